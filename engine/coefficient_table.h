@@ -1,0 +1,17 @@
+#pragma once
+
+#include "grid.h"
+#include "run_data.h"
+#include "truth_table.h"
+
+namespace bulex {
+
+// Fills grid31 with every input set against every non-empty conjunction of arguments
+// (smaller conjunctions first, within one size by descending subset number), and the
+// function column last. Nothing is struck.
+void BuildCoefficientTable(const TruthTable& table, Grid& grid31);
+
+// Strikes every coefficient cell except those where a prime implicant takes the value 1.
+void MarkCoefficientTable(const RunData& data, Grid& grid31);
+
+}  // namespace bulex

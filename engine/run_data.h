@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "term.h"
+
+namespace bulex {
+
+// Member flags over the prime implicants (or, in the search, over the free implicants).
+using CoverRow = std::vector<std::uint8_t>;
+
+enum class GluingOutputMode { Short = 0, Full = 1 };
+
+// What a run computed; it stays after the run for the process window and the command-line
+// program. Lists are 0-based here; the texts shown to the user number them from 1.
+struct RunData {
+    int n = 0;
+    std::vector<std::string> names;  // the header row at the run's start
+    char targetValue = '1';          // '1', or '0' when the negation is minimised
+    GluingOutputMode gluingMode = GluingOutputMode::Short;
+
+    std::vector<int> termSets;    // set numbers valued TargetValue or "-", ascending
+    std::vector<int> targetSets;  // set numbers valued TargetValue, ascending
+    std::vector<Term> initialTerms;
+    std::vector<Term> targetTerms;
+
+    // Column c of the gluing table holds the terms of rank n - c; column 0 is initialTerms.
+    std::vector<std::vector<Term>> gluingColumns;
+    std::vector<Term> gluedTerms;  // every column after the first, in order
+
+    std::vector<Term> primeImplicants;
+    // coverMatrix[i][k]: implicant i covers target set k.
+    std::vector<std::vector<std::uint8_t>> coverMatrix;
+
+    std::vector<std::uint8_t> implicantOutsideCore;  // per implicant: 1 outside the core
+    std::vector<std::uint8_t> setOpen;               // per target set: 1 not covered by the core
+    int freeImplicantCount = 0;                      // K
+    int openSetCount = 0;                            // R
+    std::vector<Term> freeImplicants;
+    std::vector<std::vector<std::uint8_t>> reducedMatrix;  // K rows by R flags
+
+    std::optional<double> combinationTotal;  // 2^K - 1 when a search ran
+    std::vector<CoverRow> minimalCovers;     // rows of prime-implicant flags
+    int minimalComplexity = 0;
+    std::vector<std::string> coverItems;  // the formula of each minimal cover
+};
+
+struct RunParams {
+    GluingOutputMode gluingMode = GluingOutputMode::Short;
+    bool negate = false;  // minimise the negation: TargetValue "0"
+    // Full gluing output grows doubly exponentially; past this estimate the run ends with
+    // "Out of memory" instead of exhausting the machine.
+    std::size_t memoryBudgetBytes = std::size_t{512} << 20;
+};
+
+}  // namespace bulex
