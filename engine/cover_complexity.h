@@ -8,6 +8,18 @@
 
 namespace bulex {
 
+// Accumulates the complexity of a disjunction term by term.
+class ComplexityTally {
+public:
+    void Add(Term t);
+    int Value() const;
+
+private:
+    int count_ = 0;
+    int conjunctionLiterals_ = 0;
+    bool anyConjunction_ = false;
+};
+
 // Complexity of a disjunction of terms: the number of terms when there are several, plus the
 // literals of every term with two or more; a lone term of fewer than two literals counts 1.
 int CoverComplexity(const std::vector<Term>& terms);

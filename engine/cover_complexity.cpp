@@ -1,0 +1,56 @@
+#include "cover_complexity.h"
+
+#include <cmath>
+
+#include "run_error.h"
+
+namespace bulex {
+
+void ComplexityTally::Add(Term t) {
+    ++count_;
+    const int literals = LiteralCount(t);
+    if (literals >= 2) {
+        conjunctionLiterals_ += literals;
+        anyConjunction_ = true;
+    }
+}
+
+int ComplexityTally::Value() const {
+    const int disjunctions = count_ > 1 ? count_ : 0;
+    const int conjunctions = anyConjunction_ ? conjunctionLiterals_ : (count_ == 1 ? 1 : 0);
+    return conjunctions + disjunctions;
+}
+
+int CoverComplexity(const std::vector<Term>& terms) {
+    ComplexityTally tally;
+    for (const Term t : terms) tally.Add(t);
+    return tally.Value();
+}
+
+std::optional<double> Factorial(int n, MessageSink& messages) {
+    if (n < 0) {
+        messages.ShowMessage("Ошибка: попытка вычисления факториала для числа, меньшего нуля.");
+        return std::nullopt;
+    }
+    double product = 1;
+    for (int i = 2; i <= n; ++i) {
+        product *= i;
+        if (std::isinf(product)) throw OverflowError();
+    }
+    return product;
+}
+
+std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {
+    if (count < 1) {
+        messages.ShowMessage(
+            "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента");
+        return std::nullopt;
+    }
+    int minimum = values[0];
+    for (int i = 1; i < count; ++i) {
+        if (values[static_cast<std::size_t>(i)] < minimum) minimum = values[static_cast<std::size_t>(i)];
+    }
+    return minimum;
+}
+
+}  // namespace bulex

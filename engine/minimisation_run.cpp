@@ -1,0 +1,146 @@
+#include "minimisation_run.h"
+
+#include <new>
+
+#include "absorption.h"
+#include "coefficient_table.h"
+#include "core.h"
+#include "cover_highlight.h"
+#include "cover_search.h"
+#include "cover_table.h"
+#include "function_lists.h"
+#include "gluing.h"
+#include "index_grouping.h"
+#include "progress_bar.h"
+#include "result_text.h"
+#include "run_error.h"
+
+namespace bulex {
+
+namespace {
+
+constexpr int kErrorInternal = 51;
+
+class Run {
+public:
+    Run(const TruthTable& table, const RunParams& params, RunHost& host, RunData& data,
+        ProcessTables& tables)
+        : table_(table), params_(params), host_(host), data_(data), tables_(tables), bar_(host) {}
+
+    RunEnding Execute() {
+        host_.SetBusyPointer(true);
+        try {
+            return Stages();
+        } catch (const RunError& error) {
+            return ErrorEnding(error.Number(), error.Description());
+        } catch (const std::bad_alloc&) {
+            return ErrorEnding(kErrorOutOfMemory, "Out of memory");
+        } catch (const std::exception& error) {
+            return ErrorEnding(kErrorInternal, error.what());
+        }
+    }
+
+private:
+    RunEnding Stages() {
+        host_.ShowMainWindow();
+        host_.ClearCoverLists();
+        host_.ClearLogs();
+        for (Grid* grid : {&tables_.Grid11, &tables_.Grid21, &tables_.Grid12, &tables_.Grid22}) {
+            grid->SetRows(0);
+            grid->SetCols(0);
+        }
+        host_.SetProgressVisible(true);
+
+        data_ = RunData{};
+        data_.targetValue = params_.negate ? '0' : '1';
+        data_.gluingMode = params_.gluingMode;
+        if (const auto refusal = RefusalMessage()) {
+            host_.ShowMessage(*refusal);
+            return AbandonedEnding();
+        }
+        BuildFunctionLists(table_, data_);
+
+        GlueTerms(data_, tables_, host_, bar_, params_);
+        GroupGluingColumns(data_, tables_);
+        BuildCoefficientTable(table_, tables_.grid31);
+        AbsorbTerms(data_, tables_, host_, bar_);
+        MarkCoefficientTable(data_, tables_.grid31);
+        BuildCoverTable(data_, tables_);
+        LayOutGrid32(tables_);
+        MarkCoverTable(data_, tables_);
+        FindCore(data_);
+
+        std::vector<CoverRow> fullCovers;
+        if (data_.openSetCount == 0) {
+            fullCovers.emplace_back(data_.implicantOutsideCore.size());
+            for (std::size_t i = 0; i < data_.implicantOutsideCore.size(); ++i) {
+                fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
+            }
+        } else {
+            auto searched = SearchMinimalCovers(data_, host_, bar_);
+            if (!searched) return AbandonedEnding();
+            fullCovers = std::move(*searched);
+        }
+        SelectMinimalCovers(data_, fullCovers, host_);
+        WriteResult(data_, host_, bar_);
+        return NormalEnding();
+    }
+
+    // The function must take the target value somewhere, and the other value somewhere.
+    std::optional<std::string> RefusalMessage() const {
+        const SetCounts counts = CountSets(table_, data_.targetValue);
+        const int sets = 1 << table_.ArgumentCount();
+        if (counts.targetSetCount == 0) return MustTakeValueMessage(data_.targetValue);
+        if (counts.termSetCount == sets) {
+            return MustTakeValueMessage(data_.targetValue == '1' ? '0' : '1');
+        }
+        return std::nullopt;
+    }
+
+    void CloseRun() {
+        bar_.SetValue(1);
+        host_.SetProgressVisible(false);
+        host_.SetBusyPointer(false);
+    }
+
+    RunEnding NormalEnding() {
+        CloseRun();
+        if (!data_.minimalCovers.empty()) HighlightCover(tables_, data_.minimalCovers.front());
+        host_.EnableCoverLists();
+        host_.WriteStatusLine("finished");
+        return RunEnding::Normal;
+    }
+
+    RunEnding AbandonedEnding() {
+        CloseRun();
+        host_.WriteStatusLine("finished");
+        return RunEnding::Abandoned;
+    }
+
+    RunEnding ErrorEnding(int number, const std::string& description) {
+        host_.ShowMessage("Error " + std::to_string(number) + ":\r\n" + description);
+        AbandonedEnding();
+        return RunEnding::Error;
+    }
+
+    const TruthTable& table_;
+    const RunParams& params_;
+    RunHost& host_;
+    RunData& data_;
+    ProcessTables& tables_;
+    ProgressBar bar_;
+};
+
+}  // namespace
+
+std::string MustTakeValueMessage(char value) {
+    return std::string("Функция должна принимать значение ") + value +
+           "\r\nхотя бы  на одном наборе.";
+}
+
+RunEnding RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
+                          RunData& data, ProcessTables& tables) {
+    return Run(table, params, host, data, tables).Execute();
+}
+
+}  // namespace bulex
