@@ -1,0 +1,106 @@
+#include "cli_app.h"
+
+#include <QJsonDocument>
+#include <exception>
+
+#include "cli_failure.h"
+#include "cli_options.h"
+#include "cli_run_host.h"
+#include "engine/minimisation_run.h"
+#include "function_input.h"
+#include "json_report.h"
+#include "text_lines.h"
+
+namespace bulex::cli {
+namespace {
+
+constexpr const char* kProgram = "bulex-cli";
+
+struct RunOutcome {
+    RunEnding ending = RunEnding::Normal;
+    RunData data;
+    ProcessTables tables;
+};
+
+RunParams ParamsFor(const CliOptions& options) {
+    RunParams params;
+    params.negate = options.negate;
+    params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
+    return params;
+}
+
+void PrintReport(const CliOptions& options, const RunOutcome& outcome, const CliRunHost& host,
+                 std::ostream& out) {
+    const RunTexts texts{SplitLines(host.ResultText()), SplitLines(host.LogText())};
+    if (!options.json) {
+        if (options.log)
+            out << JoinLines(texts.log);
+        out << JoinLines(texts.result);
+        return;
+    }
+    QJsonObject report = RunReport(outcome.data, texts);
+    if (options.tables)
+        report["tables"] = TablesReport(outcome.tables);
+    out << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// The exit status of a run that has ended: a refusal shows a message, a stop request none.
+int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
+    if (interrupted)
+        return kExitInterrupted;
+    switch (ending) {
+        case RunEnding::Normal:
+            return kExitDone;
+        case RunEnding::Abandoned:
+            return host.Messages().empty() ? kExitInterrupted : kExitRefused;
+        case RunEnding::Error:
+            return kExitRunError;
+    }
+    return kExitRunError;
+}
+
+int Run(const CliOptions& options, CliStreams streams,
+        const std::function<bool()>& interruptRequested) {
+    const TruthTable table = BuildTable(LoadFunction(options, streams.in));
+    CliRunHost host(interruptRequested);
+    RunOutcome outcome;
+    outcome.ending = RunMinimisation(table, ParamsFor(options), host, outcome.data, outcome.tables);
+
+    for (const std::string& message : host.Messages())
+        streams.err << JoinLines(SplitLines(message));
+    const int status = StatusOf(outcome.ending, host, interruptRequested());
+    if (status == kExitDone)
+        PrintReport(options, outcome, host, streams.out);
+    return status;
+}
+
+}  // namespace
+
+int RunCli(const QStringList& arguments, CliStreams streams,
+           std::function<bool()> interruptRequested) {
+    try {
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        switch (commandLine.action) {
+            case CliAction::Help:
+                streams.out << commandLine.helpText;
+                return kExitDone;
+            case CliAction::Version:
+                streams.out << kProgram << ' ' << BULEX_VERSION << '\n';
+                return kExitDone;
+            case CliAction::Run:
+                break;
+        }
+        return Run(commandLine.options, streams, interruptRequested);
+    } catch (const CliFailure& failure) {
+        streams.err << kProgram << ": " << failure.what() << '\n';
+        if (failure.PointToHelp())
+            streams.err << "Try '" << kProgram << " --help' for more information.\n";
+        return failure.ExitStatus();
+    } catch (const std::exception& e) {
+        // The run catches its own failures; anything else is a fault of this program.
+        streams.err << kProgram << ": internal error: " << e.what() << '\n';
+        return kExitRunError;
+    }
+}
+
+}  // namespace bulex::cli

@@ -1,0 +1,109 @@
+#include "cli_options.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "cli_failure.h"
+
+namespace bulex::cli {
+namespace {
+
+const char* const kDescription =
+    "Minimises a Boolean function of 1 to 8 arguments by Quine's method and prints its\n"
+    "minimal disjunctive normal forms and their complexity.\n"
+    "\n"
+    "The function comes from the first line of a function file (FILE, or - for standard\n"
+    "input) or from --values, the value column as 2^n characters 0, 1 or -, set 0 first.\n"
+    "\n"
+    "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
+    "2 usage error or bad file; 3 the run failed; 130 interrupted by Ctrl+C.\n"
+    "On any status but 0 nothing is written to standard output.";
+
+struct Options {
+    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
+    QCommandLineOption version{QStringList{"version"}, "Show the version."};
+    QCommandLineOption negate{"negate", "Minimise the negation of the function."};
+    QCommandLineOption full{"full", "Full gluing output: keep a term once per pair gluing it."};
+    QCommandLineOption log{"log", "Print the gluing log before the result."};
+    QCommandLineOption json{"json", "Print one JSON object with the run's data instead."};
+    QCommandLineOption tables{"tables", "With --json: add the six process tables."};
+    QCommandLineOption letters{"letters", "Name the arguments a, b, c, ..."};
+    QCommandLineOption names{"names",
+                             "Name the arguments by NAMES, separated by single spaces; "
+                             "their number must equal the number of arguments.",
+                             "NAMES"};
+    QCommandLineOption values{"values", "The function's values, set 0 first.", "VALUES"};
+};
+
+void AddAll(QCommandLineParser& parser, const Options& o) {
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    for (const QCommandLineOption* option : {&o.help, &o.version, &o.negate, &o.full, &o.log,
+                                             &o.json, &o.tables, &o.letters, &o.names, &o.values})
+        parser.addOption(*option);
+    parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
+}
+
+void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.letters) && parser.isSet(o.names))
+        throw UsageError("--letters and --names exclude each other");
+    if (parser.isSet(o.tables) && !parser.isSet(o.json))
+        throw UsageError("--tables needs --json");
+    for (const QCommandLineOption* single : {&o.names, &o.values}) {
+        if (parser.values(*single).size() > 1)
+            throw UsageError("--" + single->names().constFirst().toStdString() +
+                             " is given more than once");
+    }
+    const qsizetype files = parser.positionalArguments().size();
+    if (files > 1)
+        throw UsageError("only one FILE can be given");
+    if (files == 1 && parser.isSet(o.values))
+        throw UsageError("give either FILE or --values");
+    if (files == 0 && !parser.isSet(o.values))
+        throw UsageError("give FILE or --values");
+}
+
+CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
+    CliOptions options;
+    options.negate = parser.isSet(o.negate);
+    options.fullGluing = parser.isSet(o.full);
+    options.log = parser.isSet(o.log);
+    options.json = parser.isSet(o.json);
+    options.tables = parser.isSet(o.tables);
+    if (parser.isSet(o.letters))
+        options.naming = NamingChoice::Letters;
+    if (parser.isSet(o.names)) {
+        options.naming = NamingChoice::Typed;
+        options.namesText = parser.value(o.names).toStdString();
+    }
+    if (parser.isSet(o.values))
+        options.values = parser.value(o.values).toStdString();
+    if (!parser.positionalArguments().isEmpty())
+        options.file = QFile::encodeName(parser.positionalArguments().constFirst()).toStdString();
+    return options;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options o;
+    AddAll(parser, o);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText().toStdString());
+
+    CommandLine commandLine;
+    if (parser.isSet(o.help)) {
+        commandLine.action = CliAction::Help;
+        commandLine.helpText = parser.helpText().toStdString();
+        return commandLine;
+    }
+    if (parser.isSet(o.version)) {
+        commandLine.action = CliAction::Version;
+        return commandLine;
+    }
+    CheckCombinations(parser, o);
+    commandLine.options = Collect(parser, o);
+    return commandLine;
+}
+
+}  // namespace bulex::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+#include <string>
+
+namespace bulex::cli {
+
+// Where the argument names come from.
+enum class NamingChoice {
+    FromInput,  // the file's naming; numbered names for --values
+    Letters,    // --letters
+    Typed,      // --names TEXT
+};
+
+struct CliOptions {
+    bool negate = false;
+    bool fullGluing = false;
+    bool log = false;
+    bool json = false;
+    bool tables = false;
+    NamingChoice naming = NamingChoice::FromInput;
+    std::string namesText;              // UTF-8, for NamingChoice::Typed
+    std::optional<std::string> values;  // --values, as given
+    std::optional<std::string> file;    // FILE as a local path, "-" for standard input
+};
+
+enum class CliAction { Run, Help, Version };
+
+struct CommandLine {
+    CliAction action = CliAction::Run;
+    CliOptions options;
+    std::string helpText;  // UTF-8, for CliAction::Help
+};
+
+// Parses bulex-cli's arguments, the program name first. Throws a usage CliFailure for
+// unknown options, a missing or doubled input, and options that exclude each other.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace bulex::cli

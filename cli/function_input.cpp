@@ -1,0 +1,129 @@
+#include "function_input.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "cli_failure.h"
+#include "common/typed_names.h"
+
+namespace bulex::cli {
+namespace {
+
+constexpr int kMaxArguments = 8;
+
+FunctionLine ParseLine(const std::string& label, std::istream& in) {
+    const std::optional<std::string> bytes = ReadFunctionFileLine(in);
+    if (!bytes)
+        throw InputError(label + ": cannot be read");
+    FunctionLineResult parsed = ParseFunctionLine(*bytes);
+    if (!parsed.function)
+        throw InputError(label + ": " + parsed.error);
+    return std::move(*parsed.function);
+}
+
+// Names typed as text, or nullopt where the names window would fall back to numbered names.
+std::optional<std::vector<std::string>> TypedNames(const std::string& text, bool manyGiveWay) {
+    if (text.empty())
+        return std::nullopt;
+    std::vector<std::string> names = SplitTypedNames(text);
+    if (manyGiveWay && static_cast<int>(names.size()) > kMaxTypedNames)
+        return std::nullopt;
+    return names;
+}
+
+std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
+                                      const std::string& source, bool fromCommandLine) {
+    if (static_cast<int>(names.size()) == n)
+        return names;
+    const std::string message = source + " gives " + std::to_string(names.size()) +
+                                " names for a function of " + std::to_string(n) + " arguments";
+    throw fromCommandLine ? UsageError(message) : InputError(message);
+}
+
+std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::string& inputLabel) {
+    switch (line.namingMode) {
+        case 2:
+            return LetterNames(line.n);
+        case 3:
+            if (auto names = TypedNames(line.namesText, true))
+                return CheckedCount(std::move(*names), line.n, inputLabel + ": the names text",
+                                    false);
+            return NumberedNames(line.n);
+        default:
+            return NumberedNames(line.n);
+    }
+}
+
+}  // namespace
+
+FunctionLine ParseValuesOption(const std::string& values) {
+    const std::size_t length = values.size();
+    if (length < 2 || length > (std::size_t{1} << kMaxArguments) || !std::has_single_bit(length))
+        throw UsageError(
+            "--values needs 2^n values for n = 1..8 (2, 4, 8, ... 256 characters), "
+            "not " +
+            std::to_string(length));
+    if (!std::all_of(values.begin(), values.end(),
+                     [](char c) { return c == '0' || c == '1' || c == '-'; }))
+        throw UsageError("--values takes only the characters 0, 1 and -");
+    FunctionLine line;
+    line.n = std::countr_zero(length);
+    line.values = values;
+    return line;
+}
+
+std::string InputLabel(const std::string& file) {
+    return file == "-" ? "standard input" : file;
+}
+
+FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput) {
+    if (file == "-")
+        return ParseLine(InputLabel(file), standardInput);
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        throw InputError(file + ": is a directory");
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw InputError(file + ": " + std::strerror(errno));
+    return ParseLine(file, in);
+}
+
+std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions& options,
+                                     const std::string& inputLabel) {
+    switch (options.naming) {
+        case NamingChoice::Letters:
+            return LetterNames(line.n);
+        case NamingChoice::Typed:
+            if (auto names = TypedNames(options.namesText, false))
+                return CheckedCount(std::move(*names), line.n, "--names", true);
+            return NumberedNames(line.n);
+        case NamingChoice::FromInput:
+            break;
+    }
+    return NamesFromLine(line, inputLabel);
+}
+
+CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput) {
+    assert(options.values || options.file);
+    if (options.values) {
+        const FunctionLine line = ParseValuesOption(*options.values);
+        return CliFunction{line.n, line.values, ChooseNames(line, options, "--values")};
+    }
+    const FunctionLine line = ReadFunctionFile(*options.file, standardInput);
+    return CliFunction{line.n, line.values, ChooseNames(line, options, InputLabel(*options.file))};
+}
+
+TruthTable BuildTable(const CliFunction& function) {
+    TruthTable table = BuildTruthTable(function.n, function.names);
+    for (int set = 0; set < (1 << function.n); ++set)
+        table.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
+    return table;
+}
+
+}  // namespace bulex::cli

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "common/function_file.h"
+#include "engine/truth_table.h"
+
+namespace bulex::cli {
+
+// The function to minimise, with the names its arguments are given.
+struct CliFunction {
+    int n = 0;
+    std::string values;              // 2^n characters "0", "1" or "-"
+    std::vector<std::string> names;  // n names, argument 1 first
+};
+
+// The function of --values: 2^n characters "0", "1" or "-" for n = 1..8. Throws a usage
+// CliFailure for any other length or character.
+FunctionLine ParseValuesOption(const std::string& values);
+
+// How messages name FILE: its path, or "standard input" for "-".
+std::string InputLabel(const std::string& file);
+
+// The first line of FILE ("-": `standardInput`), parsed. Throws a usage CliFailure when the
+// file cannot be read or its line is refused.
+FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput);
+
+// The names for `line`'s arguments: the option's naming when one was given, else the line's
+// own. Typed names follow the names window: an empty text gives numbered names, and so do
+// more than eight names from a file. Throws a usage CliFailure when the typed names do not
+// number n; `inputLabel` names the file in that message.
+std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions& options,
+                                     const std::string& inputLabel);
+
+// The function the options ask for, read and named.
+CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput);
+
+// A truth table laid out for the function, with its values set.
+TruthTable BuildTable(const CliFunction& function);
+
+}  // namespace bulex::cli

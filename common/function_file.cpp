@@ -1,0 +1,80 @@
+#include "function_file.h"
+
+#include <algorithm>
+
+#include "text_encoding.h"
+
+namespace bulex {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+FunctionLineResult Refuse(std::string error) {
+    return {std::nullopt, std::move(error)};
+}
+
+// Control characters other than tab do not occur in text a person saved.
+bool IsBinary(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t') || byte == 0x7F;
+    });
+}
+
+bool IsValue(char c) {
+    return c == '0' || c == '1' || c == '-';
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFunctionFileLine(std::istream& in) {
+    std::string line;
+    char c = 0;
+    while (line.size() <= kMaxFunctionLineBytes && in.get(c) && c != '\n' && c != '\r')
+        line += c;
+    if (in.bad())
+        return std::nullopt;
+    return line;
+}
+
+FunctionLineResult ParseFunctionLine(std::string_view bytes) {
+    if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    if (bytes.empty())
+        return Refuse("the first line is empty");
+    if (bytes.size() > kMaxFunctionLineBytes)
+        return Refuse("the first line is longer than " + std::to_string(kMaxFunctionLineBytes) +
+                      " bytes");
+    if (IsBinary(bytes))
+        return Refuse("the file is not text: its first line holds control characters");
+
+    const std::optional<std::string> text = DecodeUtf8OrWindows1251(bytes);
+    if (!text)
+        return Refuse("the first line is neither UTF-8 nor Windows-1251 text");
+
+    const char countDigit = (*text)[0];
+    if (countDigit < '1' || countDigit > '8')
+        return Refuse("the first character must be the argument count, a digit from 1 to 8");
+
+    FunctionLine function;
+    function.n = countDigit - '0';
+    const std::size_t setCount = std::size_t{1} << function.n;
+    if (text->size() < 1 + setCount)
+        return Refuse("the first line is too short for the " + std::to_string(setCount) +
+                      " values of a function of " + std::to_string(function.n) + " arguments");
+    function.values = text->substr(1, setCount);
+    const auto bad = std::find_if_not(function.values.begin(), function.values.end(), IsValue);
+    if (bad != function.values.end())
+        return Refuse("value " + std::to_string(bad - function.values.begin() + 1) +
+                      " is not \"0\", \"1\" or \"-\"");
+
+    const std::size_t namingAt = 1 + setCount;
+    const char namingDigit = namingAt < text->size() ? (*text)[namingAt] : '\0';
+    if (namingDigit >= '1' && namingDigit <= '3')
+        function.namingMode = namingDigit - '0';
+    if (function.namingMode == 3)
+        function.namesText = text->substr(namingAt + 1);
+    return {std::move(function), {}};
+}
+
+}  // namespace bulex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bulex {
+
+// A first line longer than this is not a function file's; reading stops one byte past it.
+inline constexpr std::size_t kMaxFunctionLineBytes = 64 * 1024;
+
+// What the first line of a function file holds: the count digit, 2^n values and the naming.
+struct FunctionLine {
+    int n = 0;
+    std::string values;     // 2^n characters "0", "1" or "-", set 0 first
+    int namingMode = 1;     // 1 numbered, 2 letters, 3 typed; 1 when the digit is missing or odd
+    std::string namesText;  // UTF-8; only in mode 3, the rest of the line after the digit
+};
+
+// Either the line's function or the reason it was refused.
+struct FunctionLineResult {
+    std::optional<FunctionLine> function;
+    std::string error;  // empty on success
+};
+
+// The first line of `in` without its line break (LF, CR LF or CR), at most
+// kMaxFunctionLineBytes + 1 bytes of it; nullopt when the stream cannot be read.
+std::optional<std::string> ReadFunctionFileLine(std::istream& in);
+
+// Parses the raw bytes of a first line, in UTF-8 or Windows-1251 (a leading UTF-8 byte-order
+// mark is skipped). Refuses an empty, over-long or binary line, a count digit outside 1..8,
+// a line too short for the values and a value other than "0", "1" or "-".
+FunctionLineResult ParseFunctionLine(std::string_view bytes);
+
+}  // namespace bulex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bulex {
+
+// True when `bytes` is well-formed UTF-8: no overlong forms, surrogates or code points past
+// U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// `bytes` read as Windows-1251 and written as UTF-8; nullopt for a byte the code page leaves
+// undefined.
+std::optional<std::string> DecodeWindows1251(std::string_view bytes);
+
+// Text of unknown origin as UTF-8: kept when it already is UTF-8, else read as Windows-1251,
+// the code page function files were written in.
+std::optional<std::string> DecodeUtf8OrWindows1251(std::string_view bytes);
+
+}  // namespace bulex

@@ -1,0 +1,16 @@
+#include "typed_names.h"
+
+namespace bulex {
+
+std::vector<std::string> SplitTypedNames(std::string_view text) {
+    std::vector<std::string> names(1);
+    for (const char c : text) {
+        if (c == ' ')
+            names.emplace_back();
+        else
+            names.back() += c;
+    }
+    return names;
+}
+
+}  // namespace bulex

@@ -1,0 +1,423 @@
+// bulex-cli run as a separate process, as scripts use it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <thread>
+
+namespace {
+
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitRunError = 3;
+constexpr int kExitInterrupted = 130;
+
+// The worked example: n = 3, F = 1 on the sets 0, 1, 2, 5, 6, 7.
+const char* const kExample = "11100111";
+
+struct Outcome {
+    int status = -1;  // -1 when the program crashed or hung
+    std::string out;
+    std::string err;
+};
+
+Outcome Finish(QProcess& process) {
+    Outcome outcome;
+    if (!process.waitForFinished(120000))
+        process.kill();
+    process.waitForFinished();
+    if (process.exitStatus() == QProcess::NormalExit)
+        outcome.status = process.exitCode();
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+Outcome RunCli(const QStringList& args, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(BULEX_CLI_PATH, args);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    return Finish(process);
+}
+
+std::string Lines(std::initializer_list<const char*> lines) {
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\n";
+    return text;
+}
+
+QJsonObject Json(const Outcome& outcome) {
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
+
+QSet<QString> Keys(const QJsonObject& object) {
+    const QStringList keys = object.keys();
+    return {keys.begin(), keys.end()};
+}
+
+QJsonArray Numbers(std::initializer_list<int> numbers) {
+    QJsonArray array;
+    for (const int number : numbers)
+        array.append(number);
+    return array;
+}
+
+QJsonArray Strings(std::initializer_list<const char*> texts) {
+    QJsonArray array;
+    for (const char* text : texts)
+        array.append(QString::fromUtf8(text));
+    return array;
+}
+
+class BulexCliTest : public ::testing::Test {
+protected:
+    QString File(const QByteArray& bytes) {
+        const QString path = dir_.filePath(QString("f%1.txt").arg(++files_));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    int files_ = 0;
+};
+
+struct TextCase {
+    const char* label;
+    QStringList args;
+    std::string out;
+};
+
+class BulexCliTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(BulexCliTextTest, PrintsTheResultLines) {
+    const Outcome outcome = RunCli(GetParam().args);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, GetParam().out);
+    EXPECT_EQ(outcome.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, BulexCliTextTest,
+    ::testing::Values(TextCase{"worked example",
+                               {"--values", kExample},
+                               Lines({"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)",
+                                      "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)", "Сложность: 9"})},
+                      TextCase{"typed names",
+                               {"--names", "p q r", "--values", kExample},
+                               Lines({"Fмднф1=(-p•-r)V(-q•r)V(p•q)", "Fмднф2=(-p•-q)V(q•-r)V(p•r)",
+                                      "Сложность: 9"})},
+                      TextCase{"letters",
+                               {"--letters", "--values", kExample},
+                               Lines({"Fмднф1=(-a•-c)V(-b•c)V(a•b)", "Fмднф2=(-a•-b)V(b•-c)V(a•c)",
+                                      "Сложность: 9"})},
+                      TextCase{"negation: F is 0 on the sets 3 and 4",
+                               {"--negate", "--values", kExample},
+                               Lines({"-Fмднф1=-((-X3•X2•X1)V(X3•-X2•-X1))", "Сложность: 8"})},
+                      TextCase{"two-letter names as typed",
+                               {"--names", "ab cd", "--values", "0110"},
+                               Lines({"Fмднф1=(-ab•cd)V(ab•-cd)", "Сложность: 6"})},
+                      TextCase{"a don't-care set widens both terms",
+                               {"--values", "-110"},
+                               Lines({"Fмднф1=(-X2)V(-X1)", "Сложность: 2"})},
+                      TextCase{"a single literal keeps its parentheses",
+                               {"--values", "0101"},
+                               Lines({"Fмднф1=(X1)", "Сложность: 1"})}));
+
+TEST(BulexCliLogTest, LogLinesComeBeforeTheResult) {
+    const Outcome plain = RunCli({"--values", kExample});
+    const Outcome logged = RunCli({"--log", "--values", kExample});
+    ASSERT_EQ(logged.status, 0);
+    ASSERT_GT(logged.out.size(), plain.out.size());
+    EXPECT_EQ(logged.out.substr(logged.out.size() - plain.out.size()), plain.out);
+    const std::string log = logged.out.substr(0, logged.out.size() - plain.out.size());
+    EXPECT_NE(log.find("\n-----\nk:63\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+    EXPECT_EQ(log.substr(0, 4), "000\n");  // the initial terms, set 0 first
+}
+
+struct RefusalCase {
+    QStringList args;
+    char value;
+};
+
+class BulexCliRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(BulexCliRefusalTest, PrintsTheRunsMessageAndExits1) {
+    const Outcome outcome = RunCli(GetParam().args);
+    EXPECT_EQ(outcome.status, kExitRefused);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, std::string("Функция должна принимать значение ") + GetParam().value +
+                               "\nхотя бы  на одном наборе.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, BulexCliRefusalTest,
+                         ::testing::Values(RefusalCase{{"--values", "0000"}, '1'},
+                                           RefusalCase{{"--values", "1-11"}, '0'},
+                                           RefusalCase{{"--values", "----"}, '1'},
+                                           RefusalCase{{"--negate", "--values", "0000"}, '1'},
+                                           RefusalCase{{"--negate", "--values", "1111"}, '0'},
+                                           RefusalCase{{"--json", "--values", "00"}, '1'}));
+
+struct UsageCase {
+    const char* label;
+    QStringList args;
+};
+
+class BulexCliUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(BulexCliUsageTest, ExitsWith2AndExplains) {
+    const Outcome outcome = RunCli(GetParam().args);
+    EXPECT_EQ(outcome.status, kExitUsage) << GetParam().label;
+    EXPECT_EQ(outcome.out, "") << GetParam().label;
+    EXPECT_NE(outcome.err.find("bulex-cli: "), std::string::npos) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, BulexCliUsageTest,
+    ::testing::Values(UsageCase{"no input", {}}, UsageCase{"three values", {"--values", "111"}},
+                      UsageCase{"one value", {"--values", "1"}},
+                      UsageCase{"bad character", {"--values", "11a1"}},
+                      UsageCase{"512 values", {"--values", QString(512, '1')}},
+                      UsageCase{"names count", {"--names", "p q", "--values", kExample}},
+                      UsageCase{"both namings", {"--letters", "--names", "p", "--values", "01"}},
+                      UsageCase{"tables without json", {"--tables", "--values", "01"}},
+                      UsageCase{"missing file", {"/nonexistent/function.txt"}},
+                      UsageCase{"directory", {"/"}},
+                      UsageCase{"unknown option", {"--quine", "--values", "01"}}));
+
+struct BadFileCase {
+    const char* label;
+    QByteArray bytes;
+};
+
+class BulexCliBadFileTest : public BulexCliTest,
+                            public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BulexCliBadFileTest, ExitsWith2NamingTheFile) {
+    const QString path = File(GetParam().bytes);
+    const Outcome outcome = RunCli({path});
+    EXPECT_EQ(outcome.status, kExitUsage) << GetParam().label;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(path.toStdString() + ": "), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("--help"), std::string::npos) << "a bad file is no usage error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BulexCliBadFileTest,
+    ::testing::Values(BadFileCase{"empty", ""}, BadFileCase{"count 9", "9011-1\r\n"},
+                      BadFileCase{"letter first", "a011-1\r\n"},
+                      BadFileCase{"too short", "2011\r\n2011-1\r\n"},
+                      BadFileCase{"binary", QByteArray("2011-1\0\0\0", 9)},
+                      BadFileCase{"bad value", "201x-1\r\n"},
+                      BadFileCase{"names count", "2011-3p q r\r\n"},
+                      BadFileCase{"over-long", "2011-3" + QByteArray(70000, 'p')}));
+
+struct FileCase {
+    const char* label;
+    QByteArray bytes;
+    QStringList options;
+    std::string firstLine;
+};
+
+class BulexCliFileTest : public BulexCliTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(BulexCliFileTest, ReadsTheFirstLineAndItsNaming) {
+    const Outcome outcome = RunCli(GetParam().options + QStringList{File(GetParam().bytes)});
+    EXPECT_EQ(outcome.status, 0) << GetParam().label << ": " << outcome.err;
+    EXPECT_EQ(outcome.out.substr(0, outcome.out.find('\n')), GetParam().firstLine)
+        << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BulexCliFileTest,
+    ::testing::Values(FileCase{"numbered, result lines after",
+                               "3111001111\r\nFмднф1=(X1)\r\nСложность: 1\r\n",
+                               {},
+                               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"},
+                      FileCase{"letters", "3111001112\r\n", {}, "Fмднф1=(-a•-c)V(-b•c)V(a•b)"},
+                      FileCase{"typed", "3111001113p q r\r\n", {}, "Fмднф1=(-p•-r)V(-q•r)V(p•q)"},
+                      FileCase{"typed in Windows-1251",
+                               "3111001113\xE0 \xE1 \xE2\r\n",
+                               {},
+                               "Fмднф1=(-а•-в)V(-б•в)V(а•б)"},
+                      FileCase{"typed, nine names give way to numbered",
+                               "3111001113a b c d e f g h i\r\n",
+                               {},
+                               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"},
+                      FileCase{"typed, empty names text",
+                               "3111001113\r\n",
+                               {},
+                               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"},
+                      FileCase{"naming digit missing, LF only",
+                               "311100111\n",
+                               {},
+                               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"},
+                      FileCase{"--letters over typed names",
+                               "3111001113p q r\r\n",
+                               {"--letters"},
+                               "Fмднф1=(-a•-c)V(-b•c)V(a•b)"},
+                      FileCase{"--names over a names count that would not fit",
+                               "3111001113p q\r\n",
+                               {"--names", "u v w"},
+                               "Fмднф1=(-u•-w)V(-v•w)V(u•v)"}));
+
+TEST(BulexCliStdinTest, DashReadsTheFunctionFromStandardInput) {
+    const Outcome outcome = RunCli({"-"}, "3111001113p q r\r\nignored\r\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, Lines({"Fмднф1=(-p•-r)V(-q•r)V(p•q)", "Fмднф2=(-p•-q)V(q•-r)V(p•r)",
+                                  "Сложность: 9"}));
+}
+
+TEST(BulexCliStdinTest, EmptyStandardInputIsABadFile) {
+    const Outcome outcome = RunCli({"-"}, "");
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_NE(outcome.err.find("standard input: "), std::string::npos) << outcome.err;
+}
+
+TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
+    const Outcome outcome = RunCli({"--json", "--values", kExample});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject json = Json(outcome);
+
+    const QSet<QString> keys{"arguments",
+                             "names",
+                             "target",
+                             "gluingMode",
+                             "primeImplicants",
+                             "core",
+                             "freeImplicantCount",
+                             "openSetCount",
+                             "combinationTotal",
+                             "minimalCovers",
+                             "complexity",
+                             "result",
+                             "log"};
+    EXPECT_EQ(Keys(json), keys);
+
+    EXPECT_EQ(json["arguments"], 3);
+    EXPECT_EQ(json["names"].toArray(), Strings({"X3", "X2", "X1"}));
+    EXPECT_EQ(json["target"], "1");
+    EXPECT_EQ(json["gluingMode"], 0);
+    EXPECT_EQ(json["primeImplicants"].toArray(),
+              Strings({"00x", "0x0", "x01", "x10", "1x1", "11x"}));
+    EXPECT_EQ(json["core"].toArray(), QJsonArray{});
+    EXPECT_EQ(json["freeImplicantCount"], 6);
+    EXPECT_EQ(json["openSetCount"], 6);
+    EXPECT_EQ(json["combinationTotal"], 63);
+    EXPECT_EQ(json["minimalCovers"].toArray(),
+              (QJsonArray{Numbers({2, 3, 6}), Numbers({1, 4, 5})}));
+    EXPECT_EQ(json["complexity"], 9);
+    EXPECT_EQ(json["result"].toArray(),
+              Strings({"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)",
+                       "Сложность: 9"}));
+    const QJsonArray log = json["log"].toArray();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), "000");
+    EXPECT_EQ(log.last(), "k:63");
+}
+
+TEST(BulexCliJsonTest, CoreOnlyFunctionHasNoCombinationTotal) {
+    // F is 0 only on set 0, and set 2 does not matter: x0 alone covers the negation.
+    const Outcome outcome = RunCli({"--json", "--negate", "--full", "--values", "01-1"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject json = Json(outcome);
+    EXPECT_EQ(json["target"], "0");
+    EXPECT_EQ(json["gluingMode"], 1);
+    EXPECT_EQ(json["primeImplicants"].toArray(), Strings({"x0"}));
+    EXPECT_EQ(json["core"].toArray(), Numbers({1}));
+    EXPECT_EQ(json["freeImplicantCount"], 0);
+    EXPECT_EQ(json["openSetCount"], 0);
+    EXPECT_TRUE(json["combinationTotal"].isNull());
+    EXPECT_EQ(json["minimalCovers"].toArray(), QJsonArray{Numbers({1})});
+    EXPECT_EQ(json["result"].toArray(), Strings({"-Fмднф1=-((-X1))", "Сложность: 1"}));
+}
+
+TEST(BulexCliJsonTest, TablesHoldSixConsistentGrids) {
+    const Outcome outcome = RunCli({"--json", "--tables", "--values", kExample});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject tables = Json(outcome)["tables"].toObject();
+    const QSet<QString> names{"Grid11", "Grid21", "Grid12", "Grid22", "grid31", "Grid32"};
+    ASSERT_EQ(Keys(tables), names);
+
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QJsonObject grid = tables[name].toObject();
+        const int rows = grid["rows"].toInt();
+        const int cols = grid["cols"].toInt();
+        EXPECT_GT(rows, 0);
+        EXPECT_GT(cols, 0);
+        EXPECT_EQ(grid["colWidth"].toArray().size(), cols);
+        const QJsonArray text = grid["text"].toArray();
+        ASSERT_EQ(text.size(), rows);
+        for (const QJsonValue row : text)
+            EXPECT_EQ(row.toArray().size(), cols);
+        EXPECT_TRUE(grid.contains("fixedRows") && grid.contains("fixedCols"));
+        for (const char* list : {"struck", "background"}) {
+            std::vector<std::pair<int, int>> cells;
+            for (const QJsonValue cell : grid[list].toArray()) {
+                const QJsonArray a = cell.toArray();
+                ASSERT_GE(a.size(), 2);
+                EXPECT_TRUE(a[0].toInt() < rows && a[1].toInt() < cols);
+                if (std::string(list) == "background") {
+                    EXPECT_NE(a[2].toInt(), 0);
+                }
+                cells.emplace_back(a[0].toInt(), a[1].toInt());
+            }
+            EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end())) << list;
+        }
+    }
+
+    // At the end the first cover {0x0, x01, 11x} is highlighted: its rows yellow in Grid22.
+    const QJsonObject grid22 = tables["Grid22"].toObject();
+    QSet<int> yellowRows;
+    for (const QJsonValue cell : grid22["background"].toArray()) {
+        if (cell.toArray()[2].toInt() == 0x00FFFF)
+            yellowRows.insert(cell.toArray()[0].toInt());
+    }
+    QSet<QString> yellowTerms;
+    for (const int row : yellowRows)
+        yellowTerms.insert(grid22["text"].toArray()[row].toArray()[0].toString());
+    EXPECT_EQ(yellowTerms, (QSet<QString>{"0x0", "x01", "11x"}));
+}
+
+TEST(BulexCliJsonTest, TablesNeedJson) {
+    EXPECT_EQ(RunCli({"--tables", "--values", kExample}).status, kExitUsage);
+}
+
+TEST(BulexCliInfoTest, HelpAndVersion) {
+    const Outcome help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--negate", "--full", "--log", "--json", "--tables", "--letters",
+                               "--names", "--values", "FILE", "Exit status"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const Outcome version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("bulex-cli ") + BULEX_VERSION + "\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // QProcess wants one
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

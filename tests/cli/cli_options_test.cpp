@@ -1,0 +1,101 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_failure.h"
+
+namespace bulex::cli {
+namespace {
+
+QStringList Args(std::initializer_list<const char*> args) {
+    QStringList list{"bulex-cli"};
+    for (const char* arg : args)
+        list << QString::fromUtf8(arg);
+    return list;
+}
+
+TEST(CliOptionsTest, CollectsEveryFlagAndTheValues) {
+    const CommandLine line = ParseCommandLine(
+        Args({"--negate", "--full", "--log", "--json", "--tables", "--values", "0110"}));
+    ASSERT_EQ(line.action, CliAction::Run);
+    const CliOptions& o = line.options;
+    EXPECT_TRUE(o.negate && o.fullGluing && o.log && o.json && o.tables);
+    EXPECT_EQ(o.values, "0110");
+    EXPECT_EQ(o.file, std::nullopt);
+    EXPECT_EQ(o.naming, NamingChoice::FromInput);
+}
+
+TEST(CliOptionsTest, DefaultsAreOff) {
+    const CliOptions o = ParseCommandLine(Args({"f.txt"})).options;
+    EXPECT_FALSE(o.negate || o.fullGluing || o.log || o.json || o.tables);
+    EXPECT_EQ(o.file, "f.txt");
+    EXPECT_EQ(o.values, std::nullopt);
+}
+
+struct NamingCase {
+    std::vector<const char*> args;
+    NamingChoice naming;
+    std::string namesText;
+};
+
+TEST(CliOptionsTest, NamingOptions) {
+    const NamingCase cases[] = {
+        {{"-"}, NamingChoice::FromInput, ""},
+        {{"--letters", "-"}, NamingChoice::Letters, ""},
+        {{"--names", "p q r", "-"}, NamingChoice::Typed, "p q r"},
+        {{"--names=п  р", "-"}, NamingChoice::Typed, "п  р"},  // kept exactly, UTF-8
+        {{"--names", "", "-"}, NamingChoice::Typed, ""},
+    };
+    for (const NamingCase& c : cases) {
+        QStringList args{"bulex-cli"};
+        for (const char* arg : c.args)
+            args << QString::fromUtf8(arg);
+        const CliOptions o = ParseCommandLine(args).options;
+        EXPECT_EQ(o.naming, c.naming) << args.join(' ').toStdString();
+        EXPECT_EQ(o.namesText, c.namesText) << args.join(' ').toStdString();
+        EXPECT_EQ(o.file, "-");  // a lone dash is the file standard input
+    }
+}
+
+TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
+    EXPECT_EQ(ParseCommandLine(Args({"--version", "--values", "bad"})).action, CliAction::Version);
+    EXPECT_EQ(ParseCommandLine(Args({"--letters", "--names", "x", "--help"})).action,
+              CliAction::Help);
+    EXPECT_EQ(ParseCommandLine(Args({"-h"})).action, CliAction::Help);
+}
+
+struct UsageCase {
+    std::vector<const char*> args;
+    std::string reason;  // a word the message must hold
+};
+
+class CliOptionsUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliOptionsUsageTest, IsAUsageError) {
+    QStringList args{"bulex-cli"};
+    for (const char* arg : GetParam().args)
+        args << QString::fromUtf8(arg);
+    try {
+        ParseCommandLine(args);
+        ADD_FAILURE() << "accepted: " << args.join(' ').toStdString();
+    } catch (const CliFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), kExitUsage);
+        EXPECT_TRUE(failure.PointToHelp());
+        EXPECT_NE(std::string(failure.what()).find(GetParam().reason), std::string::npos)
+            << failure.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, CliOptionsUsageTest,
+    ::testing::Values(UsageCase{{}, "FILE or --values"},
+                      UsageCase{{"--negate"}, "FILE or --values"},
+                      UsageCase{{"a.txt", "b.txt"}, "only one FILE"},
+                      UsageCase{{"a.txt", "--values", "01"}, "either FILE or --values"},
+                      UsageCase{{"--letters", "--names", "p", "-"}, "exclude"},
+                      UsageCase{{"--tables", "-"}, "--json"}, UsageCase{{"--values"}, "values"},
+                      UsageCase{{"--values", "01", "--values", "10"}, "more than once"},
+                      UsageCase{{"--frobnicate", "-"}, "frobnicate"}));
+
+}  // namespace
+}  // namespace bulex::cli

@@ -1,0 +1,129 @@
+#include "cli/function_input.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_failure.h"
+
+namespace bulex::cli {
+namespace {
+
+using Names = std::vector<std::string>;
+
+FunctionLine Line(int n, int namingMode, std::string namesText = "") {
+    FunctionLine line;
+    line.n = n;
+    line.values = std::string(std::size_t{1} << n, '1');
+    line.namingMode = namingMode;
+    line.namesText = std::move(namesText);
+    return line;
+}
+
+CliOptions Naming(NamingChoice choice, std::string namesText = "") {
+    CliOptions options;
+    options.naming = choice;
+    options.namesText = std::move(namesText);
+    return options;
+}
+
+struct NamesCase {
+    const char* label;
+    FunctionLine line;
+    CliOptions options;
+    Names names;
+};
+
+class CliChooseNamesTest : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(CliChooseNamesTest, FollowsTheFileOrTheOption) {
+    EXPECT_EQ(ChooseNames(GetParam().line, GetParam().options, "f.txt"), GetParam().names)
+        << GetParam().label;
+}
+
+const CliOptions kFromFile = Naming(NamingChoice::FromInput);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliChooseNamesTest,
+    ::testing::Values(
+        NamesCase{"numbered", Line(3, 1), kFromFile, {"X3", "X2", "X1"}},
+        NamesCase{"letters", Line(3, 2), kFromFile, {"a", "b", "c"}},
+        NamesCase{"typed", Line(3, 3, "p q r"), kFromFile, {"p", "q", "r"}},
+        NamesCase{"typed with an empty name", Line(3, 3, "p  q"), kFromFile, {"p", "", "q"}},
+        NamesCase{"typed, empty text", Line(2, 3, ""), kFromFile, {"X2", "X1"}},
+        NamesCase{
+            "typed, nine names give way", Line(2, 3, "a b c d e f g h i"), kFromFile, {"X2", "X1"}},
+        NamesCase{"eight names and a trailing space are nine",
+                  Line(8, 3, "a b c d e f g h "),
+                  kFromFile,
+                  {"X8", "X7", "X6", "X5", "X4", "X3", "X2", "X1"}},
+        NamesCase{
+            "--letters over typed", Line(2, 3, "p q"), Naming(NamingChoice::Letters), {"a", "b"}},
+        NamesCase{
+            "--names over letters", Line(2, 2), Naming(NamingChoice::Typed, "u v"), {"u", "v"}},
+        NamesCase{"--names empty", Line(2, 2), Naming(NamingChoice::Typed, ""), {"X2", "X1"}},
+        NamesCase{"--names one space", Line(2, 1), Naming(NamingChoice::Typed, " "), {"", ""}}));
+
+struct MismatchCase {
+    const char* label;
+    FunctionLine line;
+    CliOptions options;
+    bool pointToHelp;  // an option the user typed, rather than the file
+};
+
+class CliNamesMismatchTest : public ::testing::TestWithParam<MismatchCase> {};
+
+TEST_P(CliNamesMismatchTest, IsRefusedWithStatus2) {
+    try {
+        ChooseNames(GetParam().line, GetParam().options, "f.txt");
+        ADD_FAILURE() << GetParam().label << ": accepted";
+    } catch (const CliFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), kExitUsage) << GetParam().label;
+        EXPECT_EQ(failure.PointToHelp(), GetParam().pointToHelp) << GetParam().label;
+        const std::string message = failure.what();
+        EXPECT_NE(message.find("names for a function of"), std::string::npos) << message;
+        EXPECT_EQ(message.find("f.txt: ") == 0, !GetParam().pointToHelp) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliNamesMismatchTest,
+    ::testing::Values(MismatchCase{"file, three names for two", Line(2, 3, "p q r"), kFromFile,
+                                   false},
+                      MismatchCase{"file, one name for two", Line(2, 3, "p"), kFromFile, false},
+                      MismatchCase{"--names, two for three", Line(3, 1),
+                                   Naming(NamingChoice::Typed, "p q"), true},
+                      MismatchCase{"--names, nine for eight", Line(8, 1),
+                                   Naming(NamingChoice::Typed, "a b c d e f g h i"), true}));
+
+struct ValuesCase {
+    std::string values;
+    int n;  // 0: refused
+};
+
+TEST(CliValuesOptionTest, TakesPowersOfTwoUpTo256OfZeroOneAndDash) {
+    const ValuesCase cases[] = {
+        {"10", 1},   {"011-", 2}, {"11100111", 3}, {std::string(256, '-'), 8}, {"", 0},
+        {"1", 0},    {"111", 0},  {"111111", 0},   {std::string(512, '1'), 0}, {"11a1", 0},
+        {"01x0", 0}, {"01 0", 0},
+    };
+    for (const ValuesCase& c : cases) {
+        if (c.n == 0) {
+            EXPECT_THROW(ParseValuesOption(c.values), CliFailure) << c.values;
+            continue;
+        }
+        const FunctionLine line = ParseValuesOption(c.values);
+        EXPECT_EQ(line.n, c.n) << c.values;
+        EXPECT_EQ(line.values, c.values);
+        EXPECT_EQ(line.namingMode, 1);
+    }
+}
+
+TEST(CliBuildTableTest, PutsTheValuesAndNamesIntoTheTable) {
+    const TruthTable table = BuildTable(CliFunction{2, "01-1", {"p", "q"}});
+    EXPECT_EQ(table.HeaderNames(), (Names{"p", "q"}));
+    const char* expected[] = {"0", "1", "-", "1"};
+    for (int set = 0; set < 4; ++set)
+        EXPECT_EQ(table.Value(set), expected[set]) << set;
+}
+
+}  // namespace
+}  // namespace bulex::cli

@@ -1,0 +1,130 @@
+#include "common/function_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace bulex {
+namespace {
+
+struct GoodLine {
+    const char* label;
+    std::string bytes;
+    int n;
+    std::string values;
+    int namingMode;
+    std::string namesText;
+};
+
+class FunctionFileParseTest : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(FunctionFileParseTest, ReadsCountValuesAndNaming) {
+    const GoodLine& c = GetParam();
+    const FunctionLineResult result = ParseFunctionLine(c.bytes);
+    ASSERT_TRUE(result.function) << c.label << ": " << result.error;
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.function->n, c.n) << c.label;
+    EXPECT_EQ(result.function->values, c.values) << c.label;
+    EXPECT_EQ(result.function->namingMode, c.namingMode) << c.label;
+    EXPECT_EQ(result.function->namesText, c.namesText) << c.label;
+}
+
+const std::string k256Values = std::string(128, '1') + std::string(127, '0') + "-";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FunctionFileParseTest,
+    ::testing::Values(GoodLine{"numbered", "2011-1", 2, "011-", 1, ""},
+                      GoodLine{"typed", "2011-3p q", 2, "011-", 3, "p q"},
+                      GoodLine{"letters",
+                               "3"
+                               "01-10011"
+                               "2",
+                               3, "01-10011", 2, ""},
+                      GoodLine{"one argument", "1102", 1, "10", 2, ""},
+                      GoodLine{"eight arguments", "8" + k256Values + "1", 8, k256Values, 1, ""},
+                      GoodLine{"naming digit missing", "2011-", 2, "011-", 1, ""},
+                      GoodLine{"naming digit out of range", "2011-7", 2, "011-", 1, ""},
+                      GoodLine{"naming not a digit", "2011-x", 2, "011-", 1, ""},
+                      GoodLine{"text after modes 1 and 2 ignored", "2011-2p q", 2, "011-", 2, ""},
+                      GoodLine{"typed, names text empty", "2011-3", 2, "011-", 3, ""},
+                      GoodLine{"typed names keep blanks", "2011-3 p  q ", 2, "011-", 3, " p  q "},
+                      GoodLine{"tab is part of a name", "2011-3p\tq", 2, "011-", 3, "p\tq"},
+                      GoodLine{"UTF-8 names kept", "2011-3абв гд", 2, "011-", 3, "абв гд"},
+                      GoodLine{"Windows-1251 names decoded", "2011-3\xE0\xE1\xE2 \xE3\xE4", 2,
+                               "011-", 3, "абв гд"},
+                      GoodLine{"UTF-8 byte-order mark skipped",
+                               "\xEF\xBB\xBF"
+                               "2011-1",
+                               2, "011-", 1, ""},
+                      GoodLine{"longest line allowed",
+                               "2011-3" + std::string(kMaxFunctionLineBytes - 6, 'p'), 2, "011-", 3,
+                               std::string(kMaxFunctionLineBytes - 6, 'p')}));
+
+struct BadLine {
+    const char* label;
+    std::string bytes;
+    std::string reason;  // a word the message must hold
+};
+
+class FunctionFileRefuseTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(FunctionFileRefuseTest, RefusesWithAClearReason) {
+    const BadLine& c = GetParam();
+    const FunctionLineResult result = ParseFunctionLine(c.bytes);
+    EXPECT_FALSE(result.function) << c.label;
+    EXPECT_NE(result.error.find(c.reason), std::string::npos)
+        << c.label << ": \"" << result.error << "\" lacks \"" << c.reason << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FunctionFileRefuseTest,
+    ::testing::Values(BadLine{"empty", "", "empty"},
+                      BadLine{"only a byte-order mark", "\xEF\xBB\xBF", "empty"},
+                      BadLine{"count 9", "9" + std::string(512, '0') + "1", "digit from 1 to 8"},
+                      BadLine{"count 0", "0011-1", "digit from 1 to 8"},
+                      BadLine{"letter first", "a011-1", "digit from 1 to 8"},
+                      BadLine{"blank first", " 2011-1", "digit from 1 to 8"},
+                      BadLine{"too short", "2011", "too short"},
+                      BadLine{"count only", "3", "too short"},
+                      BadLine{"NUL byte", std::string("2011\0-1", 7), "control characters"},
+                      BadLine{"control byte in names", "2011-3p\x01q", "control characters"},
+                      BadLine{"DEL byte", "2011-3p\x7F", "control characters"},
+                      BadLine{"invalid value", "201a-1", "value 3"},
+                      BadLine{"blank as a value", "2011 1", "value 4"},
+                      BadLine{"x as a value", "2x11-1", "value 1"},
+                      BadLine{"neither UTF-8 nor Windows-1251", "2011-3\x98", "neither UTF-8"},
+                      BadLine{"over-long", "2011-3" + std::string(kMaxFunctionLineBytes - 5, 'p'),
+                              "longer than"}));
+
+struct StreamCase {
+    const char* label;
+    std::string bytes;
+    std::string line;
+};
+
+class FunctionFileReadTest : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(FunctionFileReadTest, ReadsUpToTheFirstLineBreak) {
+    std::istringstream in(GetParam().bytes);
+    EXPECT_EQ(ReadFunctionFileLine(in), GetParam().line) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, FunctionFileReadTest,
+                         ::testing::Values(StreamCase{"CR LF and a result",
+                                                      "2011-1\r\nFмднф1=(X1)\r\n", "2011-1"},
+                                           StreamCase{"LF", "2011-3p q\nrest", "2011-3p q"},
+                                           StreamCase{"lone CR", "2011-1\rrest", "2011-1"},
+                                           StreamCase{"no line break", "2011-1", "2011-1"},
+                                           StreamCase{"empty", "", ""}));
+
+TEST(FunctionFileReadTest, StopsOneBytePastTheLimitOfAHugeLine) {
+    std::istringstream in("2011-3" + std::string(4 * kMaxFunctionLineBytes, 'p') + "\r\n");
+    const auto line = ReadFunctionFileLine(in);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->size(), kMaxFunctionLineBytes + 1);
+    EXPECT_EQ(static_cast<std::size_t>(in.tellg()), kMaxFunctionLineBytes + 1);
+    EXPECT_FALSE(ParseFunctionLine(*line).function);
+}
+
+}  // namespace
+}  // namespace bulex
