@@ -25,7 +25,8 @@ struct Options {
     QCommandLineOption negate{"negate", "Minimise the negation of the function."};
     QCommandLineOption full{"full", "Full gluing output: keep a term once per pair gluing it."};
     QCommandLineOption log{"log", "Print the gluing log before the result."};
-    QCommandLineOption json{"json", "Print one JSON object with the run's data instead."};
+    QCommandLineOption json{
+        "json", "Print one JSON object with the run's data, gluing log included, instead."};
     QCommandLineOption tables{"tables", "With --json: add the six process tables."};
     QCommandLineOption letters{"letters", "Name the arguments a, b, c, ..."};
     QCommandLineOption names{"names",

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -22,6 +24,20 @@ constexpr int kExitInterrupted = 130;
 
 // The worked example: n = 3, F = 1 on the sets 0, 1, 2, 5, 6, 7.
 const char* const kExample = "11100111";
+
+// Random functions of 8 arguments, about a third each "1", "-" and "0". The first leaves 173
+// implicants outside the core, too many to count their combinations; the second leaves 150,
+// 2^150 - 1 combinations to try.
+const char* const kOverflowingSearch =
+    "--1--10--1--1-1-11-1-0-1100-1-1001-01-0111011-0-1---011110-1-0--"
+    "10010-111-0---00111-0010-1-101--00-0-01-111--00--01010001111-111"
+    "01-1110-0-1100---0010---100111100-1011-10-0--1-1--000-1000-0111-"
+    "00-0--10011-1----01011100011----1-1-011-0-11-0111110-0001-1100-1";
+const char* const kLongSearch =
+    "1---0100-0-001--00--1-10101-010---0001-00-010-01-11-1----01--110"
+    "010-00110-01-0110110010--0010100-110---101--01--011110001-1-1--0"
+    "--111--10111-0110010-0110000---1-000-1-100--11110-1--1-011-0--11"
+    "1111--1-1----110000--01100001--0-01-0-01---00-1--0-0100011-11101";
 
 struct Outcome {
     int status = -1;  // -1 when the program crashed or hung
@@ -401,6 +417,70 @@ TEST(BulexCliJsonTest, TablesHoldSixConsistentGrids) {
 TEST(BulexCliJsonTest, TablesNeedJson) {
     EXPECT_EQ(RunCli({"--tables", "--values", kExample}).status, kExitUsage);
 }
+
+struct ErrorCase {
+    const char* label;
+    QStringList args;
+    std::string err;
+};
+
+class BulexCliErrorTest : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(BulexCliErrorTest, PrintsTheRunsErrorAndExits3) {
+    const Outcome outcome = RunCli(GetParam().args);
+    EXPECT_EQ(outcome.status, kExitRunError) << GetParam().label;
+    EXPECT_EQ(outcome.out, "") << GetParam().label;
+    EXPECT_EQ(outcome.err, GetParam().err) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, BulexCliErrorTest,
+                         ::testing::Values(ErrorCase{"full gluing past the memory budget",
+                                                     {"--full", "--values", "0" + QString(63, '1')},
+                                                     "Error 7:\nOut of memory\n"},
+                                           ErrorCase{"too many combinations to count",
+                                                     {"--values", kOverflowingSearch},
+                                                     "Error 6:\nOverflow\n"},
+                                           ErrorCase{"no JSON either",
+                                                     {"--json", "--values", kOverflowingSearch},
+                                                     "Error 6:\nOverflow\n"}));
+
+// True once the process has its own SIGINT handler: signals sent before would kill it.
+bool WaitForSigintHandler(qint64 pid) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QFile status(QString("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (SIGINT - 1))))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+class BulexCliInterruptTest : public ::testing::TestWithParam<int> {};
+
+// The program waits for its function on standard input, so the interrupt surely comes during
+// the run, whatever the speed of the search that follows.
+TEST_P(BulexCliInterruptTest, CtrlCEndsTheRunQuietlyWithStatus130) {
+    QProcess process;
+    process.start(BULEX_CLI_PATH, {"-"});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(WaitForSigintHandler(process.processId()));
+    for (int i = 0; i < GetParam(); ++i)
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    process.write(QByteArray("8") + kLongSearch + "1\r\n");
+    process.closeWriteChannel();
+    const Outcome outcome = Finish(process);
+    EXPECT_EQ(outcome.status, kExitInterrupted);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
+}
+
+// Once: the run goes on to its next stop check. Twice: the program ends at once.
+INSTANTIATE_TEST_SUITE_P(Presses, BulexCliInterruptTest, ::testing::Values(1, 2));
 
 TEST(BulexCliInfoTest, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});
