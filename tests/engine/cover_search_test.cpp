@@ -1,0 +1,363 @@
+#include "engine/cover_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/cover_complexity.h"
+#include "engine/run_error.h"
+#include "recording_host.h"
+
+namespace bulex {
+namespace {
+
+using test::CrLfLines;
+using test::Minimise;
+using test::RecordingHost;
+using test::TermOf;
+using Lines = std::vector<std::string>;
+
+std::vector<Term> Terms(const Lines& strings) {
+    std::vector<Term> terms;
+    for (const auto& s : strings)
+        terms.push_back(TermOf(s));
+    return terms;
+}
+
+TEST(CoverComplexityTest, CountsTermsAndTheLiteralsOfConjunctions) {
+    struct Case {
+        Lines terms;
+        int complexity;
+    };
+    const Case cases[] = {
+        {{"1xxxx"}, 1},                    // a
+        {{"111xx"}, 3},                    // a•b•c
+        {{"1xxxx", "x1xxx"}, 2},           // a, b
+        {{"11xxx", "xx1xx"}, 4},           // a•b, c
+        {{"11xxx", "xx11x", "xxxx1"}, 7},  // a•b, c•d, e
+        {{"10xxx"}, 2},                    // a lone conjunction: no disjunction
+        {{"1xxxx", "x0xxx", "xx1xx"}, 3},  // literals alone add nothing
+        {{"0x1xx", "x10xx", "1x1x0"}, 3 + 7},
+        {{"xxxxx"}, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CoverComplexity(Terms(c.terms)), c.complexity)
+            << ::testing::PrintToString(c.terms);
+    }
+}
+
+TEST(FactorialTest, ProductUpToTheDoubleRange) {
+    RecordingHost host;
+    const std::pair<int, double> cases[] = {
+        {0, 1}, {1, 1}, {5, 120}, {8, 40320}, {13, 6227020800.0}, {20, 2432902008176640000.0}};
+    for (const auto& [n, expected] : cases) {
+        const auto value = Factorial(n, host);
+        ASSERT_TRUE(value.has_value()) << n;
+        EXPECT_DOUBLE_EQ(*value, expected) << n;
+    }
+    const auto largest = Factorial(170, host);
+    ASSERT_TRUE(largest.has_value());
+    EXPECT_TRUE(std::isfinite(*largest));
+    EXPECT_NEAR(*largest / 7.257415615307994e306, 1.0, 1e-12);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(FactorialTest, OverflowFrom171On) {
+    RecordingHost host;
+    for (int n : {171, 200}) {
+        try {
+            Factorial(n, host);
+            ADD_FAILURE() << "no overflow for " << n;
+        } catch (const RunError& error) {
+            EXPECT_EQ(error.Number(), kErrorOverflow);
+            EXPECT_EQ(error.Description(), "Overflow");
+        }
+    }
+}
+
+TEST(FactorialTest, NegativeNumberIsReported) {
+    RecordingHost host;
+    EXPECT_FALSE(Factorial(-1, host).has_value());
+    EXPECT_EQ(host.messages,
+              Lines{"Ошибка: попытка вычисления факториала для числа, меньшего нуля."});
+}
+
+TEST(MinimumOfTest, FirstLeastOfTheCountedValues) {
+    RecordingHost host;
+    struct Case {
+        std::vector<int> values;
+        int count;
+        int least;
+    };
+    const Case cases[] = {
+        {{7}, 1, 7},
+        {{9, 3, 5, 3}, 4, 3},
+        {{9, 8, 1}, 2, 8},  // only the first `count` values take part
+        {{-2, 4}, 2, -2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MinimumOf(c.values, c.count, host), c.least) << c.count;
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(MinimumOfTest, EmptyCountIsReported) {
+    for (int count : {0, -1}) {
+        RecordingHost host;
+        EXPECT_FALSE(MinimumOf({1, 2}, count, host).has_value());
+        EXPECT_EQ(
+            host.messages,
+            Lines{"Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента"});
+    }
+}
+
+TEST(FormatDoubleTest, IntegersInFullThenFifteenDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {63, "63"},
+        {65535, "65535"},
+        {2047, "2047"},
+        {999999999999999.0, "999999999999999"},
+        {1125899906842623.0, "1.12589990684262E+15"},  // 2^50 - 1
+        {1e15, "1E+15"},
+        {18446744073709551615.0, "1.84467440737096E+19"},  // 2^64 - 1
+        {1.5e20, "1.5E+20"},
+        {std::pow(2.0, 170), "1.49657767662684E+51"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatDouble(value), text) << text;
+}
+
+// Search data over free implicants only (an empty core): every prime implicant is free.
+RunData FreeData(const Lines& free, const std::vector<std::vector<std::uint8_t>>& reduced) {
+    RunData data;
+    data.n = static_cast<int>(free.front().size());
+    data.primeImplicants = Terms(free);
+    data.freeImplicants = data.primeImplicants;
+    data.implicantOutsideCore.assign(free.size(), 1);
+    data.freeImplicantCount = static_cast<int>(free.size());
+    data.reducedMatrix = reduced;
+    data.openSetCount = static_cast<int>(reduced.front().size());
+    data.setOpen.assign(reduced.front().size(), 1);
+    return data;
+}
+
+// The first `k` of the sixteen one-literal terms of eight arguments, each covering the one
+// open set: every single implicant is a cover of complexity 1.
+RunData SingleLiteralData(int k) {
+    Lines free;
+    for (int j = 0; j < 8 && static_cast<int>(free.size()) < k; ++j) {
+        for (char symbol : {'1', '0'}) {
+            std::string term(8, 'x');
+            term[static_cast<std::size_t>(j)] = symbol;
+            if (static_cast<int>(free.size()) < k)
+                free.push_back(term);
+        }
+    }
+    return FreeData(free, std::vector<std::vector<std::uint8_t>>(free.size(), {1}));
+}
+
+CoverRow Members(std::size_t size, std::initializer_list<std::size_t> members) {
+    CoverRow row(size, 0);
+    for (std::size_t i : members)
+        row[i] = 1;
+    return row;
+}
+
+TEST(CoverSearchTest, CombinationsRunFromTheLastPosition) {
+    // Three free implicants, each alone covering both open sets, equal in complexity: combination
+    // 1 is {3}, 2 is {2}, 4 is {1}.
+    RunData data = FreeData({"1xx", "x1x", "xx1"}, {{1, 1}, {1, 1}, {1, 1}});
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(*covers, (std::vector<CoverRow>{Members(3, {2}), Members(3, {1}), Members(3, {0})}));
+    EXPECT_EQ(data.combinationTotal, 7.0);
+    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:7"}));
+}
+
+TEST(CoverSearchTest, CoreIsAddedToEveryCandidate) {
+    // Implicants 0 and 2 form the core; 1 and 3 are positions 1 and 2.
+    RunData data;
+    data.n = 3;
+    data.primeImplicants = Terms({"00x", "x11", "1x0", "11x"});
+    data.implicantOutsideCore = {0, 1, 0, 1};
+    data.freeImplicants = Terms({"x11", "11x"});
+    data.freeImplicantCount = 2;
+    data.openSetCount = 1;
+    data.setOpen = {1};
+    data.reducedMatrix = {{1}, {1}};
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(*covers, (std::vector<CoverRow>{{1, 0, 1, 1}, {1, 1, 1, 0}}));
+}
+
+TEST(CoverSearchTest, OnlyCoveringCombinationsOfLeastComplexityAreKept) {
+    // Sets a, b, c: "10x" covers a and b, "x01" covers c, "x0x" covers all three.
+    RunData data = FreeData({"10x", "xx1", "x0x"}, {{1, 1, 0}, {0, 0, 1}, {1, 1, 1}});
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(*covers, std::vector<CoverRow>{Members(3, {2})});
+}
+
+TEST(CoverSearchTest, SixteenImplicantsRunInTwoBatches) {
+    RunData data = SingleLiteralData(16);
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(data.combinationTotal, 65535.0);
+    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:65535"}));
+    EXPECT_EQ(host.statusReads, 2);
+    EXPECT_EQ(host.mainWindowShows, 2);
+    EXPECT_EQ(bar.Maximum(), 3);
+    EXPECT_EQ(bar.Value(), 3);
+    // Batch 1 (combinations 1..35000) holds all sixteen single implicants, from position 16 up
+    // to position 1 (combination 32768). Batch 2 keeps its own least, the pairs with position 1:
+    // {1, 4}, {1, 3}, {1, 2}, of complexity 2.
+    ASSERT_EQ(covers->size(), 19u);
+    for (std::size_t c = 0; c < 16; ++c)
+        EXPECT_EQ((*covers)[c], Members(16, {15 - c})) << c;
+    EXPECT_EQ((*covers)[16], Members(16, {0, 3}));
+    EXPECT_EQ((*covers)[17], Members(16, {0, 2}));
+    EXPECT_EQ((*covers)[18], Members(16, {0, 1}));
+
+    SelectMinimalCovers(data, *covers, host);
+    EXPECT_EQ(data.minimalComplexity, 1);
+    EXPECT_EQ(data.minimalCovers.size(), 16u);
+}
+
+TEST(CoverSearchTest, BatchWithoutACoverIsPassedOver) {
+    // Sixteen implicants, each the only one for its own open set: only the last combination,
+    // in the second batch, covers. The first batch must not ask for the least of nothing.
+    std::vector<std::vector<std::uint8_t>> reduced(16, std::vector<std::uint8_t>(16, 0));
+    for (std::size_t t = 0; t < 16; ++t)
+        reduced[t][t] = 1;
+    RunData data = SingleLiteralData(16);
+    data.reducedMatrix = reduced;
+    data.openSetCount = 16;
+    data.setOpen.assign(16, 1);
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(*covers, std::vector<CoverRow>{CoverRow(16, 1)});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.statusReads, 2);
+}
+
+TEST(CoverSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramStarts) {
+    Lines free;
+    for (int i = 0; i < 171; ++i) {
+        std::string term;
+        for (int j = 7; j >= 0; --j)
+            term += ((i >> j) & 1) ? '1' : '0';
+        free.push_back(term);
+    }
+    RunData data = FreeData(free, std::vector<std::vector<std::uint8_t>>(171, {1}));
+    RecordingHost host;
+    ProgressBar bar(host);
+    try {
+        SearchMinimalCovers(data, host, bar);
+        ADD_FAILURE() << "no overflow";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.Number(), kErrorOverflow);
+        EXPECT_EQ(error.Description(), "Overflow");
+    }
+    EXPECT_EQ(host.events, (std::vector<std::string>{"write:171", "start"}));
+}
+
+TEST(CoverSearchTest, StopProgramOnlyBeyondTenFreeImplicants) {
+    struct Case {
+        int k;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {10, {"read"}},
+        {11, {"write:11", "start", "read"}},
+        {16, {"write:16", "start", "read", "read"}},
+    };
+    for (const Case& c : cases) {
+        RunData data = SingleLiteralData(c.k);
+        RecordingHost host;
+        ProgressBar bar(host);
+        ASSERT_TRUE(SearchMinimalCovers(data, host, bar).has_value()) << c.k;
+        EXPECT_EQ(host.events, c.events) << c.k;
+    }
+}
+
+TEST(CoverSearchTest, StopRequestAfterABatchEndsTheSearch) {
+    RunData data = SingleLiteralData(16);
+    RecordingHost host;
+    host.statusScript = {std::string("cancel")};
+    ProgressBar bar(host);
+    EXPECT_FALSE(SearchMinimalCovers(data, host, bar).has_value());
+    EXPECT_EQ(host.statusReads, 1);
+    EXPECT_EQ(bar.Value(), 2);
+}
+
+TEST(CoverSearchTest, OnlyTheExactLineCancels) {
+    for (const char* line : {"finished", "Cancel", "cancel ", "Bulex started", "16"}) {
+        RunData data = SingleLiteralData(3);
+        RecordingHost host;
+        host.statusScript = {std::string(line)};
+        ProgressBar bar(host);
+        EXPECT_TRUE(SearchMinimalCovers(data, host, bar).has_value()) << line;
+    }
+}
+
+TEST(CoverSearchTest, FailuresOfTheStatusFileAndTheStopProgramAreRunErrors) {
+    {
+        RunData data = SingleLiteralData(3);
+        RecordingHost host;
+        host.statusDefault = std::nullopt;
+        ProgressBar bar(host);
+        EXPECT_THROW(SearchMinimalCovers(data, host, bar), RunError);
+    }
+    {
+        RunData data = SingleLiteralData(11);
+        RecordingHost host;
+        host.stopProgramStarts = false;
+        ProgressBar bar(host);
+        EXPECT_THROW(SearchMinimalCovers(data, host, bar), RunError);
+        EXPECT_EQ(host.events, (std::vector<std::string>{"write:11", "start"}));
+    }
+}
+
+TEST(SelectMinimalCoversTest, LeastComplexityWithTheCoreDecides) {
+    RunData data;
+    data.n = 2;
+    data.primeImplicants = Terms({"1x", "x1", "11"});
+    RecordingHost host;
+    // {1x, x1}: 2 + 0; {11}: a lone conjunction, 2; {1x, 11}: 2 + 2.
+    SelectMinimalCovers(data, {{1, 1, 0}, {1, 0, 1}, {0, 0, 1}}, host);
+    EXPECT_EQ(data.minimalComplexity, 2);
+    EXPECT_EQ(data.minimalCovers, (std::vector<CoverRow>{{1, 1, 0}, {0, 0, 1}}));
+}
+
+TEST(CoverSearchTest, WorkedExampleFindsTwoCoversOfComplexityNine) {
+    const auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    const RunData& data = run->data;
+    EXPECT_EQ(data.freeImplicantCount, 6);
+    EXPECT_EQ(data.openSetCount, 6);
+    EXPECT_EQ(data.combinationTotal, 63.0);
+    EXPECT_EQ(data.minimalComplexity, 9);
+    EXPECT_EQ(data.minimalCovers, (std::vector<CoverRow>{{0, 1, 1, 0, 0, 1}, {1, 0, 0, 1, 1, 0}}));
+    const Lines log = CrLfLines(run->host.log);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"-----", "k:63"}));
+    EXPECT_EQ(run->host.stopProgramCalls, 0);
+    EXPECT_EQ(run->host.statusWrites, Lines{"finished"});
+    EXPECT_EQ(run->host.statusReads, 1);
+}
+
+}  // namespace
+}  // namespace bulex

@@ -1,0 +1,270 @@
+#include "engine/gluing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/function_lists.h"
+#include "recording_host.h"
+
+namespace bulex {
+namespace {
+
+using test::ColumnTexts;
+using test::CrLfLines;
+using test::TableOf;
+using test::TermOf;
+using test::TermStrings;
+using Columns = std::vector<std::vector<std::string>>;
+
+// Gluing alone, on the lists built from a literal truth table.
+struct GluingStage {
+    test::RecordingHost host;
+    ProgressBar bar{host};
+    RunData data;
+    ProcessTables tables;
+
+    explicit GluingStage(std::string_view values, GluingOutputMode mode = GluingOutputMode::Short,
+                         std::vector<std::string> names = {}) {
+        data.gluingMode = mode;
+        BuildFunctionLists(TableOf(values, std::move(names)), data);
+        RunParams params;
+        params.gluingMode = mode;
+        GlueTerms(data, tables, host, bar, params);
+    }
+
+    Columns DataColumns() const {
+        Columns columns;
+        for (const auto& column : data.gluingColumns)
+            columns.push_back(TermStrings(column, data.n));
+        return columns;
+    }
+    Columns GridColumns(const Grid& grid) const {
+        Columns columns;
+        for (int col = 0; col < grid.Cols(); ++col)
+            columns.push_back(ColumnTexts(grid, col));
+        return columns;
+    }
+};
+
+// The log the gluing of `columns` writes: each rank's strings, each closed by "------".
+std::vector<std::string> ExpectedLog(const Columns& columns) {
+    std::vector<std::string> lines;
+    for (const auto& column : columns) {
+        lines.insert(lines.end(), column.begin(), column.end());
+        lines.push_back("------");
+    }
+    return lines;
+}
+
+TEST(GluingTest, RanksFollowThePairOrder) {
+    using enum GluingOutputMode;
+    struct Case {
+        const char* values;
+        GluingOutputMode mode;
+        Columns columns;
+    };
+    const Case cases[] = {
+        // One argument: no pass runs, even though 0 and 1 would glue.
+        {"-1", Short, {{"0", "1"}}},
+        // The single pair differs twice.
+        {"0110", Short, {{"01", "10"}}},
+        {"0111", Short, {{"01", "10", "11"}, {"x1", "1x"}}},
+        // A don't-care set glues like any other.
+        {"00-1", Short, {{"10", "11"}, {"1x"}}},
+        {"00001111", Short, {{"100", "101", "110", "111"}, {"10x", "1x0", "1x1", "11x"}, {"1xx"}}},
+        {"00001111",
+         Full,
+         {{"100", "101", "110", "111"}, {"10x", "1x0", "1x1", "11x"}, {"1xx", "1xx"}}},
+        // "x" against a fixed position never glues: the second pass yields nothing.
+        {"11100111",
+         Short,
+         {{"000", "001", "010", "101", "110", "111"}, {"00x", "0x0", "x01", "x10", "1x1", "11x"}}},
+        // Duplicates are removed from the rank, the first occurrence staying in place.
+        {"11110000", Short, {{"000", "001", "010", "011"}, {"00x", "0x0", "0x1", "01x"}, {"0xx"}}},
+        // A later rank longer than the first sets the row count.
+        {"11111110",
+         Short,
+         {{"000", "001", "010", "011", "100", "101", "110"},
+          {"00x", "0x0", "x00", "0x1", "x01", "01x", "x10", "10x", "1x0"},
+          {"0xx", "x0x", "xx0"}}},
+        {"11111110",
+         Full,
+         {{"000", "001", "010", "011", "100", "101", "110"},
+          {"00x", "0x0", "x00", "0x1", "x01", "01x", "x10", "10x", "1x0"},
+          {"0xx", "x0x", "0xx", "xx0", "x0x", "xx0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + (c.mode == Full ? " full" : " short"));
+        GluingStage stage(c.values, c.mode);
+        EXPECT_EQ(stage.DataColumns(), c.columns);
+        EXPECT_EQ(stage.GridColumns(stage.tables.Grid21), c.columns);
+        std::vector<Term> glued;
+        for (std::size_t col = 1; col < c.columns.size(); ++col) {
+            for (const auto& s : c.columns[col])
+                glued.push_back(TermOf(s));
+        }
+        EXPECT_EQ(TermStrings(stage.data.gluedTerms, stage.data.n),
+                  TermStrings(glued, stage.data.n));
+        EXPECT_EQ(CrLfLines(stage.host.log), ExpectedLog(c.columns));
+        std::size_t longest = 0;
+        for (const auto& column : c.columns)
+            longest = std::max(longest, column.size());
+        EXPECT_EQ(stage.tables.Grid11.Rows(), static_cast<int>(longest) + 1);
+        EXPECT_EQ(stage.tables.Grid21.Rows(), static_cast<int>(longest) + 1);
+        EXPECT_EQ(stage.tables.Grid11.Cols(), static_cast<int>(c.columns.size()));
+        EXPECT_EQ(stage.tables.Grid21.Cols(), static_cast<int>(c.columns.size()));
+    }
+}
+
+TEST(GluingTest, WorkedExampleDrawsTextsHeadersAndWidths) {
+    GluingStage stage("00001111");
+    const Grid& g11 = stage.tables.Grid11;
+    const Grid& g21 = stage.tables.Grid21;
+    ASSERT_EQ(g11.Cols(), 3);
+    ASSERT_EQ(g21.Cols(), 3);
+    EXPECT_EQ(test::RowTexts(g11, 0),
+              (std::vector<std::string>{"3-й ранг", "2-й ранг", "1-й ранг"}));
+    EXPECT_EQ(test::RowTexts(g21, 0),
+              (std::vector<std::string>{"3-й ранг", "2-й ранг", "1-й ранг"}));
+    EXPECT_EQ(stage.GridColumns(g11), (Columns{{"X3•-X2•-X1", "X3•-X2•X1", "X3•X2•-X1", "X3•X2•X1"},
+                                               {"X3•-X2", "X3•-X1", "X3•X1", "X3•X2"},
+                                               {"X3"}}));
+    // The shorter columns leave their lower cells empty.
+    EXPECT_EQ(g11.Text(2, 2), "");
+    EXPECT_EQ(g21.Text(4, 2), "");
+    const int widths11[] = {1200, 900, 900};
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_EQ(g11.ColWidth(col), widths11[col]) << col;
+        EXPECT_EQ(g21.ColWidth(col), 900) << col;
+        EXPECT_EQ(g11.ColAlignment(col), kAlignCentre) << col;
+        EXPECT_EQ(g21.ColAlignment(col), kAlignCentre) << col;
+    }
+    // The header row is an ordinary row until index grouping fixes it.
+    EXPECT_EQ(g11.FixedRows(), 0);
+    EXPECT_EQ(g21.FixedRows(), 0);
+    EXPECT_EQ(g11.FixedCols(), 0);
+    EXPECT_EQ(g21.FixedCols(), 0);
+    EXPECT_EQ(stage.data.gluedTerms.size(), 5u);
+}
+
+TEST(GluingTest, TermTextsUseTheHeaderNames) {
+    GluingStage stage("0111", GluingOutputMode::Short, {"a", "b"});
+    EXPECT_EQ(ColumnTexts(stage.tables.Grid11, 0),
+              (std::vector<std::string>{"-a•b", "a•-b", "a•b"}));
+    EXPECT_EQ(ColumnTexts(stage.tables.Grid11, 1), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(stage.tables.Grid11.Text(0, 1), "1-й ранг");
+}
+
+TEST(GluingTest, WidthsDependOnRankAndArgumentCount) {
+    std::string values(256, '0');
+    values[0] = values[1] = '1';
+    GluingStage stage(values);
+    ASSERT_EQ(stage.tables.Grid11.Cols(), 2);
+    EXPECT_EQ(stage.tables.Grid11.ColWidth(0), 3200);
+    EXPECT_EQ(stage.tables.Grid11.ColWidth(1), 2800);
+    EXPECT_EQ(stage.tables.Grid21.ColWidth(0), 1200);
+    EXPECT_EQ(stage.tables.Grid21.ColWidth(1), 1200);
+    EXPECT_EQ(stage.tables.Grid11.Text(0, 1), "7-й ранг");
+    EXPECT_EQ(stage.tables.Grid21.Text(1, 1), "0000000x");
+
+    GluingStage one("01");
+    EXPECT_EQ(one.tables.Grid11.ColWidth(0), 900);
+    EXPECT_EQ(one.tables.Grid21.ColWidth(0), 900);
+    EXPECT_EQ(one.tables.Grid11.Text(0, 0), "1-й ранг");
+    EXPECT_EQ(one.tables.Grid11.Text(1, 0), "X1");
+}
+
+TEST(GluingTest, ProgressBarEndsAsTheLastPassLeavesIt) {
+    struct Case {
+        const char* values;
+        int maximum;
+        int value;
+    };
+    const Case cases[] = {
+        {"00001111", 4, 4},  // the rank counter reaches 1: n + 1 of n + 1
+        {"0110", 6, 3},      // the first pass yields nothing: n + 1 of m (n + 1)
+        {"-1", 2, 2},        // one argument: the counter reaches 1 at once
+    };
+    for (const Case& c : cases) {
+        GluingStage stage(c.values);
+        EXPECT_EQ(stage.bar.Minimum(), 1) << c.values;
+        EXPECT_EQ(stage.bar.Maximum(), c.maximum) << c.values;
+        EXPECT_EQ(stage.bar.Value(), c.value) << c.values;
+        EXPECT_EQ(stage.host.stageLabels, std::vector<std::string>{"Склеивание..."});
+    }
+}
+
+// Random functions over four to six arguments, values 0, 1 and "-".
+std::vector<std::string> RandomFunctions(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    std::vector<std::string> functions;
+    for (int i = 0; i < count; ++i) {
+        const int n = 4 + i % 3;
+        std::string values;
+        for (int s = 0; s < (1 << n); ++s)
+            values += "01-0"[random() % 4];
+        functions.push_back(values);
+    }
+    return functions;
+}
+
+TEST(GluingTest, ShortOutputIsFullOutputWithoutRepeats) {
+    for (const std::string& values : RandomFunctions(7, 12)) {
+        SCOPED_TRACE(values);
+        GluingStage shortStage(values, GluingOutputMode::Short);
+        GluingStage fullStage(values, GluingOutputMode::Full);
+        const Columns shortColumns = shortStage.DataColumns();
+        const Columns fullColumns = fullStage.DataColumns();
+        ASSERT_EQ(shortColumns.size(), fullColumns.size());
+        for (std::size_t c = 0; c < shortColumns.size(); ++c) {
+            std::vector<std::string> firstOccurrences;
+            for (const auto& s : fullColumns[c]) {
+                if (std::find(firstOccurrences.begin(), firstOccurrences.end(), s) ==
+                    firstOccurrences.end()) {
+                    firstOccurrences.push_back(s);
+                }
+            }
+            EXPECT_EQ(shortColumns[c], firstOccurrences) << "column " << c;
+        }
+    }
+}
+
+// Full output keeps one copy per pair that produced a term: the copies of a term are the sum,
+// over each of its eliminated positions, of the products of the copies of its two halves.
+TEST(GluingTest, FullOutputKeepsOneCopyPerPair) {
+    for (const std::string& values : RandomFunctions(11, 9)) {
+        SCOPED_TRACE(values);
+        GluingStage stage(values, GluingOutputMode::Full);
+        const int n = stage.data.n;
+        std::map<std::pair<int, int>, long> copies;  // (mask, value) -> copies in its rank
+        for (Term t : stage.data.initialTerms)
+            copies[{t.mask, t.value}] = 1;
+        for (std::size_t c = 1; c < stage.data.gluingColumns.size(); ++c) {
+            std::map<std::pair<int, int>, long> expected;
+            for (const auto& [key, count] : copies) {
+                const auto [mask, value] = key;
+                for (int bit = 0; bit < n; ++bit) {
+                    if (!(mask & (1 << bit)) || (value & (1 << bit)))
+                        continue;
+                    const auto partner = copies.find({mask, value | (1 << bit)});
+                    if (partner == copies.end())
+                        continue;
+                    expected[{mask & ~(1 << bit), value}] += count * partner->second;
+                }
+            }
+            std::map<std::pair<int, int>, long> actual;
+            for (Term t : stage.data.gluingColumns[c])
+                ++actual[{t.mask, t.value}];
+            EXPECT_EQ(actual, expected) << "column " << c;
+            copies = actual;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bulex

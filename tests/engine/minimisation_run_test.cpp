@@ -1,0 +1,272 @@
+#include "engine/minimisation_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "recording_host.h"
+
+namespace bulex {
+namespace {
+
+using test::ColumnTexts;
+using test::CrLfLines;
+using test::FullOutput;
+using test::Minimise;
+using test::Negated;
+using test::RecordedRun;
+using test::TableOf;
+using Lines = std::vector<std::string>;
+
+// Found by a seeded search: the search of the first combines ten implicants, of the second
+// eleven.
+constexpr const char* kTenFree = "0100010111011011";
+constexpr const char* kElevenFree = "01100011111000101011100100110111";
+
+std::string AllOnesButOneZero(int n, int zero) {
+    std::string values(std::size_t{1} << n, '1');
+    values[static_cast<std::size_t>(zero)] = '0';
+    return values;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& events, const std::string& event) {
+    return static_cast<std::size_t>(std::find(events.begin(), events.end(), event) -
+                                    events.begin());
+}
+
+// What every ending leaves: the bar at 1 and hidden, the default pointer, "finished" last.
+void ExpectClosed(const RecordedRun& run) {
+    EXPECT_FALSE(run.host.progressVisible);
+    ASSERT_TRUE(run.host.progressAtHide.has_value());
+    EXPECT_EQ(run.host.progressAtHide->value, 1);
+    EXPECT_FALSE(run.host.busy);
+    EXPECT_EQ(run.host.busyHistory, (std::vector<bool>{true, false}));
+    EXPECT_EQ(run.host.LastStatusWrite(), "finished");
+    EXPECT_EQ(run.host.events.back(), "write:finished");
+}
+
+// An abandoned or failed run leaves both cover lists empty and disabled and no result.
+void ExpectNoResult(const RecordedRun& run, const std::string& resultBefore = "") {
+    EXPECT_TRUE(run.host.coverItems.empty());
+    EXPECT_FALSE(run.host.coverListsEnabled);
+    EXPECT_EQ(std::count(run.host.events.begin(), run.host.events.end(), "enable-lists"), 0);
+    EXPECT_EQ(run.host.result, resultBefore);
+}
+
+// "Error <number>:" CR LF <description>.
+void ExpectErrorMessage(const RecordedRun& run) {
+    ASSERT_EQ(run.host.messages.size(), 1u);
+    EXPECT_TRUE(std::regex_match(run.host.messages[0], std::regex("Error [0-9]+:\r\n[^\r\n]+")))
+        << run.host.messages[0];
+}
+
+TEST(MinimisationRunTest, RefusalMessageText) {
+    EXPECT_EQ(MustTakeValueMessage('1'),
+              "Функция должна принимать значение 1\r\nхотя бы  на одном наборе.");
+    EXPECT_EQ(MustTakeValueMessage('0'),
+              "Функция должна принимать значение 0\r\nхотя бы  на одном наборе.");
+}
+
+TEST(MinimisationRunTest, FunctionWithoutEitherValueIsRefused) {
+    struct Case {
+        const char* values;
+        bool negate;
+        char value;  // the value the message names
+    };
+    const Case cases[] = {
+        {"0000", false, '1'}, {"1111", false, '0'}, {"11--", false, '0'}, {"----", false, '1'},
+        {"0000", true, '1'},  {"1111", true, '0'},  {"----", true, '0'},  {"0-0-", true, '1'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.values) + (c.negate ? " negated" : ""));
+        RecordedRun run;
+        ASSERT_EQ(run.Execute(TableOf("11100111")), RunEnding::Normal);
+        const std::string resultBefore = run.host.result;
+        run.host = test::RecordingHost{};
+        run.host.result = resultBefore;
+
+        EXPECT_EQ(run.Execute(TableOf(c.values), c.negate ? Negated() : RunParams{}),
+                  RunEnding::Abandoned);
+        EXPECT_EQ(run.host.messages, Lines{MustTakeValueMessage(c.value)});
+        for (const Grid* grid :
+             {&run.tables.Grid11, &run.tables.Grid21, &run.tables.Grid12, &run.tables.Grid22}) {
+            EXPECT_EQ(grid->Rows(), 0);
+            EXPECT_EQ(grid->Cols(), 0);
+        }
+        EXPECT_EQ(run.host.log, "");
+        EXPECT_EQ(run.host.logClears, 1);
+        EXPECT_EQ(run.host.coverListClears, 1);
+        EXPECT_EQ(run.host.statusWrites, Lines{"finished"});
+        ExpectClosed(run);
+        ExpectNoResult(run, resultBefore);
+    }
+}
+
+TEST(MinimisationRunTest, NormalEndingOrder) {
+    const auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    ExpectClosed(*run);
+    const auto& events = run->host.events;
+    EXPECT_EQ(events.front(), "busy");
+    EXPECT_LT(IndexOf(events, "clear-lists"), IndexOf(events, "show"));
+    EXPECT_LT(IndexOf(events, "clear-logs"), IndexOf(events, "show"));
+    EXPECT_LT(IndexOf(events, "read"), IndexOf(events, "item"));
+    const std::vector<std::string> tail(events.end() - 6, events.end());
+    EXPECT_EQ(tail, (Lines{"item", "item", "hide", "idle", "enable-lists", "write:finished"}));
+    EXPECT_TRUE(run->host.coverListsEnabled);
+    EXPECT_TRUE(run->host.messages.empty());
+    EXPECT_EQ(run->host.stageLabels, (Lines{"Склеивание...", "Поглощение..."}));
+}
+
+TEST(MinimisationRunTest, WorkedExampleLog) {
+    const auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(CrLfLines(run->host.log),
+              (Lines{"000", "001", "010", "101", "110", "111",    "------", "00x",
+                     "0x0", "x01", "x10", "1x1", "11x", "------", "Импл.:", "00x",
+                     "0x0", "x01", "x10", "1x1", "11x", "-----",  "k:63"}));
+}
+
+TEST(MinimisationRunTest, ShortAndFullGluingOutput) {
+    struct Case {
+        RunParams params;
+        std::size_t glued;
+        Lines lastRank;
+        Lines log;
+    };
+    const Case cases[] = {
+        {RunParams{},
+         5,
+         {"1xx"},
+         {"100", "101", "110", "111", "------", "10x", "1x0", "1x1", "11x", "------", "1xx",
+          "------", "Импл.:", "1xx"}},
+        {FullOutput(),
+         6,
+         {"1xx", "1xx"},
+         {"100", "101", "110", "111", "------", "10x", "1x0", "1x1", "11x", "------", "1xx", "1xx",
+          "------", "Импл.:", "1xx"}},
+    };
+    for (const Case& c : cases) {
+        const auto run = Minimise("00001111", c.params);
+        ASSERT_EQ(run->ending, RunEnding::Normal);
+        EXPECT_EQ(run->data.gluedTerms.size(), c.glued);
+        EXPECT_EQ(ColumnTexts(run->tables.Grid21, 2), c.lastRank);
+        EXPECT_EQ(ColumnTexts(run->tables.Grid11, 2), Lines(c.lastRank.size(), "X3"));
+        EXPECT_EQ(CrLfLines(run->host.log), c.log);
+        EXPECT_EQ(run->host.result, "Fмднф1=(X3)\r\nСложность: 1\r\n");
+    }
+}
+
+TEST(MinimisationRunTest, OneArgument) {
+    const std::pair<const char*, const char*> cases[] = {{"01", "Fмднф1=(X1)"},
+                                                         {"10", "Fмднф1=(-X1)"}};
+    for (const auto& [values, formula] : cases) {
+        const auto run = Minimise(values);
+        ASSERT_EQ(run->ending, RunEnding::Normal) << values;
+        EXPECT_EQ(run->host.result, std::string(formula) + "\r\nСложность: 1\r\n");
+        EXPECT_TRUE(run->data.gluedTerms.empty());
+    }
+}
+
+TEST(MinimisationRunTest, StopRequestAfterTheBatchAbandonsTheRun) {
+    RecordedRun run;
+    run.host.statusScript = {std::string("cancel")};
+    EXPECT_EQ(run.Execute(TableOf("11100111")), RunEnding::Abandoned);
+    EXPECT_TRUE(run.host.messages.empty());
+    EXPECT_EQ(run.host.statusReads, 1);
+    ExpectClosed(run);
+    ExpectNoResult(run);
+    const Lines log = CrLfLines(run.host.log);
+    EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"-----", "k:63"}));
+    EXPECT_EQ(run.tables.Grid12.Rows(), 7);  // the tables keep what was drawn
+}
+
+TEST(MinimisationRunTest, UnreadableStatusFileEndsInError) {
+    RecordedRun run;
+    run.host.statusDefault = std::nullopt;
+    EXPECT_EQ(run.Execute(TableOf("11100111")), RunEnding::Error);
+    ExpectErrorMessage(run);
+    ExpectClosed(run);
+    ExpectNoResult(run);
+}
+
+TEST(MinimisationRunTest, ElevenFreeImplicantsStartTheStopProgramFirst) {
+    RecordedRun run;
+    EXPECT_EQ(run.Execute(TableOf(kElevenFree)), RunEnding::Normal);
+    ASSERT_EQ(run.data.freeImplicantCount, 11);
+    const auto& events = run.host.events;
+    EXPECT_LT(IndexOf(events, "write:11"), IndexOf(events, "start"));
+    EXPECT_LT(IndexOf(events, "start"), IndexOf(events, "read"));
+    EXPECT_LT(IndexOf(events, "read"), events.size());
+    EXPECT_EQ(run.host.statusWrites, (Lines{"11", "finished"}));
+    EXPECT_EQ(run.host.stopProgramCalls, 1);
+    ExpectClosed(run);
+}
+
+TEST(MinimisationRunTest, TenFreeImplicantsStillReadTheStatusFile) {
+    RecordedRun run;
+    EXPECT_EQ(run.Execute(TableOf(kTenFree)), RunEnding::Normal);
+    ASSERT_EQ(run.data.freeImplicantCount, 10);
+    EXPECT_EQ(run.host.stopProgramCalls, 0);
+    EXPECT_EQ(run.host.statusWrites, Lines{"finished"});
+    EXPECT_EQ(run.host.statusReads, 1);
+}
+
+TEST(MinimisationRunTest, StopProgramThatCannotStartEndsInError) {
+    RecordedRun run;
+    run.host.stopProgramStarts = false;
+    EXPECT_EQ(run.Execute(TableOf(kElevenFree)), RunEnding::Error);
+    ExpectErrorMessage(run);
+    EXPECT_EQ(run.host.statusWrites, (Lines{"11", "finished"}));
+    EXPECT_EQ(run.host.statusReads, 0);  // before any combination is tried
+    ExpectClosed(run);
+    ExpectNoResult(run);
+}
+
+TEST(MinimisationRunTest, FullOutputPastTheMemoryBudgetIsOutOfMemory) {
+    RunParams params = FullOutput();
+    params.memoryBudgetBytes = 4096;
+    const auto run = Minimise(AllOnesButOneZero(6, 0), params);
+    EXPECT_EQ(run->ending, RunEnding::Error);
+    EXPECT_EQ(run->host.messages, Lines{"Error 7:\r\nOut of memory"});
+    ExpectClosed(*run);
+    ExpectNoResult(*run);
+}
+
+TEST(MinimisationRunTest, FullOutputOfFiveArgumentsFitsTheDefaultBudget) {
+    const std::string values = AllOnesButOneZero(5, 9);
+    const auto shortRun = Minimise(values);
+    const auto fullRun = Minimise(values, FullOutput());
+    ASSERT_EQ(fullRun->ending, RunEnding::Normal)
+        << ::testing::PrintToString(fullRun->host.messages);
+    ASSERT_EQ(shortRun->ending, RunEnding::Normal);
+    EXPECT_GT(fullRun->data.gluedTerms.size(), shortRun->data.gluedTerms.size());
+    EXPECT_EQ(fullRun->data.primeImplicants, shortRun->data.primeImplicants);
+    EXPECT_EQ(fullRun->host.result, shortRun->host.result);
+    EXPECT_EQ(fullRun->data.minimalComplexity, 5);
+    EXPECT_EQ(fullRun->data.primeImplicants.size(), 5u);
+}
+
+TEST(MinimisationRunTest, SecondRunStartsFromEmptyTablesAndLog) {
+    auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    run->Execute(TableOf("0001"));
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(CrLfLines(run->host.log), (Lines{"11", "------", "Импл.:", "11"}));
+    for (const Grid* grid : {&run->tables.Grid11, &run->tables.Grid21}) {
+        EXPECT_EQ(grid->Rows(), 2);
+        EXPECT_EQ(grid->Cols(), 1);
+        EXPECT_FALSE(grid->Struck(1, 0));
+    }
+    EXPECT_EQ(run->tables.Grid12.Cols(), 2);
+    EXPECT_EQ(run->tables.grid31.Rows(), 5);
+    EXPECT_EQ(run->data.primeImplicants, std::vector<Term>{test::TermOf("11")});
+    EXPECT_FALSE(run->data.combinationTotal.has_value());
+    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(X2•X1)"});
+}
+
+}  // namespace
+}  // namespace bulex

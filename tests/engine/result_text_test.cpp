@@ -1,0 +1,124 @@
+#include "engine/result_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recording_host.h"
+
+namespace bulex {
+namespace {
+
+using test::CrLfLines;
+using test::Minimise;
+using test::RecordingHost;
+using test::TermOf;
+using Lines = std::vector<std::string>;
+
+struct ResultCase {
+    const char* name;
+    char target;
+    std::vector<std::string> names;
+    Lines implicants;
+    std::vector<CoverRow> covers;
+    int complexity;
+    Lines items;
+};
+
+TEST(ResultTextTest, OneFormulaPerCoverThenTheComplexity) {
+    const std::vector<std::string> numbered = {"X3", "X2", "X1"};
+    const ResultCase cases[] = {
+        {"single cover", '1', numbered, {"10x", "xx1"}, {{1, 1}}, 4, {"Fмднф1=(X3•-X2)V(X1)"}},
+        {"negation", '0', numbered, {"10x", "xx1"}, {{1, 1}}, 4, {"-Fмднф1=-((X3•-X2)V(X1))"}},
+        {"members in implicant order, numbered from 1",
+         '1',
+         numbered,
+         {"0xx", "x1x", "xx0"},
+         {{0, 1, 1}, {1, 0, 1}, {1, 1, 0}},
+         2,
+         {"Fмднф1=(X2)V(-X1)", "Fмднф2=(-X3)V(-X1)", "Fмднф3=(-X3)V(X2)"}},
+        {"names as typed", '1', {"ab", "c"}, {"01"}, {{1}}, 2, {"Fмднф1=(-ab•c)"}},
+        {"negation with two covers",
+         '0',
+         {"a", "b"},
+         {"0x", "x1"},
+         {{1, 0}, {0, 1}},
+         1,
+         {"-Fмднф1=-((-a))", "-Fмднф2=-((b))"}},
+    };
+    for (const ResultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunData data;
+        data.n = static_cast<int>(c.names.size());
+        data.names = c.names;
+        data.targetValue = c.target;
+        for (const auto& s : c.implicants)
+            data.primeImplicants.push_back(TermOf(s));
+        data.minimalCovers = c.covers;
+        data.minimalComplexity = c.complexity;
+        RecordingHost host;
+        host.result = "earlier run\r\n";
+        ProgressBar bar(host);
+        WriteResult(data, host, bar);
+
+        Lines expected = {"earlier run"};
+        expected.insert(expected.end(), c.items.begin(), c.items.end());
+        expected.push_back("Сложность: " + std::to_string(c.complexity));
+        EXPECT_EQ(CrLfLines(host.result), expected);
+        EXPECT_EQ(host.coverItems, c.items);
+        EXPECT_EQ(data.coverItems, c.items);
+        EXPECT_EQ(bar.Maximum(), static_cast<int>(c.covers.size()) + 1);
+        EXPECT_EQ(bar.Value(), static_cast<int>(c.covers.size()) + 1);
+    }
+}
+
+TEST(ResultTextTest, WorkedExampleLines) {
+    const auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(run->host.result,
+              "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\r\n"
+              "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)\r\n"
+              "Сложность: 9\r\n");
+    EXPECT_EQ(run->host.coverItems,
+              (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)"}));
+}
+
+TEST(ResultTextTest, NegatedWorkedExample) {
+    // The zeros of the worked example, sets 3 and 4, glue with nothing.
+    const auto run = Minimise("11100111", test::Negated());
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(run->host.result,
+              "-Fмднф1=-((-X3•X2•X1)V(X3•-X2•-X1))\r\n"
+              "Сложность: 8\r\n");
+}
+
+TEST(ResultTextTest, TiedCoversFollowTheCombinationOrder) {
+    // Set 3 is covered by x1 (position 1) and by 1x (position 2), each alone: combination 1,
+    // position 2, comes first.
+    const auto run = Minimise("0--1");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(run->data.freeImplicantCount, 2);
+    EXPECT_EQ(run->host.result, "Fмднф1=(X2)\r\nFмднф2=(X1)\r\nСложность: 1\r\n");
+}
+
+TEST(ResultTextTest, SuccessiveRunsAppendAndRenumber) {
+    auto run = Minimise("11100111");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    run->Execute(test::TableOf("0111", {"a", "b"}));
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(CrLfLines(run->host.result),
+              (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)",
+                     "Сложность: 9", "Fмднф1=(b)V(a)", "Сложность: 2"}));
+    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(b)V(a)"});
+}
+
+TEST(ResultTextTest, FormulaUsesTheNamesOfTheRunsTable) {
+    const auto run = Minimise("0011", {}, {"Ж", "q"});
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(Ж)"});
+    EXPECT_EQ(CrLfLines(run->host.result), (Lines{"Fмднф1=(Ж)", "Сложность: 1"}));
+}
+
+}  // namespace
+}  // namespace bulex
