@@ -1,7 +1,9 @@
 // bulex-cli run as a separate process, as scripts use it.
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
+#include "tests/common/test_case_name.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                                Lines({"Fмднф1=(-X2)V(-X1)", "Сложность: 2"})},
                       TextCase{"a single literal keeps its parentheses",
                                {"--values", "0101"},
-                               Lines({"Fмднф1=(X1)", "Сложность: 1"})}));
+                               Lines({"Fмднф1=(X1)", "Сложность: 1"})}),
+    bulex::test::ByLabel());
 
 TEST(BulexCliLogTest, LogLinesComeBeforeTheResult) {
     const Outcome plain = RunCli({"--values", kExample});
@@ -170,6 +173,7 @@ TEST(BulexCliLogTest, LogLinesComeBeforeTheResult) {
 }
 
 struct RefusalCase {
+    const char* label;
     QStringList args;
     char value;
 };
@@ -184,13 +188,15 @@ TEST_P(BulexCliRefusalTest, PrintsTheRunsMessageAndExits1) {
                                "\nхотя бы  на одном наборе.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, BulexCliRefusalTest,
-                         ::testing::Values(RefusalCase{{"--values", "0000"}, '1'},
-                                           RefusalCase{{"--values", "1-11"}, '0'},
-                                           RefusalCase{{"--values", "----"}, '1'},
-                                           RefusalCase{{"--negate", "--values", "0000"}, '1'},
-                                           RefusalCase{{"--negate", "--values", "1111"}, '0'},
-                                           RefusalCase{{"--json", "--values", "00"}, '1'}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, BulexCliRefusalTest,
+    ::testing::Values(RefusalCase{"all 0", {"--values", "0000"}, '1'},
+                      RefusalCase{"only 1 and -", {"--values", "1-11"}, '0'},
+                      RefusalCase{"all -", {"--values", "----"}, '1'},
+                      RefusalCase{"negation of all 0", {"--negate", "--values", "0000"}, '1'},
+                      RefusalCase{"negation of all 1", {"--negate", "--values", "1111"}, '0'},
+                      RefusalCase{"no JSON either", {"--json", "--values", "00"}, '1'}),
+    bulex::test::ByLabel());
 
 struct UsageCase {
     const char* label;
@@ -217,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"tables without json", {"--tables", "--values", "01"}},
                       UsageCase{"missing file", {"/nonexistent/function.txt"}},
                       UsageCase{"directory", {"/"}},
-                      UsageCase{"unknown option", {"--quine", "--values", "01"}}));
+                      UsageCase{"unknown option", {"--quine", "--values", "01"}}),
+    bulex::test::ByLabel());
 
 struct BadFileCase {
     const char* label;
@@ -244,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"binary", QByteArray("2011-1\0\0\0", 9)},
                       BadFileCase{"bad value", "201x-1\r\n"},
                       BadFileCase{"names count", "2011-3p q r\r\n"},
-                      BadFileCase{"over-long", "2011-3" + QByteArray(70000, 'p')}));
+                      BadFileCase{"over-long", "2011-3" + QByteArray(70000, 'p')}),
+    bulex::test::ByLabel());
 
 struct FileCase {
     const char* label;
@@ -293,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"--names over a names count that would not fit",
                                "3111001113p q\r\n",
                                {"--names", "u v w"},
-                               "Fмднф1=(-u•-w)V(-v•w)V(u•v)"}));
+                               "Fмднф1=(-u•-w)V(-v•w)V(u•v)"}),
+    bulex::test::ByLabel());
 
 TEST(BulexCliStdinTest, DashReadsTheFunctionFromStandardInput) {
     const Outcome outcome = RunCli({"-"}, "3111001113p q r\r\nignored\r\n");
@@ -442,7 +451,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, BulexCliErrorTest,
                                                      "Error 6:\nOverflow\n"},
                                            ErrorCase{"no JSON either",
                                                      {"--json", "--values", kOverflowingSearch},
-                                                     "Error 6:\nOverflow\n"}));
+                                                     "Error 6:\nOverflow\n"}),
+                         bulex::test::ByLabel());
 
 // True once the process has its own SIGINT handler: signals sent before would kill it.
 bool WaitForSigintHandler(qint64 pid) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 #include "cli/cli_failure.h"
 
 namespace bulex::cli {
@@ -65,6 +67,7 @@ TEST(CliOptionsTest, HelpAndVersionWinOverEverythingElse) {
 }
 
 struct UsageCase {
+    const char* label;
     std::vector<const char*> args;
     std::string reason;  // a word the message must hold
 };
@@ -88,14 +91,17 @@ TEST_P(CliOptionsUsageTest, IsAUsageError) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CliOptionsUsageTest,
-    ::testing::Values(UsageCase{{}, "FILE or --values"},
-                      UsageCase{{"--negate"}, "FILE or --values"},
-                      UsageCase{{"a.txt", "b.txt"}, "only one FILE"},
-                      UsageCase{{"a.txt", "--values", "01"}, "either FILE or --values"},
-                      UsageCase{{"--letters", "--names", "p", "-"}, "exclude"},
-                      UsageCase{{"--tables", "-"}, "--json"}, UsageCase{{"--values"}, "values"},
-                      UsageCase{{"--values", "01", "--values", "10"}, "more than once"},
-                      UsageCase{{"--frobnicate", "-"}, "frobnicate"}));
+    ::testing::Values(
+        UsageCase{"nothing", {}, "FILE or --values"},
+        UsageCase{"no input", {"--negate"}, "FILE or --values"},
+        UsageCase{"two files", {"a.txt", "b.txt"}, "only one FILE"},
+        UsageCase{"file and values", {"a.txt", "--values", "01"}, "either FILE or --values"},
+        UsageCase{"both namings", {"--letters", "--names", "p", "-"}, "exclude"},
+        UsageCase{"tables without json", {"--tables", "-"}, "--json"},
+        UsageCase{"values missing", {"--values"}, "values"},
+        UsageCase{"values twice", {"--values", "01", "--values", "10"}, "more than once"},
+        UsageCase{"unknown option", {"--frobnicate", "-"}, "frobnicate"}),
+    test::ByLabel());
 
 }  // namespace
 }  // namespace bulex::cli

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 #include "cli/cli_failure.h"
 
 namespace bulex::cli {
@@ -60,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{
             "--names over letters", Line(2, 2), Naming(NamingChoice::Typed, "u v"), {"u", "v"}},
         NamesCase{"--names empty", Line(2, 2), Naming(NamingChoice::Typed, ""), {"X2", "X1"}},
-        NamesCase{"--names one space", Line(2, 1), Naming(NamingChoice::Typed, " "), {"", ""}}));
+        NamesCase{"--names one space", Line(2, 1), Naming(NamingChoice::Typed, " "), {"", ""}}),
+    test::ByLabel());
 
 struct MismatchCase {
     const char* label;
@@ -92,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MismatchCase{"--names, two for three", Line(3, 1),
                                    Naming(NamingChoice::Typed, "p q"), true},
                       MismatchCase{"--names, nine for eight", Line(8, 1),
-                                   Naming(NamingChoice::Typed, "a b c d e f g h i"), true}));
+                                   Naming(NamingChoice::Typed, "a b c d e f g h i"), true}),
+    test::ByLabel());
 
 struct ValuesCase {
     std::string values;

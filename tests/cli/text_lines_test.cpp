@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 namespace bulex::cli {
 namespace {
 
 struct LinesCase {
+    const char* label;
     std::string text;
     std::vector<std::string> lines;
 };
@@ -21,13 +24,17 @@ TEST_P(CliTextLinesTest, SplitsAtLineEndsAndJoinsWithLf) {
     EXPECT_EQ(JoinLines(lines), joined);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CliTextLinesTest,
-    ::testing::Values(LinesCase{"", {}}, LinesCase{"a\r\n", {"a"}},
-                      LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\nb", {"a", "b"}},
-                      LinesCase{"\r\n\r\n", {"", ""}},
-                      LinesCase{"Error 7:\r\nOut of memory", {"Error 7:", "Out of memory"}},
-                      LinesCase{"a\rb\r\n", {"a\rb"}}));  // only CR LF and LF end lines
+INSTANTIATE_TEST_SUITE_P(Texts, CliTextLinesTest,
+                         ::testing::Values(LinesCase{"empty", "", {}},
+                                           LinesCase{"one line", "a\r\n", {"a"}},
+                                           LinesCase{"two lines", "a\r\nb\r\n", {"a", "b"}},
+                                           LinesCase{"LF and no last end", "a\nb", {"a", "b"}},
+                                           LinesCase{"empty lines", "\r\n\r\n", {"", ""}},
+                                           LinesCase{"error message",
+                                                     "Error 7:\r\nOut of memory",
+                                                     {"Error 7:", "Out of memory"}},
+                                           LinesCase{"lone CR", "a\rb\r\n", {"a\rb"}}),
+                         test::ByLabel());  // only CR LF and LF end lines
 
 }  // namespace
 }  // namespace bulex::cli

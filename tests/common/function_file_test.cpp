@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 #include <sstream>
 
 namespace bulex {
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                                2, "011-", 1, ""},
                       GoodLine{"longest line allowed",
                                "2011-3" + std::string(kMaxFunctionLineBytes - 6, 'p'), 2, "011-", 3,
-                               std::string(kMaxFunctionLineBytes - 6, 'p')}));
+                               std::string(kMaxFunctionLineBytes - 6, 'p')}),
+    test::ByLabel());
 
 struct BadLine {
     const char* label;
@@ -94,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"x as a value", "2x11-1", "value 1"},
                       BadLine{"neither UTF-8 nor Windows-1251", "2011-3\x98", "neither UTF-8"},
                       BadLine{"over-long", "2011-3" + std::string(kMaxFunctionLineBytes - 5, 'p'),
-                              "longer than"}));
+                              "longer than"}),
+    test::ByLabel());
 
 struct StreamCase {
     const char* label;
@@ -109,13 +113,13 @@ TEST_P(FunctionFileReadTest, ReadsUpToTheFirstLineBreak) {
     EXPECT_EQ(ReadFunctionFileLine(in), GetParam().line) << GetParam().label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, FunctionFileReadTest,
-                         ::testing::Values(StreamCase{"CR LF and a result",
-                                                      "2011-1\r\nFмднф1=(X1)\r\n", "2011-1"},
-                                           StreamCase{"LF", "2011-3p q\nrest", "2011-3p q"},
-                                           StreamCase{"lone CR", "2011-1\rrest", "2011-1"},
-                                           StreamCase{"no line break", "2011-1", "2011-1"},
-                                           StreamCase{"empty", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Streams, FunctionFileReadTest,
+    ::testing::Values(StreamCase{"CR LF and a result", "2011-1\r\nFмднф1=(X1)\r\n", "2011-1"},
+                      StreamCase{"LF", "2011-3p q\nrest", "2011-3p q"},
+                      StreamCase{"lone CR", "2011-1\rrest", "2011-1"},
+                      StreamCase{"no line break", "2011-1", "2011-1"}, StreamCase{"empty", "", ""}),
+    test::ByLabel());
 
 TEST(FunctionFileReadTest, StopsOneBytePastTheLimitOfAHugeLine) {
     std::istringstream in("2011-3" + std::string(4 * kMaxFunctionLineBytes, 'p') + "\r\n");

@@ -1,7 +1,9 @@
 #include "common/status_file.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "tests/common/test_case_name.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RawCase{"second line ignored", "12\r\nfinished\r\n", "12"},
                       RawCase{"empty file", "", ""}, RawCase{"empty line", "\r\n", ""},
                       RawCase{"blanks kept", " cancel \r\n", " cancel "},
-                      RawCase{"only the last CR goes", "a\r\r\n", "a\r"}));
+                      RawCase{"only the last CR goes", "a\r\r\n", "a\r"}),
+    test::ByLabel());
 
 // The stop program polls while the main program writes: it must never see a half-written
 // file, only the old line or the new one.

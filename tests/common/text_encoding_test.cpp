@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 namespace bulex {
 namespace {
 
@@ -34,9 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextEncodingUtf8Test,
                                            Utf8Case{"continuation missing mid-text",
                                                     "a\xD0"
                                                     "b",
-                                                    false}));
+                                                    false}),
+                         test::ByLabel());
 
 struct Cp1251Case {
+    const char* label;
     std::string bytes;
     std::string utf8;
 };
@@ -48,10 +52,13 @@ TEST_P(TextEncodingCp1251Test, DecodesToUtf8) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, TextEncodingCp1251Test,
-                         ::testing::Values(Cp1251Case{"\xE0\xE1\xE2", "абв"},
-                                           Cp1251Case{"\xC0\xDF", "АЯ"},
-                                           Cp1251Case{"\xA8\xB8", "Ёё"}, Cp1251Case{"\xB9", "№"},
-                                           Cp1251Case{"p q", "p q"}, Cp1251Case{"", ""}));
+                         ::testing::Values(Cp1251Case{"small letters", "\xE0\xE1\xE2", "абв"},
+                                           Cp1251Case{"capitals", "\xC0\xDF", "АЯ"},
+                                           Cp1251Case{"yo", "\xA8\xB8", "Ёё"},
+                                           Cp1251Case{"numero sign", "\xB9", "№"},
+                                           Cp1251Case{"ascii", "p q", "p q"},
+                                           Cp1251Case{"empty", "", ""}),
+                         test::ByLabel());
 
 TEST(TextEncodingTest, UndefinedWindows1251ByteIsRefused) {
     EXPECT_EQ(DecodeWindows1251("a\x98"), std::nullopt);

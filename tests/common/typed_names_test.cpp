@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/common/test_case_name.h"
+
 namespace bulex {
 namespace {
 
 struct SplitCase {
+    const char* label;
     const char* text;
     std::vector<std::string> names;
 };
@@ -18,16 +21,20 @@ TEST_P(SplitTypedNamesTest, SplitsAtEverySingleSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitTypedNamesTest,
-    ::testing::Values(SplitCase{"p q r", {"p", "q", "r"}},
-                      SplitCase{"p  q", {"p", "", "q"}},  // two spaces: an empty name between
-                      SplitCase{" p", {"", "p"}},         // leading space: empty first name
-                      SplitCase{"p ", {"p", ""}},         // trailing space: empty last name
-                      SplitCase{" ", {"", ""}},           // one space: two empty names
-                      SplitCase{"", {""}},                // callers check for the empty text
-                      SplitCase{"p\tq", {"p\tq"}},        // a tab belongs to the name
-                      SplitCase{"ab cd", {"ab", "cd"}},
-                      SplitCase{"абв гд", {"абв", "гд"}},  // multibyte names stay whole
-                      SplitCase{"a b c d e f g h ", {"a", "b", "c", "d", "e", "f", "g", "h", ""}}));
+    ::testing::Values(
+        SplitCase{"three names", "p q r", {"p", "q", "r"}},
+        SplitCase{"two spaces", "p  q", {"p", "", "q"}},  // two spaces: an empty name between
+        SplitCase{"leading space", " p", {"", "p"}},      // leading space: empty first name
+        SplitCase{"trailing space", "p ", {"p", ""}},     // trailing space: empty last name
+        SplitCase{"one space", " ", {"", ""}},            // one space: two empty names
+        SplitCase{"empty text", "", {""}},                // callers check for the empty text
+        SplitCase{"tab", "p\tq", {"p\tq"}},               // a tab belongs to the name
+        SplitCase{"two letters each", "ab cd", {"ab", "cd"}},
+        SplitCase{"cyrillic", "абв гд", {"абв", "гд"}},  // multibyte names stay whole
+        SplitCase{"eight and a trailing space",
+                  "a b c d e f g h ",
+                  {"a", "b", "c", "d", "e", "f", "g", "h", ""}}),
+    test::ByLabel());
 
 }  // namespace
 }  // namespace bulex
