@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,11 +136,9 @@ std::vector<Term> ParseFormula(std::string text, const std::vector<std::string>&
     return terms;
 }
 
-constexpr int kMaxFreeImplicants = 14;
-
-// Checks one function; false when it was skipped (refused, or too many free implicants for
-// the brute force).
-bool CheckRoundTrip(const Function& f) {
+// Checks one function and returns its number of free implicants; nullopt when it was skipped
+// (refused, or more than `maxFree` free implicants for the brute force).
+std::optional<int> CheckRoundTrip(const Function& f, int maxFree = 14) {
     SCOPED_TRACE(f.values + " target " + f.target);
     const int sets = 1 << f.n;
     int targetCount = 0;
@@ -149,7 +148,7 @@ bool CheckRoundTrip(const Function& f) {
         allowedCount += f.Allowed(s);
     }
     if (targetCount == 0 || allowedCount == sets)
-        return false;
+        return std::nullopt;
 
     std::vector<Term> primes = PrimeImplicants(f);
     auto essential = [&](Term p) {
@@ -165,8 +164,8 @@ bool CheckRoundTrip(const Function& f) {
     };
     const int coreSize = static_cast<int>(std::count_if(primes.begin(), primes.end(), essential));
     const int k = static_cast<int>(primes.size()) - coreSize;
-    if (k > kMaxFreeImplicants)
-        return false;
+    if (k > maxFree)
+        return std::nullopt;
 
     test::RecordedRun run;
     RunParams params;
@@ -174,7 +173,7 @@ bool CheckRoundTrip(const Function& f) {
     run.Execute(TableOf(f.values), params);
     EXPECT_EQ(run.ending, RunEnding::Normal);
     if (run.ending != RunEnding::Normal)
-        return true;
+        return k;
     const RunData& data = run.data;
 
     std::vector<Term> engine = data.primeImplicants;
@@ -183,7 +182,7 @@ bool CheckRoundTrip(const Function& f) {
     EXPECT_EQ(engine, primes) << "prime implicants";
     EXPECT_EQ(data.freeImplicantCount, k);
     if (engine != primes || data.freeImplicantCount != k)
-        return true;
+        return k;
 
     // Brute force over the free implicants, in the engine's order, with the core added.
     const std::vector<Term>& order = data.primeImplicants;
@@ -203,8 +202,12 @@ bool CheckRoundTrip(const Function& f) {
     }
     EXPECT_EQ(data.openSetCount, static_cast<int>(open.size()));
 
+    // Every combination in order, in batches of 35000: a batch keeps its covering combinations
+    // of least complexity without the core; of those, the least complexity with the core is
+    // listed. That least must be the least of all covers.
     struct Candidate {
         CoverRow row;
+        unsigned long batch;
         int freeComplexity;
         int fullComplexity;
     };
@@ -216,7 +219,7 @@ bool CheckRoundTrip(const Function& f) {
             row[i] = 1;
             terms.push_back(order[i]);
         }
-        valid.push_back({row, 0, Complexity(terms)});
+        valid.push_back({row, 0, 0, Complexity(terms)});
     } else {
         for (unsigned long u = 1; u < (1ul << k); ++u) {
             CoverRow row(p, 0);
@@ -240,21 +243,34 @@ bool CheckRoundTrip(const Function& f) {
                 if (row[i])
                     all.push_back(order[i]);
             }
-            valid.push_back({row, Complexity(chosen), Complexity(all)});
+            valid.push_back({row, (u - 1) / 35000, Complexity(chosen), Complexity(all)});
         }
     }
     int least = valid.front().fullComplexity;
-    int leastFree = valid.front().freeComplexity;
-    for (const Candidate& c : valid) {
+    for (const Candidate& c : valid)
         least = std::min(least, c.fullComplexity);
-        leastFree = std::min(leastFree, c.freeComplexity);
+    std::vector<const Candidate*> candidates;
+    for (std::size_t first = 0; first < valid.size();) {
+        std::size_t end = first;
+        int batchLeast = valid[first].freeComplexity;
+        while (end < valid.size() && valid[end].batch == valid[first].batch) {
+            batchLeast = std::min(batchLeast, valid[end].freeComplexity);
+            ++end;
+        }
+        for (std::size_t c = first; c < end; ++c) {
+            if (valid[c].freeComplexity == batchLeast)
+                candidates.push_back(&valid[c]);
+        }
+        first = end;
     }
-    // Listed: the least complex combinations without the core, then those of least
-    // complexity with it, in combination order.
+    int leastListed = candidates.front()->fullComplexity;
+    for (const Candidate* c : candidates)
+        leastListed = std::min(leastListed, c->fullComplexity);
+    EXPECT_EQ(leastListed, least) << "the batches lost the least cover";
     std::vector<CoverRow> listed;
-    for (const Candidate& c : valid) {
-        if (c.freeComplexity == leastFree && c.fullComplexity == least)
-            listed.push_back(c.row);
+    for (const Candidate* c : candidates) {
+        if (c->fullComplexity == leastListed)
+            listed.push_back(c->row);
     }
     EXPECT_EQ(data.minimalComplexity, least);
     EXPECT_EQ(data.minimalCovers, listed);
@@ -281,7 +297,7 @@ bool CheckRoundTrip(const Function& f) {
         }
     }
     EXPECT_EQ(run.host.result, expectedResult + "Сложность: " + std::to_string(least) + "\r\n");
-    return true;
+    return k;
 }
 
 TEST(RoundTripTest, EveryFunctionOfUpToThreeArguments) {
@@ -314,6 +330,19 @@ TEST(RoundTripTest, RandomFunctionsOfFourToSixArguments) {
             }
             EXPECT_GE(checked, 20) << "too few functions within the brute force's reach, n = " << n;
         }
+    }
+}
+
+TEST(RoundTripTest, SearchesOfSeveralBatches) {
+    // Seeded random functions of six arguments whose searches combine 15, 16 and 17
+    // implicants: one, two and four batches.
+    const std::pair<int, const char*> cases[] = {
+        {15, "00-1-010-1-0001-10110101001--10-00001-011-010-01-1001-011-01--11"},
+        {16, "01-010111--1-010011001-1-11100011-100110-1111011101000-0-0000110"},
+        {17, "-10--1-01000100---010001001000-11100110-1011001-10101-1-1000011-"},
+    };
+    for (const auto& [k, values] : cases) {
+        EXPECT_EQ(CheckRoundTrip({6, values, '1'}, 17), k) << values;
     }
 }
 
