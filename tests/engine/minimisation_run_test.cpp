@@ -96,6 +96,10 @@ TEST(MinimisationRunTest, FunctionWithoutEitherValueIsRefused) {
             EXPECT_EQ(grid->Rows(), 0);
             EXPECT_EQ(grid->Cols(), 0);
         }
+        // The third tab's tables are left as the earlier run drew them.
+        EXPECT_EQ(run.tables.grid31.Rows(), 9);
+        EXPECT_EQ(run.tables.Grid32.Rows(), 7);
+        EXPECT_EQ(run.tables.Grid32.Text(1, 1), "V");
         EXPECT_EQ(run.host.log, "");
         EXPECT_EQ(run.host.logClears, 1);
         EXPECT_EQ(run.host.coverListClears, 1);
