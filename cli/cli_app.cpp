@@ -25,6 +25,7 @@ struct RunOutcome {
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
     params.negate = options.negate;
+    params.maxListedCovers = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
     return params;
 }

@@ -34,12 +34,17 @@ struct Options {
                              "their number must equal the number of arguments.",
                              "NAMES"};
     QCommandLineOption values{"values", "The function's values, set 0 first.", "VALUES"};
+    QCommandLineOption maxForms{"max-forms",
+                                "List at most M minimal forms (0: all; default 1000). All are "
+                                "counted.",
+                                "M", "1000"};
 };
 
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option : {&o.help, &o.version, &o.negate, &o.full, &o.log,
-                                             &o.json, &o.tables, &o.letters, &o.names, &o.values})
+                                             &o.json, &o.tables, &o.letters, &o.names, &o.values,
+                                             &o.maxForms})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
 }
@@ -49,7 +54,7 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
-    for (const QCommandLineOption* single : {&o.names, &o.values}) {
+    for (const QCommandLineOption* single : {&o.names, &o.values, &o.maxForms}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
@@ -63,6 +68,15 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("give FILE or --values");
 }
 
+std::size_t MaxForms(const QString& text) {
+    bool ok = false;
+    const qulonglong count = text.toULongLong(&ok);
+    if (!ok)
+        throw UsageError("--max-forms needs a number of forms, 0 for all, not \"" +
+                         text.toStdString() + "\"");
+    return static_cast<std::size_t>(count);
+}
+
 CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     CliOptions options;
     options.negate = parser.isSet(o.negate);
@@ -70,6 +84,7 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     options.log = parser.isSet(o.log);
     options.json = parser.isSet(o.json);
     options.tables = parser.isSet(o.tables);
+    options.maxForms = MaxForms(parser.value(o.maxForms));
     if (parser.isSet(o.letters))
         options.naming = NamingChoice::Letters;
     if (parser.isSet(o.names)) {

@@ -19,6 +19,7 @@ struct CliOptions {
     bool log = false;
     bool json = false;
     bool tables = false;
+    std::size_t maxForms = 1000;  // minimal forms listed; 0 lists all
     NamingChoice naming = NamingChoice::FromInput;
     std::string namesText;              // UTF-8, for NamingChoice::Typed
     std::optional<std::string> values;  // --values, as given

@@ -53,6 +53,8 @@ QJsonObject RunReport(const RunData& data, const RunTexts& texts) {
     report["combinationTotal"] =
         data.combinationTotal ? QJsonValue(*data.combinationTotal) : QJsonValue(QJsonValue::Null);
     report["minimalCovers"] = covers;
+    // Exact as a JSON number up to 2^53; larger counts are beyond any listing anyway.
+    report["minimalCoverCount"] = static_cast<double>(data.minimalCoverCount);
     report["complexity"] = data.minimalComplexity;
     report["result"] = StringArray(texts.result);
     report["log"] = StringArray(texts.log);

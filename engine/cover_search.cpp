@@ -1,174 +1,243 @@
 #include "cover_search.h"
 
 #include <algorithm>
-#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "cover_complexity.h"
+#include "cover_family.h"
+#include "cover_problem.h"
+#include "optimal_covers.h"
 #include "run_error.h"
+#include "search_monitor.h"
 
 namespace bulex {
 
 namespace {
 
-constexpr int kBatchSize = 35000;
 constexpr int kStopProgramThreshold = 10;
+// Combinations were once tried in batches of this many; within a batch only the covers of
+// least complexity without the core were kept, and the lists keep that rule.
+constexpr std::uint32_t kBatchSize = 35000;
+constexpr int kProgressSteps = 100;
 
-using Bits = std::vector<std::uint64_t>;
-
-Bits MakeBits(std::size_t count) { return Bits((count + 63) / 64, 0); }
-void SetBit(Bits& bits, std::size_t index) { bits[index / 64] |= std::uint64_t{1} << (index % 64); }
-
-// Combination number u as a binary counter of K bits: position t (1-based) is bit K - t, so
-// position 1 is the most significant.
-class Combination {
-public:
-    explicit Combination(int k) : k_(k), bits_(MakeBits(static_cast<std::size_t>(k))) {}
-
-    void Next() {
-        for (auto& word : bits_) {
-            if (++word != 0) break;
-        }
-    }
-    const Bits& Number() const { return bits_; }
-
-    // Calls f(position index, 0-based) for every position in the combination.
-    template <typename F>
-    void ForEachPosition(F f) const {
-        for (std::size_t w = 0; w < bits_.size(); ++w) {
-            for (std::uint64_t word = bits_[w]; word != 0; word &= word - 1) {
-                const auto bit = static_cast<int>(w * 64) + std::countr_zero(word);
-                f(static_cast<std::size_t>(k_ - 1 - bit));
-            }
-        }
-    }
-
-private:
-    int k_;
-    Bits bits_;
-};
-
-// The search's view of the reduced table: each free implicant's open sets as bits.
-struct ReducedTable {
-    std::vector<Bits> covers;
-    Bits allOpen;
-};
-
-ReducedTable MakeReducedTable(const RunData& data) {
-    const auto open = static_cast<std::size_t>(data.openSetCount);
-    ReducedTable table{{}, MakeBits(open)};
-    for (std::size_t s = 0; s < open; ++s) SetBit(table.allOpen, s);
-    for (const auto& row : data.reducedMatrix) {
-        Bits covers = MakeBits(open);
-        for (std::size_t s = 0; s < open; ++s) {
-            if (row[s]) SetBit(covers, s);
-        }
-        table.covers.push_back(std::move(covers));
-    }
-    return table;
+// A position's share of the complexity of the core plus a combination: one disjunction and
+// its literals when it has two or more.
+int AdditiveCost(Term t) {
+    const int literals = LiteralCount(t);
+    return 1 + (literals >= 2 ? literals : 0);
 }
 
-// Sum of binomial coefficients by factorials, as the count has always been computed; the
-// rounding only removes the floating-point noise of the quotients.
-double CombinationTotal(int k, MessageSink& messages) {
-    const double kFactorial = *Factorial(k, messages);
-    double total = 0;
-    for (int m = 1; m <= k; ++m) {
-        total += kFactorial / (*Factorial(m, messages) * *Factorial(k - m, messages));
+CoverProblem MakeCoverProblem(const RunData& data) {
+    OpenSets allOpen;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(data.openSetCount); ++s) allOpen.set(s);
+    std::vector<OpenSets> rowCovers;
+    std::vector<int> rowCost;
+    for (std::size_t t = 0; t < data.freeImplicants.size(); ++t) {
+        OpenSets covers;
+        for (std::size_t s = 0; s < data.reducedMatrix[t].size(); ++s) {
+            if (data.reducedMatrix[t][s]) covers.set(s);
+        }
+        rowCovers.push_back(covers);
+        rowCost.push_back(AdditiveCost(data.freeImplicants[t]));
     }
-    return total < 9007199254740992.0 ? std::round(total) : total;
+    return CoverProblem(std::move(rowCovers), std::move(rowCost), allOpen);
 }
 
-struct ValidCombination {
-    Bits number;
-    int complexity;
-};
-
-class BatchSearch {
+// Reads the status file about every 100 ms of search work, re-shows the main window and
+// moves the progress bar.
+class StatusPolling : public SearchMonitor {
 public:
-    BatchSearch(RunData& data, RunHost& host, ProgressBar& bar)
-        : data_(data), host_(host), bar_(bar), table_(MakeReducedTable(data)),
-          combination_(data.freeImplicantCount) {}
-
-    // The kept combinations, or nullopt on a stop request.
-    std::optional<std::vector<Bits>> Run() {
-        const int k = data_.freeImplicantCount;
-        if (k > kStopProgramThreshold) {
-            host_.WriteStatusLine(std::to_string(k));
-            if (!host_.StartStopProgram()) throw RunError(kErrorFileNotFound, "File not found");
-        }
-        const double total = CombinationTotal(k, host_);
-        data_.combinationTotal = total;
-        host_.AppendLog("-----\r\nk:" + FormatDouble(total) + "\r\n");
-
-        const double batches = std::floor(total / kBatchSize) + 1;
-        bar_.SetMaximum(static_cast<int>(std::min(batches + 1, 2147483647.0)));
+    StatusPolling(RunHost& host, ProgressBar& bar) : host_(host), bar_(bar) {
+        bar_.SetMaximum(kProgressSteps + 1);
         bar_.SetValue(1);
-        std::vector<Bits> candidates;
-        double processed = 0;
-        for (;;) {
-            double length = kBatchSize;
-            const bool last = total - processed < kBatchSize;
-            if (last) {
-                length = total - processed;
-            } else {
-                processed += kBatchSize;
-            }
-            std::vector<ValidCombination> valid = RunBatch(static_cast<long long>(length));
-            host_.ShowMainWindow();
-            bar_.Advance();
-            if (StopRequested()) return std::nullopt;
-            if (!last && valid.empty()) continue;
-            KeepLeastComplex(valid, candidates);
-            if (last) return candidates;
-        }
     }
 
-private:
-    std::vector<ValidCombination> RunBatch(long long length) {
-        std::vector<ValidCombination> valid;
-        Bits covered = MakeBits(table_.allOpen.size() * 64);
-        for (long long b = 0; b < length; ++b) {
-            combination_.Next();
-            std::fill(covered.begin(), covered.end(), 0);
-            ComplexityTally tally;
-            combination_.ForEachPosition([&](std::size_t t) {
-                const Bits& covers = table_.covers[t];
-                for (std::size_t w = 0; w < covered.size(); ++w) covered[w] |= covers[w];
-                tally.Add(data_.freeImplicants[t]);
-            });
-            if (covered == table_.allOpen) valid.push_back({combination_.Number(), tally.Value()});
-        }
-        return valid;
+    void Poll() override {
+        if (++calls_ % 256 != 0) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastCheck_ < std::chrono::milliseconds(100)) return;
+        Check();
     }
 
-    bool StopRequested() {
+    void Check() {
+        lastCheck_ = std::chrono::steady_clock::now();
+        host_.ShowMainWindow();
+        bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kProgressSteps)));
         const auto line = host_.ReadStatusLine();
         if (!line) throw RunError(kErrorFileNotFound, "File not found");
-        return *line == "cancel";
+        if (*line == "cancel") throw SearchStopped{};
     }
 
-    void KeepLeastComplex(const std::vector<ValidCombination>& valid,
-                          std::vector<Bits>& candidates) {
-        std::vector<int> complexities;
-        for (const auto& row : valid) complexities.push_back(row.complexity);
-        const auto least = MinimumOf(complexities, static_cast<int>(complexities.size()), host_);
-        if (!least) return;
-        for (const auto& row : valid) {
-            if (row.complexity == *least) candidates.push_back(row.number);
-        }
-    }
+    // The share of the search's work done, 0 to 1.
+    void SetDone(double done) { done_ = done; }
 
-    RunData& data_;
+private:
     RunHost& host_;
     ProgressBar& bar_;
-    ReducedTable table_;
-    Combination combination_;
+    long calls_ = 0;
+    double done_ = 0;
+    std::chrono::steady_clock::time_point lastCheck_ = std::chrono::steady_clock::now();
+};
+
+struct Batch {
+    CombinationNumber first;
+    std::optional<CombinationNumber> end;
+    bool Holds(const CombinationNumber& number) const {
+        return first <= number && (!end || number < *end);
+    }
+    friend bool operator==(const Batch&, const Batch&) = default;
+};
+
+// The covers of least complexity in combination order, as lists of positions.
+struct SearchResult {
+    std::vector<std::vector<int>> listed;
+    std::uint64_t count = 0;
+};
+
+class ExactSearch {
+public:
+    ExactSearch(const RunData& data, StatusPolling& polling, std::size_t listLimit)
+        : data_(data), polling_(polling), listLimit_(listLimit),
+          k_(data.freeImplicantCount), problem_(MakeCoverProblem(data)) {
+        coreEmpty_ = std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
+                                  [](std::uint8_t outside) { return outside == 0; });
+    }
+
+    SearchResult Run() {
+        const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, WholeProblem(problem_));
+        std::vector<ComponentCovers> parts;
+        int additiveLeast = reduced.forcedCost;
+        std::size_t rowsDone = 0;
+        std::size_t rowsTotal = 0;
+        for (const auto& component : reduced.components) rowsTotal += component.rows.Count();
+        for (const auto& component : reduced.components) {
+            parts.push_back(OptimalCovers(problem_, component, polling_));
+            additiveLeast += parts.back().cost;
+            rowsDone += component.rows.Count();
+            polling_.SetDone(static_cast<double>(rowsDone) / static_cast<double>(rowsTotal));
+        }
+        const bool singleComponent = reduced.forced.empty() && reduced.components.size() == 1;
+        const CoverFamily family(k_, reduced, std::move(parts));
+        return coreEmpty_ ? WithLoneTerms(family, additiveLeast)
+                          : WithBatchRule(family, singleComponent);
+    }
+
+private:
+    bool CoversAllAlone(int position) const {
+        return problem_.rowCovers[static_cast<std::size_t>(position)] == problem_.allOpen;
+    }
+
+    // Without a core a lone term of two or more literals costs one less than its share: such
+    // terms may undercut or join the family of least additive cost.
+    SearchResult WithLoneTerms(const CoverFamily& family, int additiveLeast) const {
+        int least = additiveLeast;
+        std::vector<int> lone;  // lone covers by position, in combination order
+        for (int p = k_ - 1; p >= 0; --p) {
+            if (CoversAllAlone(p)) lone.push_back(p);
+        }
+        const auto loneComplexity = [this](int p) {
+            return CoverComplexity({data_.freeImplicants[static_cast<std::size_t>(p)]});
+        };
+        for (const int p : lone) least = std::min(least, loneComplexity(p));
+        std::vector<int> extra;  // lone terms of least complexity that the family lacks
+        for (const int p : lone) {
+            const bool inFamily = problem_.rowCost[static_cast<std::size_t>(p)] == additiveLeast;
+            if (loneComplexity(p) == least && !(inFamily && least == additiveLeast)) extra.push_back(p);
+        }
+        SearchResult result;
+        result.count = extra.size();
+        std::size_t next = 0;
+        const auto listExtrasBelow = [&](const CombinationNumber* limit) {
+            while (next < extra.size() && result.listed.size() < listLimit_ &&
+                   (!limit || CombinationNumber::PowerOfTwo(k_, k_ - 1 - extra[next]) < *limit)) {
+                result.listed.push_back({extra[next++]});
+            }
+        };
+        if (least == additiveLeast) {
+            result.count += family.Count();
+            family.ForEach([&](const std::vector<int>& members) {
+                const auto number = CombinationNumber::Of(k_, members);
+                listExtrasBelow(&number);
+                if (result.listed.size() >= listLimit_) return false;
+                result.listed.push_back(members);
+                return true;
+            });
+        }
+        listExtrasBelow(nullptr);
+        return result;
+    }
+
+    // With a core every combination costs the core's part plus its positions' shares. Of the
+    // covers of one batch only those least complex without the core were kept, which drops
+    // the other covers of least complexity in the batch of a lone term of two or more
+    // literals that covers everything.
+    SearchResult WithBatchRule(const CoverFamily& family, bool singleComponent) const {
+        std::vector<Batch> droppedBatches;
+        std::vector<CombinationNumber> loneNumbers;
+        if (singleComponent) {
+            family.ForEach([&](const std::vector<int>& members) {
+                if (members.size() == 1 &&
+                    LiteralCount(data_.freeImplicants[static_cast<std::size_t>(members[0])]) >= 2) {
+                    loneNumbers.push_back(CombinationNumber::Of(k_, members));
+                }
+                return true;
+            });
+        }
+        for (const auto& lone : loneNumbers) {
+            auto batch = BatchOf(lone);
+            if (std::find(droppedBatches.begin(), droppedBatches.end(), batch) == droppedBatches.end()) {
+                droppedBatches.push_back(std::move(batch));
+            }
+        }
+        const auto dropped = [&](const std::vector<int>& members) {
+            if (members.size() == 1) return false;
+            const auto number = CombinationNumber::Of(k_, members);
+            return std::any_of(droppedBatches.begin(), droppedBatches.end(), [&](const auto& batch) {
+                return batch.Holds(number);
+            });
+        };
+
+        SearchResult result;
+        result.count = family.Count();
+        for (const auto& batch : droppedBatches) {
+            const std::uint64_t below = batch.end ? family.CountBelow(*batch.end) : family.Count();
+            std::uint64_t inBatch = below - family.CountBelow(batch.first);
+            for (const auto& lone : loneNumbers) inBatch -= batch.Holds(lone) ? 1 : 0;
+            result.count -= inBatch;
+        }
+        family.ForEach([&](const std::vector<int>& members) {
+            if (result.listed.size() >= listLimit_) return false;
+            if (!dropped(members)) result.listed.push_back(members);
+            return true;
+        });
+        return result;
+    }
+
+    // The batch holding combination `number`, [first, end), batches counted from 1; an end
+    // past the last combination is nullopt.
+    Batch BatchOf(const CombinationNumber& number) const {
+        CombinationNumber first = number;
+        first.Subtract(1);
+        first.Subtract(first.Remainder(kBatchSize));
+        first.Add(1);
+        CombinationNumber end = first;
+        if (!end.Add(kBatchSize)) return {first, std::nullopt};
+        return {first, end};
+    }
+
+    const RunData& data_;
+    StatusPolling& polling_;
+    std::size_t listLimit_;
+    int k_;
+    CoverProblem problem_;
+    bool coreEmpty_ = false;
 };
 
 // The candidate with the core added, as flags over the prime implicants.
-CoverRow FullCover(const RunData& data, const Bits& number) {
+CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
     CoverRow row(data.primeImplicants.size(), 0);
     std::vector<std::size_t> implicantOfPosition;
     for (std::size_t i = 0; i < data.implicantOutsideCore.size(); ++i) {
@@ -178,23 +247,38 @@ CoverRow FullCover(const RunData& data, const Bits& number) {
             row[i] = 1;
         }
     }
-    const int k = data.freeImplicantCount;
-    for (int bit = 0; bit < k; ++bit) {
-        if (number[static_cast<std::size_t>(bit / 64)] >> (bit % 64) & 1) {
-            row[implicantOfPosition[static_cast<std::size_t>(k - 1 - bit)]] = 1;
-        }
-    }
+    for (const int p : positions) row[implicantOfPosition[static_cast<std::size_t>(p)]] = 1;
     return row;
 }
 
 }  // namespace
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar) {
-    const auto candidates = BatchSearch(data, host, bar).Run();
-    if (!candidates) return std::nullopt;
+                                                         ProgressBar& bar,
+                                                         std::size_t listLimit) {
+    const int k = data.freeImplicantCount;
+    if (k > kStopProgramThreshold) {
+        host.WriteStatusLine(std::to_string(k));
+        if (!host.StartStopProgram()) throw RunError(kErrorFileNotFound, "File not found");
+    }
+    const double total = std::ldexp(1.0, k) - 1;
+    data.combinationTotal = total;
+    host.AppendLog("-----\r\nk:" + FormatDouble(total) + "\r\n");
+
+    StatusPolling polling(host, bar);
+    SearchResult result;
+    try {
+        result = ExactSearch(data, polling, listLimit == 0 ? std::numeric_limits<std::size_t>::max()
+                                                           : listLimit)
+                     .Run();
+        polling.SetDone(1);
+        polling.Check();
+    } catch (const SearchStopped&) {
+        return std::nullopt;
+    }
+    data.minimalCoverCount = result.count;
     std::vector<CoverRow> fullCovers;
-    for (const auto& number : *candidates) fullCovers.push_back(FullCover(data, number));
+    for (const auto& positions : result.listed) fullCovers.push_back(FullCover(data, positions));
     return fullCovers;
 }
 

@@ -8,13 +8,16 @@
 
 namespace bulex {
 
-// Tries every non-empty combination of the free implicants in batches of 35000, keeping per
-// batch the covering combinations of least complexity without the core. Returns them with
-// the core added (one row of prime-implicant flags each), or nullopt when a stop request
-// ("cancel") was read from the status file after a batch. With K > 10 it first writes K to
-// the status file and starts the stop program.
+// Finds the covering combinations of the free implicants whose complexity, core included, is
+// least, exactly as trying every combination in batches of 35000 would list them: in
+// ascending combination number (position 1 the most significant bit), without the covers
+// that a batch's own least complexity without the core dropped. Returns the first
+// `listLimit` of them (0: all) with the core added, one row of prime-implicant flags each,
+// and sets data.minimalCoverCount to their exact number; nullopt when a stop request
+// ("cancel") was read from the status file, about every 100 ms of work. With K > 10 it first
+// writes K to the status file and starts the stop program.
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar);
+                                                         ProgressBar& bar, std::size_t listLimit);
 
 // The covers among fullCovers whose complexity, core included, is least: fills
 // data.minimalCovers and data.minimalComplexity.

@@ -77,10 +77,11 @@ private:
                 fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
-            auto searched = SearchMinimalCovers(data_, host_, bar_);
+            auto searched = SearchMinimalCovers(data_, host_, bar_, params_.maxListedCovers);
             if (!searched) return AbandonedEnding();
             fullCovers = std::move(*searched);
         }
+        if (data_.openSetCount == 0) data_.minimalCoverCount = 1;
         SelectMinimalCovers(data_, fullCovers, host_);
         WriteResult(data_, host_, bar_);
         return NormalEnding();

@@ -36,6 +36,10 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
         host.AddCoverItem(item);
         data.coverItems.push_back(item);
     }
+    if (data.minimalCoverCount > static_cast<std::uint64_t>(covers)) {
+        resultText += "Показаны первые " + std::to_string(covers) + " из " +
+                      std::to_string(data.minimalCoverCount) + " минимальных форм.\r\n";
+    }
     host.AppendResult(resultText + "Сложность: " + std::to_string(data.minimalComplexity) + "\r\n");
 }
 

@@ -43,7 +43,8 @@ struct RunData {
     std::vector<std::vector<std::uint8_t>> reducedMatrix;  // K rows by R flags
 
     std::optional<double> combinationTotal;  // 2^K - 1 when a search ran
-    std::vector<CoverRow> minimalCovers;     // rows of prime-implicant flags
+    std::vector<CoverRow> minimalCovers;     // the listed ones, rows of prime-implicant flags
+    std::uint64_t minimalCoverCount = 0;     // all of them, listed or not
     int minimalComplexity = 0;
     std::vector<std::string> coverItems;  // the formula of each minimal cover
 };
@@ -54,6 +55,9 @@ struct RunParams {
     // Full gluing output grows doubly exponentially; past this estimate the run ends with
     // "Out of memory" instead of exhausting the machine.
     std::size_t memoryBudgetBytes = std::size_t{512} << 20;
+    // Functions of many arguments can have hundreds of thousands of minimal forms; this many
+    // are listed (0: all), and all are counted.
+    std::size_t maxListedCovers = 1000;
 };
 
 }  // namespace bulex

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -28,9 +29,8 @@ constexpr int kExitInterrupted = 130;
 const char* const kExample = "11100111";
 
 // Random functions of 8 arguments, about a third each "1", "-" and "0". The first leaves 173
-// implicants outside the core, too many to count their combinations; the second leaves 150,
-// 2^150 - 1 combinations to try.
-const char* const kOverflowingSearch =
+// implicants outside the core, beyond the range of factorials; the second leaves 150.
+const char* const kManyFreeImplicants =
     "--1--10--1--1-1-11-1-0-1100-1-1001-01-0111011-0-1---011110-1-0--"
     "10010-111-0---00111-0010-1-101--00-0-01-111--00--01010001111-111"
     "01-1110-0-1100---0010---100111100-1011-10-0--1-1--000-1000-0111-"
@@ -332,6 +332,7 @@ TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
                              "openSetCount",
                              "combinationTotal",
                              "minimalCovers",
+                             "minimalCoverCount",
                              "complexity",
                              "result",
                              "log"};
@@ -423,6 +424,25 @@ TEST(BulexCliJsonTest, TablesHoldSixConsistentGrids) {
     EXPECT_EQ(yellowTerms, (QSet<QString>{"0x0", "x01", "11x"}));
 }
 
+TEST(BulexCliJsonTest, ManyFreeImplicantsAreSearchedToTheEnd) {
+    const Outcome outcome = RunCli({"--json", "--max-forms", "3", "--values", kManyFreeImplicants});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    EXPECT_EQ(report["freeImplicantCount"].toInt(), 173);
+    EXPECT_DOUBLE_EQ(report["combinationTotal"].toDouble(), std::ldexp(1.0, 173) - 1);
+    EXPECT_EQ(report["minimalCoverCount"].toDouble(), 192);
+    EXPECT_EQ(report["minimalCovers"].toArray().size(), 3);
+    EXPECT_EQ(report["complexity"].toInt(), 174);
+    const QJsonArray result = report["result"].toArray();
+    ASSERT_EQ(result.size(), 5);
+    EXPECT_EQ(result[3].toString(), QString::fromUtf8("Показаны первые 3 из 192 минимальных форм."));
+    EXPECT_EQ(result[4].toString(), QString::fromUtf8("Сложность: 174"));
+}
+
+TEST(BulexCliJsonTest, MaxFormsNeedsANumber) {
+    EXPECT_EQ(RunCli({"--max-forms", "many", "--values", kExample}).status, kExitUsage);
+}
+
 TEST(BulexCliJsonTest, TablesNeedJson) {
     EXPECT_EQ(RunCli({"--tables", "--values", kExample}).status, kExitUsage);
 }
@@ -446,12 +466,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, BulexCliErrorTest,
                          ::testing::Values(ErrorCase{"full gluing past the memory budget",
                                                      {"--full", "--values", "0" + QString(63, '1')},
                                                      "Error 7:\nOut of memory\n"},
-                                           ErrorCase{"too many combinations to count",
-                                                     {"--values", kOverflowingSearch},
-                                                     "Error 6:\nOverflow\n"},
                                            ErrorCase{"no JSON either",
-                                                     {"--json", "--values", kOverflowingSearch},
-                                                     "Error 6:\nOverflow\n"}),
+                                                     {"--json", "--full", "--values",
+                                                      "0" + QString(63, '1')},
+                                                     "Error 7:\nOut of memory\n"}),
                          bulex::test::ByLabel());
 
 // True once the process has its own SIGINT handler: signals sent before would kill it.

@@ -9,6 +9,7 @@
 #include "engine/cover_complexity.h"
 #include "engine/run_error.h"
 #include "recording_host.h"
+#include "reference_batch_search.h"
 
 namespace bulex {
 namespace {
@@ -172,7 +173,7 @@ TEST(CoverSearchTest, CombinationsRunFromTheLastPosition) {
     RunData data = FreeData({"1xx", "x1x", "xx1"}, {{1, 1}, {1, 1}, {1, 1}});
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar);
+    const auto covers = SearchMinimalCovers(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, (std::vector<CoverRow>{Members(3, {2}), Members(3, {1}), Members(3, {0})}));
     EXPECT_EQ(data.combinationTotal, 7.0);
@@ -192,7 +193,7 @@ TEST(CoverSearchTest, CoreIsAddedToEveryCandidate) {
     data.reducedMatrix = {{1}, {1}};
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar);
+    const auto covers = SearchMinimalCovers(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, (std::vector<CoverRow>{{1, 0, 1, 1}, {1, 1, 1, 0}}));
 }
@@ -202,16 +203,16 @@ TEST(CoverSearchTest, OnlyCoveringCombinationsOfLeastComplexityAreKept) {
     RunData data = FreeData({"10x", "xx1", "x0x"}, {{1, 1, 0}, {0, 0, 1}, {1, 1, 1}});
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar);
+    const auto covers = SearchMinimalCovers(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, std::vector<CoverRow>{Members(3, {2})});
 }
 
-TEST(CoverSearchTest, SixteenImplicantsRunInTwoBatches) {
+TEST(ReferenceBatchSearchTest, SixteenImplicantsRunInTwoBatches) {
     RunData data = SingleLiteralData(16);
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar);
+    const auto covers = ReferenceSearchMinimalCovers(data, host, bar);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(data.combinationTotal, 65535.0);
     EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:65535"}));
@@ -234,7 +235,7 @@ TEST(CoverSearchTest, SixteenImplicantsRunInTwoBatches) {
     EXPECT_EQ(data.minimalCovers.size(), 16u);
 }
 
-TEST(CoverSearchTest, BatchWithoutACoverIsPassedOver) {
+TEST(ReferenceBatchSearchTest, BatchWithoutACoverIsPassedOver) {
     // Sixteen implicants, each the only one for its own open set: only the last combination,
     // in the second batch, covers. The first batch must not ask for the least of nothing.
     std::vector<std::vector<std::uint8_t>> reduced(16, std::vector<std::uint8_t>(16, 0));
@@ -246,14 +247,14 @@ TEST(CoverSearchTest, BatchWithoutACoverIsPassedOver) {
     data.setOpen.assign(16, 1);
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar);
+    const auto covers = ReferenceSearchMinimalCovers(data, host, bar);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, std::vector<CoverRow>{CoverRow(16, 1)});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.statusReads, 2);
 }
 
-TEST(CoverSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramStarts) {
+TEST(ReferenceBatchSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramStarts) {
     Lines free;
     for (int i = 0; i < 171; ++i) {
         std::string term;
@@ -265,7 +266,7 @@ TEST(CoverSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramSt
     RecordingHost host;
     ProgressBar bar(host);
     try {
-        SearchMinimalCovers(data, host, bar);
+        ReferenceSearchMinimalCovers(data, host, bar);
         ADD_FAILURE() << "no overflow";
     } catch (const RunError& error) {
         EXPECT_EQ(error.Number(), kErrorOverflow);
@@ -282,25 +283,25 @@ TEST(CoverSearchTest, StopProgramOnlyBeyondTenFreeImplicants) {
     const Case cases[] = {
         {10, {"read"}},
         {11, {"write:11", "start", "read"}},
-        {16, {"write:16", "start", "read", "read"}},
+        {16, {"write:16", "start", "read"}},
     };
     for (const Case& c : cases) {
         RunData data = SingleLiteralData(c.k);
         RecordingHost host;
         ProgressBar bar(host);
-        ASSERT_TRUE(SearchMinimalCovers(data, host, bar).has_value()) << c.k;
+        ASSERT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value()) << c.k;
         EXPECT_EQ(host.events, c.events) << c.k;
     }
 }
 
-TEST(CoverSearchTest, StopRequestAfterABatchEndsTheSearch) {
+TEST(CoverSearchTest, StopRequestEndsTheSearch) {
     RunData data = SingleLiteralData(16);
     RecordingHost host;
     host.statusScript = {std::string("cancel")};
     ProgressBar bar(host);
-    EXPECT_FALSE(SearchMinimalCovers(data, host, bar).has_value());
+    EXPECT_FALSE(SearchMinimalCovers(data, host, bar, 0).has_value());
     EXPECT_EQ(host.statusReads, 1);
-    EXPECT_EQ(bar.Value(), 2);
+    EXPECT_EQ(bar.Value(), bar.Maximum());  // the work was done when the request was read
 }
 
 TEST(CoverSearchTest, OnlyTheExactLineCancels) {
@@ -309,7 +310,7 @@ TEST(CoverSearchTest, OnlyTheExactLineCancels) {
         RecordingHost host;
         host.statusScript = {std::string(line)};
         ProgressBar bar(host);
-        EXPECT_TRUE(SearchMinimalCovers(data, host, bar).has_value()) << line;
+        EXPECT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value()) << line;
     }
 }
 
@@ -319,15 +320,95 @@ TEST(CoverSearchTest, FailuresOfTheStatusFileAndTheStopProgramAreRunErrors) {
         RecordingHost host;
         host.statusDefault = std::nullopt;
         ProgressBar bar(host);
-        EXPECT_THROW(SearchMinimalCovers(data, host, bar), RunError);
+        EXPECT_THROW(SearchMinimalCovers(data, host, bar, 0), RunError);
     }
     {
         RunData data = SingleLiteralData(11);
         RecordingHost host;
         host.stopProgramStarts = false;
         ProgressBar bar(host);
-        EXPECT_THROW(SearchMinimalCovers(data, host, bar), RunError);
+        EXPECT_THROW(SearchMinimalCovers(data, host, bar, 0), RunError);
         EXPECT_EQ(host.events, (std::vector<std::string>{"write:11", "start"}));
+    }
+}
+
+TEST(CoverSearchTest, CountBeyondTheFactorialRangeIsNoFailure) {
+    Lines free;
+    for (int i = 0; i < 171; ++i) {
+        std::string term;
+        for (int j = 7; j >= 0; --j)
+            term += ((i >> j) & 1) ? '1' : '0';
+        free.push_back(term);
+    }
+    RunData data = FreeData(free, std::vector<std::vector<std::uint8_t>>(171, {1}));
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar, 0);
+    ASSERT_TRUE(covers.has_value());
+    EXPECT_EQ(covers->size(), 171u);  // every lone term covers the one open set
+    EXPECT_EQ(data.minimalCoverCount, 171u);
+    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:2.99315535325369E+51"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"write:171", "start", "read"}));
+}
+
+TEST(CoverSearchTest, ListsTheFirstCoversAndCountsThemAll) {
+    RunData data = SingleLiteralData(16);
+    RecordingHost host;
+    ProgressBar bar(host);
+    const auto covers = SearchMinimalCovers(data, host, bar, 5);
+    ASSERT_TRUE(covers.has_value());
+    ASSERT_EQ(covers->size(), 5u);
+    for (std::size_t c = 0; c < 5; ++c)
+        EXPECT_EQ((*covers)[c], Members(16, {15 - c})) << c;  // from the last position up
+    EXPECT_EQ(data.minimalCoverCount, 16u);
+}
+
+// The same data with one more prime implicant, in the core, after the free ones.
+RunData WithCore(RunData data, const std::string& coreTerm) {
+    data.primeImplicants.push_back(TermOf(coreTerm));
+    data.implicantOutsideCore.push_back(0);
+    return data;
+}
+
+TEST(CoverSearchTest, BatchesDropTiesOfALoneConjunctionBesideACore) {
+    // "111" alone covers both open sets; "1xx" with "x11" ties with it once the core is added
+    // (1 + 3 = 4 = 1 + 3 literals) but is more complex without the core (4 > 3). A batch that
+    // holds both keeps only the lone conjunction; with 14 idle implicants between them they
+    // fall into different batches and both stay.
+    const std::vector<std::vector<std::uint8_t>> tie = {{1, 0}, {0, 1}, {1, 1}};
+    std::vector<std::vector<std::uint8_t>> apart = {{1, 1}};
+    Lines apartTerms = {"111"};
+    for (int idle = 0; idle < 14; ++idle) {
+        apart.push_back({0, 0});
+        apartTerms.push_back("0x0");
+    }
+    apart.push_back({1, 0});
+    apart.push_back({0, 1});
+    apartTerms.push_back("1xx");
+    apartTerms.push_back("x11");
+    struct Case {
+        const char* name;
+        RunData data;
+        std::size_t listed;
+    };
+    Case cases[] = {
+        {"one batch", WithCore(FreeData({"1xx", "x11", "111"}, tie), "000"), 1},
+        {"two batches", WithCore(FreeData(apartTerms, apart), "000"), 2},
+        {"no core", FreeData({"1xx", "x11", "111"}, tie), 1},
+    };
+    for (Case& c : cases) {
+        RunData reference = c.data;
+        test::NullHost host;
+        ProgressBar bar(host);
+        const auto expected = ReferenceSearchMinimalCovers(reference, host, bar);
+        SelectMinimalCovers(reference, *expected, host);
+        const auto covers = SearchMinimalCovers(c.data, host, bar, 0);
+        ASSERT_TRUE(covers.has_value()) << c.name;
+        SelectMinimalCovers(c.data, *covers, host);
+        EXPECT_EQ(reference.minimalCovers.size(), c.listed) << c.name;
+        EXPECT_EQ(c.data.minimalCovers, reference.minimalCovers) << c.name;
+        EXPECT_EQ(c.data.minimalComplexity, reference.minimalComplexity) << c.name;
+        EXPECT_EQ(c.data.minimalCoverCount, c.listed) << c.name;
     }
 }
 

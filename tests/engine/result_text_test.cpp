@@ -84,6 +84,19 @@ TEST(ResultTextTest, WorkedExampleLines) {
               (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)"}));
 }
 
+TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
+    RunParams params;
+    params.maxListedCovers = 1;
+    const auto run = Minimise("11100111", params);
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_EQ(run->host.result,
+              "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\r\n"
+              "Показаны первые 1 из 2 минимальных форм.\r\n"
+              "Сложность: 9\r\n");
+    EXPECT_EQ(run->host.coverItems, (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"}));
+    EXPECT_EQ(run->data.minimalCoverCount, 2u);
+}
+
 TEST(ResultTextTest, NegatedWorkedExample) {
     // The zeros of the worked example, sets 3 and 4, glue with nothing.
     const auto run = Minimise("11100111", test::Negated());

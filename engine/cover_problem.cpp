@@ -1,0 +1,181 @@
+#include "cover_problem.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace bulex {
+
+bool RowSet::SubsetOf(const RowSet& other) const {
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        if (words_[w] & ~other.words_[w]) return false;
+    }
+    return true;
+}
+
+int RowSet::Count() const {
+    int count = 0;
+    for (const auto word : words_) count += __builtin_popcountll(word);
+    return count;
+}
+
+RowSet RowSet::operator&(const RowSet& other) const {
+    RowSet result = *this;
+    for (std::size_t w = 0; w < words_.size(); ++w) result.words_[w] &= other.words_[w];
+    return result;
+}
+
+CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, OpenSets open)
+    : rowCovers(std::move(covers)), rowCost(std::move(cost)), allOpen(open),
+      candidates(open.size(), RowSet(rowCovers.size())) {
+    for (int r = 0; r < RowCount(); ++r) {
+        for (std::size_t s = 0; s < open.size(); ++s) {
+            if (rowCovers[static_cast<std::size_t>(r)].test(s)) candidates[s].Set(r);
+        }
+    }
+}
+
+CoverComponent WholeProblem(const CoverProblem& problem) {
+    CoverComponent whole{RowSet(problem.rowCovers.size()), problem.allOpen};
+    for (int r = 0; r < problem.RowCount(); ++r) whole.rows.Set(r);
+    return whole;
+}
+
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+class Reduction {
+public:
+    Reduction(const CoverProblem& problem, CoverComponent part)
+        : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets) {}
+
+    ReducedCoverProblem Run() {
+        while (result_.feasible &&
+               (ForceEssentialRows() | DropUselessRows() | DropImpliedSets())) {
+        }
+        if (!result_.feasible) return std::move(result_);
+        std::sort(result_.forced.begin(), result_.forced.end());
+        for (const int row : result_.forced) result_.forcedCost += problem_.rowCost[Index(row)];
+        SplitComponents();
+        return std::move(result_);
+    }
+
+private:
+    template <typename F>
+    void ForEachSet(F f) const {
+        for (std::size_t s = sets_._Find_first(); s < sets_.size(); s = sets_._Find_next(s)) f(s);
+    }
+
+    bool ForceEssentialRows() {
+        bool changed = false;
+        ForEachSet([&](std::size_t s) {
+            if (!sets_.test(s) || !result_.feasible) return;  // covered by a row forced just now
+            const RowSet candidates = problem_.candidates[s] & rows_;
+            const int count = candidates.Count();
+            if (count == 0) {
+                result_.feasible = false;
+            } else if (count == 1) {
+                candidates.ForEach([&](int row) {
+                    result_.forced.push_back(row);
+                    sets_ &= ~problem_.rowCovers[Index(row)];
+                    rows_.Reset(row);
+                });
+                changed = true;
+            }
+        });
+        return changed;
+    }
+
+    // A row covering nothing still open, or whose open sets a strictly cheaper row covers
+    // too, is in no cover of least cost. Rows of equal cost stay: their covers tie.
+    bool DropUselessRows() {
+        std::vector<int> rows;
+        rows_.ForEach([&rows](int r) { rows.push_back(r); });
+        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) {
+            return problem_.rowCost[Index(a)] < problem_.rowCost[Index(b)];
+        });
+        std::vector<OpenSets> covers;
+        for (const int r : rows) covers.push_back(problem_.rowCovers[Index(r)] & sets_);
+        bool changed = false;
+        for (std::size_t a = 0; a < rows.size(); ++a) {
+            const int cost = problem_.rowCost[Index(rows[a])];
+            bool useless = covers[a].none();
+            for (std::size_t b = 0; b < rows.size() && !useless; ++b) {
+                if (problem_.rowCost[Index(rows[b])] >= cost) break;  // cheaper rows come first
+                useless = (covers[a] & ~covers[b]).none();
+            }
+            if (useless) {
+                rows_.Reset(rows[a]);
+                changed = true;
+            }
+        }
+        return changed;
+    }
+
+    // A set whose candidate rows include all candidates of another set is covered whenever
+    // that one is; of two sets with equal candidates the later goes.
+    bool DropImpliedSets() {
+        std::vector<std::size_t> sets;
+        std::vector<RowSet> candidates;
+        ForEachSet([&](std::size_t s) {
+            sets.push_back(s);
+            candidates.push_back(problem_.candidates[s] & rows_);
+        });
+        bool changed = false;
+        std::vector<bool> dropped(sets.size(), false);
+        for (std::size_t j = 0; j < sets.size(); ++j) {
+            for (std::size_t i = 0; i < sets.size() && !dropped[j]; ++i) {
+                if (i == j || dropped[i] || !candidates[i].SubsetOf(candidates[j])) continue;
+                if (i < j || !candidates[j].SubsetOf(candidates[i])) {
+                    dropped[j] = true;
+                    sets_.reset(sets[j]);
+                    changed = true;
+                }
+            }
+        }
+        return changed;
+    }
+
+    void SplitComponents() {
+        std::vector<int> parent(problem_.rowCovers.size());
+        std::iota(parent.begin(), parent.end(), 0);
+        const auto find = [&parent](int x) {
+            while (parent[Index(x)] != x) x = parent[Index(x)] = parent[Index(parent[Index(x)])];
+            return x;
+        };
+        ForEachSet([&](std::size_t s) {
+            int first = -1;
+            (problem_.candidates[s] & rows_).ForEach([&](int row) {
+                if (first < 0) {
+                    first = row;
+                } else {
+                    parent[Index(find(row))] = find(first);
+                }
+            });
+        });
+        std::vector<int> componentOfRoot(parent.size(), -1);
+        rows_.ForEach([&](int r) {
+            const int root = find(r);
+            if (componentOfRoot[Index(root)] < 0) {
+                componentOfRoot[Index(root)] = static_cast<int>(result_.components.size());
+                result_.components.push_back({RowSet(parent.size()), OpenSets()});
+            }
+            auto& component = result_.components[Index(componentOfRoot[Index(root)])];
+            component.rows.Set(r);
+            component.sets |= problem_.rowCovers[Index(r)] & sets_;
+        });
+    }
+
+    const CoverProblem& problem_;
+    RowSet rows_;
+    OpenSets sets_;
+    ReducedCoverProblem result_;
+};
+
+}  // namespace
+
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part) {
+    return Reduction(problem, std::move(part)).Run();
+}
+
+}  // namespace bulex

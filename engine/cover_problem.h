@@ -1,0 +1,73 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+namespace bulex {
+
+// The open target sets a combination must cover; there are at most 2^8 of them.
+using OpenSets = std::bitset<256>;
+
+// A set of rows (positions) of any size.
+class RowSet {
+public:
+    RowSet() = default;
+    explicit RowSet(std::size_t size) : words_((size + 63) / 64, 0) {}
+
+    bool Test(int row) const { return words_[Word(row)] >> (row % 64) & 1; }
+    void Set(int row) { words_[Word(row)] |= std::uint64_t{1} << (row % 64); }
+    void Reset(int row) { words_[Word(row)] &= ~(std::uint64_t{1} << (row % 64)); }
+    bool SubsetOf(const RowSet& other) const;
+    int Count() const;
+    // Calls f(row) for every row in ascending order.
+    template <typename F>
+    void ForEach(F f) const {
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            for (std::uint64_t word = words_[w]; word != 0; word &= word - 1) {
+                f(static_cast<int>(w * 64) + __builtin_ctzll(word));
+            }
+        }
+    }
+    RowSet operator&(const RowSet& other) const;
+
+private:
+    static std::size_t Word(int row) { return static_cast<std::size_t>(row / 64); }
+    std::vector<std::uint64_t> words_;
+};
+
+// The table the search works on: the free implicants (rows, by position) with their additive
+// costs, against the open sets.
+struct CoverProblem {
+    CoverProblem(std::vector<OpenSets> rowCovers, std::vector<int> rowCost, OpenSets allOpen);
+
+    std::vector<OpenSets> rowCovers;  // per position: the open sets it covers
+    std::vector<int> rowCost;         // per position: its share of a cover's complexity
+    OpenSets allOpen;
+    std::vector<RowSet> candidates;   // per open set: the rows that cover it
+
+    int RowCount() const { return static_cast<int>(rowCovers.size()); }
+};
+
+// A part of the table: these rows against these sets.
+struct CoverComponent {
+    RowSet rows;
+    OpenSets sets;
+};
+
+// A part after the reductions that keep every cover of least cost: rows that alone cover
+// some set are forced; rows that can be in no cover of least cost are dropped; sets implied by
+// others are dropped; what remains falls apart into independent components.
+struct ReducedCoverProblem {
+    bool feasible = true;     // false when some set has no row left
+    std::vector<int> forced;  // positions in every cover of least cost, ascending
+    int forcedCost = 0;
+    std::vector<CoverComponent> components;
+};
+
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part);
+
+// The whole table as one part.
+CoverComponent WholeProblem(const CoverProblem& problem);
+
+}  // namespace bulex
