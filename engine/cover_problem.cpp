@@ -26,10 +26,12 @@ RowSet RowSet::operator&(const RowSet& other) const {
 
 CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, OpenSets open)
     : rowCovers(std::move(covers)), rowCost(std::move(cost)), allOpen(open),
-      candidates(open.size(), RowSet(rowCovers.size())) {
+      candidates(open.size(), RowSet(rowCovers.size())), rowSets(rowCovers.size()) {
     for (int r = 0; r < RowCount(); ++r) {
         for (std::size_t s = 0; s < open.size(); ++s) {
-            if (rowCovers[static_cast<std::size_t>(r)].test(s)) candidates[s].Set(r);
+            if (!rowCovers[static_cast<std::size_t>(r)].test(s)) continue;
+            candidates[s].Set(r);
+            rowSets[static_cast<std::size_t>(r)].push_back(static_cast<int>(s));
         }
     }
 }

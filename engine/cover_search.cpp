@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "cover_complexity.h"
-#include "cover_family.h"
+#include "family_diagram.h"
 #include "cover_problem.h"
 #include "optimal_covers.h"
 #include "run_error.h"
@@ -101,28 +101,26 @@ class ExactSearch {
 public:
     ExactSearch(const RunData& data, StatusPolling& polling, std::size_t listLimit)
         : data_(data), polling_(polling), listLimit_(listLimit),
-          k_(data.freeImplicantCount), problem_(MakeCoverProblem(data)) {
+          k_(data.freeImplicantCount), problem_(MakeCoverProblem(data)), families_(k_) {
         coreEmpty_ = std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
                                   [](std::uint8_t outside) { return outside == 0; });
     }
 
     SearchResult Run() {
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        std::vector<ComponentCovers> parts;
+        FamilyDiagram::Node family = families_.Single(reduced.forced);
         int additiveLeast = reduced.forcedCost;
-        std::size_t rowsDone = 0;
-        std::size_t rowsTotal = 0;
+        int rowsDone = 0;
+        int rowsTotal = 0;
         for (const auto& component : reduced.components) rowsTotal += component.rows.Count();
         for (const auto& component : reduced.components) {
-            parts.push_back(OptimalCovers(problem_, component, polling_));
-            additiveLeast += parts.back().cost;
+            const ComponentCovers part = OptimalCovers(problem_, component, families_, polling_);
+            additiveLeast += part.cost;
+            family = families_.Join(family, part.covers);
             rowsDone += component.rows.Count();
-            polling_.SetDone(static_cast<double>(rowsDone) / static_cast<double>(rowsTotal));
+            polling_.SetDone(static_cast<double>(rowsDone) / rowsTotal);
         }
-        const bool singleComponent = reduced.forced.empty() && reduced.components.size() == 1;
-        const CoverFamily family(k_, reduced, std::move(parts));
-        return coreEmpty_ ? WithLoneTerms(family, additiveLeast)
-                          : WithBatchRule(family, singleComponent);
+        return coreEmpty_ ? WithLoneTerms(family, additiveLeast) : WithBatchRule(family);
     }
 
 private:
@@ -132,7 +130,7 @@ private:
 
     // Without a core a lone term of two or more literals costs one less than its share: such
     // terms may undercut or join the family of least additive cost.
-    SearchResult WithLoneTerms(const CoverFamily& family, int additiveLeast) const {
+    SearchResult WithLoneTerms(FamilyDiagram::Node family, int additiveLeast) {
         int least = additiveLeast;
         std::vector<int> lone;  // lone covers by position, in combination order
         for (int p = k_ - 1; p >= 0; --p) {
@@ -142,13 +140,13 @@ private:
             return CoverComplexity({data_.freeImplicants[static_cast<std::size_t>(p)]});
         };
         for (const int p : lone) least = std::min(least, loneComplexity(p));
+        if (least < additiveLeast) family = FamilyDiagram::kEmpty;
         std::vector<int> extra;  // lone terms of least complexity that the family lacks
         for (const int p : lone) {
-            const bool inFamily = problem_.rowCost[static_cast<std::size_t>(p)] == additiveLeast;
-            if (loneComplexity(p) == least && !(inFamily && least == additiveLeast)) extra.push_back(p);
+            if (loneComplexity(p) == least && !families_.Contains(family, {p})) extra.push_back(p);
         }
         SearchResult result;
-        result.count = extra.size();
+        result.count = families_.Count(family) + extra.size();
         std::size_t next = 0;
         const auto listExtrasBelow = [&](const CombinationNumber* limit) {
             while (next < extra.size() && result.listed.size() < listLimit_ &&
@@ -156,16 +154,13 @@ private:
                 result.listed.push_back({extra[next++]});
             }
         };
-        if (least == additiveLeast) {
-            result.count += family.Count();
-            family.ForEach([&](const std::vector<int>& members) {
-                const auto number = CombinationNumber::Of(k_, members);
-                listExtrasBelow(&number);
-                if (result.listed.size() >= listLimit_) return false;
-                result.listed.push_back(members);
-                return true;
-            });
-        }
+        families_.ForEach(family, [&](const std::vector<int>& members) {
+            const auto number = CombinationNumber::Of(k_, members);
+            listExtrasBelow(&number);
+            if (result.listed.size() >= listLimit_) return false;
+            result.listed.push_back(members);
+            return true;
+        });
         listExtrasBelow(nullptr);
         return result;
     }
@@ -174,17 +169,14 @@ private:
     // covers of one batch only those least complex without the core were kept, which drops
     // the other covers of least complexity in the batch of a lone term of two or more
     // literals that covers everything.
-    SearchResult WithBatchRule(const CoverFamily& family, bool singleComponent) const {
+    SearchResult WithBatchRule(FamilyDiagram::Node family) {
         std::vector<Batch> droppedBatches;
         std::vector<CombinationNumber> loneNumbers;
-        if (singleComponent) {
-            family.ForEach([&](const std::vector<int>& members) {
-                if (members.size() == 1 &&
-                    LiteralCount(data_.freeImplicants[static_cast<std::size_t>(members[0])]) >= 2) {
-                    loneNumbers.push_back(CombinationNumber::Of(k_, members));
-                }
-                return true;
-            });
+        for (int p = k_ - 1; p >= 0; --p) {
+            if (CoversAllAlone(p) && families_.Contains(family, {p}) &&
+                LiteralCount(data_.freeImplicants[static_cast<std::size_t>(p)]) >= 2) {
+                loneNumbers.push_back(CombinationNumber::Of(k_, {p}));
+            }
         }
         for (const auto& lone : loneNumbers) {
             auto batch = BatchOf(lone);
@@ -195,20 +187,20 @@ private:
         const auto dropped = [&](const std::vector<int>& members) {
             if (members.size() == 1) return false;
             const auto number = CombinationNumber::Of(k_, members);
-            return std::any_of(droppedBatches.begin(), droppedBatches.end(), [&](const auto& batch) {
-                return batch.Holds(number);
-            });
+            return std::any_of(droppedBatches.begin(), droppedBatches.end(),
+                               [&](const auto& batch) { return batch.Holds(number); });
         };
 
         SearchResult result;
-        result.count = family.Count();
+        result.count = families_.Count(family);
         for (const auto& batch : droppedBatches) {
-            const std::uint64_t below = batch.end ? family.CountBelow(*batch.end) : family.Count();
-            std::uint64_t inBatch = below - family.CountBelow(batch.first);
+            const std::uint64_t below =
+                batch.end ? families_.CountBelow(family, *batch.end) : families_.Count(family);
+            std::uint64_t inBatch = below - families_.CountBelow(family, batch.first);
             for (const auto& lone : loneNumbers) inBatch -= batch.Holds(lone) ? 1 : 0;
             result.count -= inBatch;
         }
-        family.ForEach([&](const std::vector<int>& members) {
+        families_.ForEach(family, [&](const std::vector<int>& members) {
             if (result.listed.size() >= listLimit_) return false;
             if (!dropped(members)) result.listed.push_back(members);
             return true;
@@ -233,6 +225,7 @@ private:
     std::size_t listLimit_;
     int k_;
     CoverProblem problem_;
+    FamilyDiagram families_;
     bool coreEmpty_ = false;
 };
 

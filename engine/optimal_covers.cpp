@@ -1,6 +1,7 @@
 #include "optimal_covers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,46 +11,36 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-constexpr int kSubgradientIterations = 100;
+constexpr int kSubgradientIterations = 50;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-std::vector<int> Union(const std::vector<int>& a, const std::vector<int>& b) {
-    std::vector<int> merged;
-    merged.reserve(a.size() + b.size());
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged));
-    return merged;
-}
-
 class Solver {
 public:
-    Solver(const CoverProblem& problem, SearchMonitor& monitor)
-        : problem_(problem), monitor_(monitor) {}
+    Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor)
+        : problem_(problem), families_(families), monitor_(monitor) {}
 
     // Every cover of least cost of the part, when that cost is at most `limit`.
     std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
         monitor_.Poll();
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit) return std::nullopt;
-        std::vector<int> bounds;
+        std::vector<Bound> bounds;
         int boundSum = 0;
         for (const auto& component : reduced.components) {
-            bounds.push_back(Ceiling(LowerBound(component, limit).value));
-            boundSum += bounds.back();
+            bounds.push_back(LowerBound(component, limit - reduced.forcedCost));
+            boundSum += Ceiling(bounds.back().value);
         }
         if (reduced.forcedCost + boundSum > limit) return std::nullopt;
 
-        ComponentCovers result{reduced.forcedCost, {reduced.forced}};
+        ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
         for (std::size_t c = 0; c < reduced.components.size(); ++c) {
-            boundSum -= bounds[c];
-            const auto part = Branch(reduced.components[c], limit - result.cost - boundSum);
+            boundSum -= Ceiling(bounds[c].value);
+            const auto part =
+                Branch(reduced.components[c], bounds[c], limit - result.cost - boundSum);
             if (!part) return std::nullopt;
             result.cost += part->cost;
-            std::vector<std::vector<int>> combined;
-            for (const auto& cover : result.covers) {
-                for (const auto& partCover : part->covers) combined.push_back(Union(cover, partCover));
-            }
-            result.covers = std::move(combined);
+            result.covers = families_.Join(result.covers, part->covers);
         }
         return result;
     }
@@ -88,109 +79,115 @@ private:
         std::vector<double> reducedCost;  // per entry of rows
     };
 
-    // Lagrangian relaxation of the covering constraints, started from prices raised greedily
-    // until no row pays for more than its cost, then improved by subgradient steps towards
-    // the bound of the linear relaxation. Stops early once the bound exceeds `limit`.
-    Bound LowerBound(const CoverComponent& part, int limit) const {
+    // Lagrangian relaxation of the covering constraints: prices on the sets, started from the
+    // better of the last prices used (the parts searched one after another are alike) and
+    // prices raised greedily until no row pays for more than its cost, then improved by
+    // subgradient steps towards the bound of the linear relaxation. Stops early once the
+    // bound exceeds `limit`.
+    Bound LowerBound(const CoverComponent& part, int limit) {
+        Bound bound;
         std::vector<std::size_t> sets;
-        std::vector<int> setIndex(part.sets.size(), -1);
         for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
              s = part.sets._Find_next(s)) {
-            setIndex[s] = static_cast<int>(sets.size());
             sets.push_back(s);
         }
-        Bound bound;
-        std::vector<std::vector<int>> rowSets;  // per row: its sets, as indices into `sets`
-        part.rows.ForEach([&](int r) {
-            std::vector<int> members;
-            const OpenSets covers = Covers(r) & part.sets;
-            for (std::size_t s = covers._Find_first(); s < covers.size(); s = covers._Find_next(s)) {
-                members.push_back(setIndex[s]);
-            }
-            bound.rows.push_back(r);
-            rowSets.push_back(std::move(members));
-        });
+        part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
         const std::size_t rowCount = bound.rows.size();
-        std::vector<double> price = GreedyPrices(part, sets, setIndex);
+        // Each row's sets within the part, one after another: row r's are [begin[r], begin[r+1]).
+        std::vector<std::uint8_t> rowSets;
+        std::vector<std::uint32_t> begin(rowCount + 1, 0);
+        std::vector<double> rowCost(rowCount);
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            rowCost[r] = Cost(bound.rows[r]);
+            for (const int s : problem_.rowSets[Index(bound.rows[r])]) {
+                if (part.sets.test(Index(s))) rowSets.push_back(static_cast<std::uint8_t>(s));
+            }
+            begin[r + 1] = static_cast<std::uint32_t>(rowSets.size());
+        }
+        const auto value = [&](std::vector<double>& reduced) {
+            double total = 0;
+            for (const std::size_t s : sets) total += price_[s];
+            for (std::size_t r = 0; r < rowCount; ++r) {
+                double cost = rowCost[r];
+                for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i) cost -= price_[rowSets[i]];
+                reduced[r] = cost;
+                if (cost < 0) total += cost;
+            }
+            return total;
+        };
         std::vector<double> reduced(rowCount);
-        std::vector<double> best = price;
+        const double warmValue = value(reduced);
+        const std::array<double, 256> warm = price_;
+        RaisePricesGreedily(part, sets);
+        if (value(reduced) < warmValue) price_ = warm;
+
+        std::array<double, 256> best = price_;
         double bestValue = -1;
-        std::vector<int> chosenCount(sets.size());
+        std::array<int, 256> chosenCount{};
         double step = 2.0;
         int sinceImprovement = 0;
         for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
-            double value = 0;
-            for (const double p : price) value += p;
-            std::fill(chosenCount.begin(), chosenCount.end(), 0);
-            for (std::size_t r = 0; r < rowCount; ++r) {
-                double cost = Cost(bound.rows[r]);
-                for (const int s : rowSets[r]) cost -= price[Index(s)];
-                reduced[r] = cost;
-                if (cost < 0) {
-                    value += cost;
-                    for (const int s : rowSets[r]) ++chosenCount[Index(s)];
-                }
-            }
-            if (value > bestValue + 1e-9) {
-                bestValue = value;
-                best = price;
+            const double current = value(reduced);
+            if (current > bestValue + 1e-9) {
+                bestValue = current;
+                best = price_;
                 sinceImprovement = 0;
             } else if (++sinceImprovement >= 5) {
                 step /= 2;
                 sinceImprovement = 0;
             }
-            if (std::ceil(bestValue - 1e-6) > limit) break;
+            if (Ceiling(bestValue) > limit || step < 0.01) break;
+            for (const std::size_t s : sets) chosenCount[s] = 0;
+            for (std::size_t r = 0; r < rowCount; ++r) {
+                if (reduced[r] < 0) {
+                    for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i) ++chosenCount[rowSets[i]];
+                }
+            }
             double norm = 0;
-            for (const int count : chosenCount) norm += (1.0 - count) * (1.0 - count);
-            if (norm == 0 || step < 1e-3) break;
-            const double move = step * (limit + 1 - value) / norm;
-            for (std::size_t s = 0; s < sets.size(); ++s) {
-                price[s] = std::max(0.0, price[s] + move * (1.0 - chosenCount[s]));
+            for (const std::size_t s : sets) norm += (1.0 - chosenCount[s]) * (1.0 - chosenCount[s]);
+            if (norm == 0) break;  // the relaxation's choice covers every set once: optimal
+            const double move = step * (limit + 1 - current) / norm;
+            for (const std::size_t s : sets) {
+                price_[s] = std::max(0.0, price_[s] + move * (1.0 - chosenCount[s]));
             }
         }
-        bound.value = bestValue;
-        bound.reducedCost.resize(rowCount);
-        for (std::size_t r = 0; r < rowCount; ++r) {
-            double cost = Cost(bound.rows[r]);
-            for (const int s : rowSets[r]) cost -= best[Index(s)];
-            bound.reducedCost[r] = cost;
-        }
+        price_ = best;
+        bound.value = value(reduced);
+        bound.reducedCost = std::move(reduced);
         return bound;
     }
 
-    // Prices on the sets that no row overpays: each set's cheapest share of a row, then raised
-    // while every row still pays at most its cost, sets with few candidates first.
-    std::vector<double> GreedyPrices(const CoverComponent& part, const std::vector<std::size_t>& sets,
-                                     const std::vector<int>& setIndex) const {
-        std::vector<double> price(sets.size(), std::numeric_limits<double>::infinity());
-        std::vector<std::vector<int>> candidates(sets.size());
-        slack_.assign(problem_.rowCovers.size(), 0);
+    // Prices on the part's sets that no row overpays: each set's cheapest share of a row,
+    // then raised while every row still pays at most its cost, sets with few candidates first.
+    void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets) {
+        std::array<std::vector<int>, 256> candidates;
+        for (const std::size_t s : sets) price_[s] = std::numeric_limits<double>::infinity();
         part.rows.ForEach([&](int r) {
             slack_[Index(r)] = Cost(r);
-            const OpenSets covers = Covers(r) & part.sets;
-            const double share = Cost(r) / static_cast<double>(covers.count());
-            for (std::size_t s = covers._Find_first(); s < covers.size(); s = covers._Find_next(s)) {
-                const auto i = Index(setIndex[s]);
-                candidates[i].push_back(r);
-                price[i] = std::min(price[i], share);
+            const auto& covered = problem_.rowSets[Index(r)];
+            std::size_t inPart = 0;
+            for (const int s : covered) inPart += part.sets.test(Index(s));
+            const double share = Cost(r) / static_cast<double>(inPart);
+            for (const int s : covered) {
+                if (!part.sets.test(Index(s))) continue;
+                candidates[Index(s)].push_back(r);
+                price_[Index(s)] = std::min(price_[Index(s)], share);
             }
         });
-        std::vector<std::size_t> order(sets.size());
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            order[i] = i;
-            for (const int r : candidates[i]) slack_[Index(r)] -= price[i];
+        for (const std::size_t s : sets) {
+            for (const int r : candidates[s]) slack_[Index(r)] -= price_[s];
         }
+        std::vector<std::size_t> order = sets;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             return candidates[a].size() < candidates[b].size();
         });
-        for (const std::size_t i : order) {
+        for (const std::size_t s : order) {
             double raise = std::numeric_limits<double>::infinity();
-            for (const int r : candidates[i]) raise = std::min(raise, slack_[Index(r)]);
+            for (const int r : candidates[s]) raise = std::min(raise, slack_[Index(r)]);
             raise = std::max(raise, 0.0);
-            price[i] += raise;
-            for (const int r : candidates[i]) slack_[Index(r)] -= raise;
+            price_[s] += raise;
+            for (const int r : candidates[s]) slack_[Index(r)] -= raise;
         }
-        return price;
     }
 
     static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
@@ -216,8 +213,8 @@ private:
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
-    std::optional<ComponentCovers> Branch(const CoverComponent& part, int limit) {
-        const Bound bound = LowerBound(part, limit);
+    std::optional<ComponentCovers> Branch(const CoverComponent& part, const Bound& bound,
+                                          int limit) {
         if (Ceiling(bound.value) > limit) return std::nullopt;
         CoverComponent rest = part;
         std::vector<int> taken;
@@ -236,15 +233,16 @@ private:
             }
         }
         if (!taken.empty()) {
+            std::sort(taken.begin(), taken.end());
             auto sub = Solve(rest, limit - takenCost);
             if (!sub) return std::nullopt;
             sub->cost += takenCost;
-            for (auto& cover : sub->covers) cover = Union(cover, taken);
+            sub->covers = families_.Join(sub->covers, families_.Single(taken));
             return sub;
         }
         if (dropped) return Solve(rest, limit);
 
-        ComponentCovers found{limit, {}};
+        ComponentCovers found{limit, FamilyDiagram::kEmpty};
         for (const int row : BranchRows(part)) {
             rest.rows.Reset(row);
             if (Cost(row) > found.cost) continue;
@@ -254,38 +252,27 @@ private:
             const int cost = Cost(row) + sub->cost;
             if (cost < found.cost) {
                 found.cost = cost;
-                found.covers.clear();
+                found.covers = FamilyDiagram::kEmpty;
             }
-            for (const auto& cover : sub->covers) found.covers.push_back(Union(cover, {row}));
+            found.covers = families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
         }
-        if (found.covers.empty()) return std::nullopt;
+        if (found.covers == FamilyDiagram::kEmpty) return std::nullopt;
         return found;
     }
 
     const CoverProblem& problem_;
+    FamilyDiagram& families_;
     SearchMonitor& monitor_;
-    mutable std::vector<double> slack_;
+    std::vector<double> slack_ = std::vector<double>(problem_.rowCovers.size());
+    std::array<double, 256> price_{};  // per open set, kept from one bound to the next
 };
 
 }  // namespace
 
 ComponentCovers OptimalCovers(const CoverProblem& problem, const CoverComponent& component,
-                              SearchMonitor& monitor) {
-    Solver solver(problem, monitor);
-    auto result = solver.Solve(component, solver.GreedyCost(component));
-    std::sort(result->covers.begin(), result->covers.end(), PrecedesInCombinationOrder);
-    return std::move(*result);
-}
-
-bool PrecedesInCombinationOrder(const std::vector<int>& a, const std::vector<int>& b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i] != b[j]) return a[i] > b[j];  // the smaller position is in b only
-        ++i;
-        ++j;
-    }
-    return i == a.size() && j < b.size();
+                              FamilyDiagram& families, SearchMonitor& monitor) {
+    Solver solver(problem, families, monitor);
+    return *solver.Solve(component, solver.GreedyCost(component));
 }
 
 }  // namespace bulex

@@ -1,0 +1,154 @@
+#include "family_diagram.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace bulex {
+
+namespace {
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return static_cast<std::uint64_t>(a) << 32 | b;
+}
+
+}  // namespace
+
+std::size_t FamilyDiagram::EntryKeyHash::operator()(const EntryKey& key) const {
+    std::uint64_t h = static_cast<std::uint64_t>(key.position) * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<std::uint64_t>(key.without) << 32 | key.with) + 0x632BE59BD9B4E019ull +
+         (h << 6) + (h >> 2);
+    return static_cast<std::size_t>(h);
+}
+
+namespace {
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t sum = a + b;
+    return sum < a ? std::numeric_limits<std::uint64_t>::max() : sum;
+}
+
+}  // namespace
+
+FamilyDiagram::FamilyDiagram(int positions)
+    : entries_{{positions, kEmpty, kEmpty}, {positions, kBase, kBase}} {}
+
+FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
+    if (with == kEmpty) return without;  // sets holding `position` would be none
+    const auto [slot, inserted] =
+        unique_.try_emplace(EntryKey{position, without, with}, static_cast<Node>(entries_.size()));
+    if (inserted) entries_.push_back({position, without, with});
+    return slot->second;
+}
+
+FamilyDiagram::Node FamilyDiagram::Single(const std::vector<int>& positions) {
+    Node node = kBase;
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p) node = Make(*p, kEmpty, node);
+    return node;
+}
+
+FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
+    if (a == kEmpty || a == b) return b;
+    if (b == kEmpty) return a;
+    if (a > b) std::swap(a, b);
+    const std::uint64_t key = PairKey(a, b);
+    if (const auto found = unions_.find(key); found != unions_.end()) return found->second;
+    const int top = std::min(Top(a), Top(b));
+    const Entry ea = entries_[a];
+    const Entry eb = entries_[b];
+    const Node without = Union(ea.position == top ? ea.without : a, eb.position == top ? eb.without : b);
+    const Node with = Union(ea.position == top ? ea.with : kEmpty, eb.position == top ? eb.with : kEmpty);
+    const Node result = Make(top, without, with);
+    unions_.emplace(key, result);
+    return result;
+}
+
+FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
+    if (a == kEmpty || b == kEmpty) return kEmpty;
+    if (a == kBase) return b;
+    if (b == kBase) return a;
+    if (a > b) std::swap(a, b);
+    const std::uint64_t key = PairKey(a, b);
+    if (const auto found = joins_.find(key); found != joins_.end()) return found->second;
+    const int top = std::min(Top(a), Top(b));
+    const Entry ea = entries_[a];
+    const Entry eb = entries_[b];
+    const Node aWithout = ea.position == top ? ea.without : a;
+    const Node aWith = ea.position == top ? ea.with : kEmpty;
+    const Node bWithout = eb.position == top ? eb.without : b;
+    const Node bWith = eb.position == top ? eb.with : kEmpty;
+    const Node without = Join(aWithout, bWithout);
+    const Node with =
+        Union(Union(Join(aWith, bWith), Join(aWith, bWithout)), Join(aWithout, bWith));
+    const Node result = Make(top, without, with);
+    joins_.emplace(key, result);
+    return result;
+}
+
+std::uint64_t FamilyDiagram::Count(Node family) {
+    if (family <= kBase) return family;
+    if (const auto found = counts_.find(family); found != counts_.end()) return found->second;
+    const Entry entry = entries_[family];
+    const std::uint64_t count = SaturatingAdd(Count(entry.without), Count(entry.with));
+    counts_.emplace(family, count);
+    return count;
+}
+
+bool FamilyDiagram::HasOneIn(const CombinationNumber& number, int from, int to) const {
+    for (int p = from; p < to; ++p) {
+        if (number.Has(p)) return true;
+    }
+    return false;
+}
+
+std::uint64_t FamilyDiagram::CountBelow(Node family, const CombinationNumber& number) {
+    return CountBelow(family, number, 0);
+}
+
+// Every member of `family` lacks the positions from `from` up to its top.
+std::uint64_t FamilyDiagram::CountBelow(Node family, const CombinationNumber& number, int from) {
+    if (family == kEmpty) return 0;
+    const int top = Top(family);
+    if (HasOneIn(number, from, top)) return Count(family);  // all lie below
+    if (family == kBase) return 0;                           // the one member equals `number`
+    const Entry entry = entries_[family];
+    if (number.Has(top)) {
+        return SaturatingAdd(Count(entry.without), CountBelow(entry.with, number, top + 1));
+    }
+    return CountBelow(entry.without, number, top + 1);
+}
+
+bool FamilyDiagram::Contains(Node family, const std::vector<int>& positions) const {
+    std::size_t next = 0;
+    while (family > kBase) {
+        const Entry& entry = entries_[family];
+        if (next < positions.size() && positions[next] < entry.position) return false;
+        if (next < positions.size() && positions[next] == entry.position) {
+            family = entry.with;
+            ++next;
+        } else {
+            family = entry.without;
+        }
+    }
+    return family == kBase && next == positions.size();
+}
+
+bool FamilyDiagram::Visit(Node node, std::vector<int>& members,
+                          const std::function<bool(const std::vector<int>&)>& visit) const {
+    if (node == kEmpty) return true;
+    if (node == kBase) return visit(members);
+    const Entry entry = entries_[node];
+    if (!Visit(entry.without, members, visit)) return false;
+    members.push_back(entry.position);
+    const bool goOn = Visit(entry.with, members, visit);
+    members.pop_back();
+    return goOn;
+}
+
+void FamilyDiagram::ForEach(Node family,
+                            const std::function<bool(const std::vector<int>&)>& visit) const {
+    std::vector<int> members;
+    Visit(family, members, visit);
+}
+
+}  // namespace bulex
