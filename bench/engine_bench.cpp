@@ -23,6 +23,7 @@
 #include "engine/index_grouping.h"
 #include "engine/minimisation_run.h"
 #include "engine/truth_table.h"
+#include "null_host.h"
 
 namespace {
 
@@ -32,23 +33,6 @@ constexpr int kArguments = 8;
 constexpr int kSets = 1 << kArguments;
 constexpr int kMaxFreeImplicants = 10;
 
-class NullHost : public RunHost {
-public:
-    void ShowMessage(const std::string&) override {}
-    void SetBusyPointer(bool) override {}
-    void SetProgressVisible(bool) override {}
-    void SetProgress(int, int, int) override {}
-    void SetStageLabel(const std::string&) override {}
-    void ClearLogs() override {}
-    void AppendLog(const std::string&) override {}
-    void AppendResult(const std::string&) override {}
-    void ClearCoverLists() override {}
-    void AddCoverItem(const std::string&) override {}
-    void EnableCoverLists() override {}
-    void WriteStatusLine(const std::string&) override {}
-    std::optional<std::string> ReadStatusLine() override { return std::string("Bulex started"); }
-    bool StartStopProgram() override { return true; }
-};
 
 TruthTable TableOf(const std::string& values) {
     TruthTable table = BuildTruthTable(kArguments, NumberedNames(kArguments));
