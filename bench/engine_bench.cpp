@@ -23,11 +23,12 @@
 #include "engine/index_grouping.h"
 #include "engine/minimisation_run.h"
 #include "engine/truth_table.h"
-#include "null_host.h"
+#include "tests/engine/recording_host.h"
 
 namespace {
 
 using namespace bulex;
+using test::NullHost;
 
 constexpr int kArguments = 8;
 constexpr int kSets = 1 << kArguments;

@@ -15,11 +15,12 @@
 
 #include "engine/minimisation_run.h"
 #include "engine/truth_table.h"
-#include "null_host.h"
+#include "tests/engine/recording_host.h"
 
 namespace {
 
 using namespace bulex;
+using test::NullHost;
 
 constexpr int kSuiteSize = 200;
 

@@ -254,7 +254,9 @@ TEST(ReferenceBatchSearchTest, BatchWithoutACoverIsPassedOver) {
     EXPECT_EQ(host.statusReads, 2);
 }
 
-TEST(ReferenceBatchSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramStarts) {
+// 171 minterms of eight arguments, each alone covering the one open set: one more free
+// implicant than the factorials of the count of combinations can take.
+RunData ManyLoneMinterms() {
     Lines free;
     for (int i = 0; i < 171; ++i) {
         std::string term;
@@ -262,7 +264,11 @@ TEST(ReferenceBatchSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStop
             term += ((i >> j) & 1) ? '1' : '0';
         free.push_back(term);
     }
-    RunData data = FreeData(free, std::vector<std::vector<std::uint8_t>>(171, {1}));
+    return FreeData(free, std::vector<std::vector<std::uint8_t>>(171, {1}));
+}
+
+TEST(ReferenceBatchSearchTest, CountBeyondTheFactorialRangeOverflowsAfterTheStopProgramStarts) {
+    RunData data = ManyLoneMinterms();
     RecordingHost host;
     ProgressBar bar(host);
     try {
@@ -333,14 +339,7 @@ TEST(CoverSearchTest, FailuresOfTheStatusFileAndTheStopProgramAreRunErrors) {
 }
 
 TEST(CoverSearchTest, CountBeyondTheFactorialRangeIsNoFailure) {
-    Lines free;
-    for (int i = 0; i < 171; ++i) {
-        std::string term;
-        for (int j = 7; j >= 0; --j)
-            term += ((i >> j) & 1) ? '1' : '0';
-        free.push_back(term);
-    }
-    RunData data = FreeData(free, std::vector<std::vector<std::uint8_t>>(171, {1}));
+    RunData data = ManyLoneMinterms();
     RecordingHost host;
     ProgressBar bar(host);
     const auto covers = SearchMinimalCovers(data, host, bar, 0);
