@@ -24,6 +24,21 @@ RowSet RowSet::operator&(const RowSet& other) const {
     return result;
 }
 
+int RowSet::CountCommon(const RowSet& other) const {
+    int count = 0;
+    for (std::size_t w = 0; w < words_.size(); ++w) count += __builtin_popcountll(words_[w] & other.words_[w]);
+    return count;
+}
+
+int RowSet::FirstCommon(const RowSet& other) const {
+    for (std::size_t w = 0; w < words_.size(); ++w) {
+        if (const std::uint64_t common = words_[w] & other.words_[w]) {
+            return static_cast<int>(w * 64) + __builtin_ctzll(common);
+        }
+    }
+    return -1;
+}
+
 CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, OpenSets open)
     : rowCovers(std::move(covers)), rowCost(std::move(cost)), allOpen(open),
       candidates(open.size(), RowSet(rowCovers.size())), rowSets(rowCovers.size()) {
@@ -72,16 +87,14 @@ private:
         bool changed = false;
         ForEachSet([&](std::size_t s) {
             if (!sets_.test(s) || !result_.feasible) return;  // covered by a row forced just now
-            const RowSet candidates = problem_.candidates[s] & rows_;
-            const int count = candidates.Count();
+            const int count = problem_.candidates[s].CountCommon(rows_);
             if (count == 0) {
                 result_.feasible = false;
             } else if (count == 1) {
-                candidates.ForEach([&](int row) {
-                    result_.forced.push_back(row);
-                    sets_ &= ~problem_.rowCovers[Index(row)];
-                    rows_.Reset(row);
-                });
+                const int row = problem_.candidates[s].FirstCommon(rows_);
+                result_.forced.push_back(row);
+                sets_ &= ~problem_.rowCovers[Index(row)];
+                rows_.Reset(row);
                 changed = true;
             }
         });
@@ -118,17 +131,25 @@ private:
     // that one is; of two sets with equal candidates the later goes.
     bool DropImpliedSets() {
         std::vector<std::size_t> sets;
-        std::vector<RowSet> candidates;
-        ForEachSet([&](std::size_t s) {
-            sets.push_back(s);
-            candidates.push_back(problem_.candidates[s] & rows_);
-        });
+        ForEachSet([&](std::size_t s) { sets.push_back(s); });
+        const std::size_t words = rows_.Words().size();
+        std::vector<std::uint64_t> candidates(sets.size() * words);  // per set, its words
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            const auto& all = problem_.candidates[sets[i]].Words();
+            for (std::size_t w = 0; w < words; ++w) candidates[i * words + w] = all[w] & rows_.Words()[w];
+        }
+        const auto subsetOf = [&](std::size_t i, std::size_t j) {
+            for (std::size_t w = 0; w < words; ++w) {
+                if (candidates[i * words + w] & ~candidates[j * words + w]) return false;
+            }
+            return true;
+        };
         bool changed = false;
         std::vector<bool> dropped(sets.size(), false);
         for (std::size_t j = 0; j < sets.size(); ++j) {
             for (std::size_t i = 0; i < sets.size() && !dropped[j]; ++i) {
-                if (i == j || dropped[i] || !candidates[i].SubsetOf(candidates[j])) continue;
-                if (i < j || !candidates[j].SubsetOf(candidates[i])) {
+                if (i == j || dropped[i] || !subsetOf(i, j)) continue;
+                if (i < j || !subsetOf(j, i)) {
                     dropped[j] = true;
                     sets_.reset(sets[j]);
                     changed = true;

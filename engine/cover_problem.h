@@ -30,6 +30,10 @@ public:
         }
     }
     RowSet operator&(const RowSet& other) const;
+    // Rows in both sets: how many, and the first of them (-1 when none).
+    int CountCommon(const RowSet& other) const;
+    int FirstCommon(const RowSet& other) const;
+    const std::vector<std::uint64_t>& Words() const { return words_; }
 
 private:
     static std::size_t Word(int row) { return static_cast<std::size_t>(row / 64); }
