@@ -114,10 +114,16 @@ public:
         int rowsTotal = 0;
         for (const auto& component : reduced.components) rowsTotal += component.rows.Count();
         for (const auto& component : reduced.components) {
-            const ComponentCovers part = OptimalCovers(problem_, component, families_, polling_);
+            const int rows = component.rows.Count();
+            // Components weigh by their rows; within one, by its outermost branches.
+            const auto progress = [&](double share) {
+                polling_.SetDone((rowsDone + share * rows) / rowsTotal);
+            };
+            const ComponentCovers part =
+                OptimalCovers(problem_, component, families_, polling_, progress);
             additiveLeast += part.cost;
             family = families_.Join(family, part.covers);
-            rowsDone += component.rows.Count();
+            rowsDone += rows;
             polling_.SetDone(static_cast<double>(rowsDone) / rowsTotal);
         }
         return coreEmpty_ ? WithLoneTerms(family, additiveLeast) : WithBatchRule(family);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -17,8 +18,9 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 class Solver {
 public:
-    Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor)
-        : problem_(problem), families_(families), monitor_(monitor) {}
+    Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
+           const std::function<void(double)>& progress)
+        : problem_(problem), families_(families), monitor_(monitor), progress_(progress) {}
 
     // Every cover of least cost of the part, when that cost is at most `limit`.
     std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
@@ -243,7 +245,11 @@ private:
         if (dropped) return Solve(rest, limit);
 
         ComponentCovers found{limit, FamilyDiagram::kEmpty};
-        for (const int row : BranchRows(part)) {
+        const std::vector<int> rows = BranchRows(part);
+        ++branchDepth_;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = rows[i];
+            if (branchDepth_ == 1) progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
             rest.rows.Reset(row);
             if (Cost(row) > found.cost) continue;
             const auto sub =
@@ -256,6 +262,7 @@ private:
             }
             found.covers = families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
         }
+        --branchDepth_;
         if (found.covers == FamilyDiagram::kEmpty) return std::nullopt;
         return found;
     }
@@ -263,6 +270,8 @@ private:
     const CoverProblem& problem_;
     FamilyDiagram& families_;
     SearchMonitor& monitor_;
+    const std::function<void(double)>& progress_;
+    int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
     std::vector<double> slack_ = std::vector<double>(problem_.rowCovers.size());
     std::array<double, 256> price_{};  // per open set, kept from one bound to the next
 };
@@ -270,8 +279,9 @@ private:
 }  // namespace
 
 ComponentCovers OptimalCovers(const CoverProblem& problem, const CoverComponent& component,
-                              FamilyDiagram& families, SearchMonitor& monitor) {
-    Solver solver(problem, families, monitor);
+                              FamilyDiagram& families, SearchMonitor& monitor,
+                              const std::function<void(double)>& progress) {
+    Solver solver(problem, families, monitor, progress);
     return *solver.Solve(component, solver.GreedyCost(component));
 }
 
