@@ -16,6 +16,7 @@ void SetShape(Grid& grid, int rows, int cols) {
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetRowHeight(0, kHeaderRowHeight);
+    grid.ReserveCells(rows, cols);  // marking and highlighting reach every cell
 }
 
 // Every column centred at `bodyWidth`, then column 0 widened to its longest label.
@@ -25,7 +26,8 @@ void SetColumnLayout(Grid& grid, int bodyWidth, int twipsPerCharacter) {
         grid.SetColWidth(c, bodyWidth);
     }
     int longest = 0;
-    for (int r = 1; r < grid.Rows(); ++r) longest = std::max(longest, CharacterCount(grid.Text(r, 0)));
+    for (int r = 1; r < grid.Rows(); ++r)
+        longest = std::max(longest, CharacterCount(grid.Text(r, 0)));
     grid.SetColWidth(0, std::max(twipsPerCharacter * longest, 480));
 }
 
@@ -58,7 +60,8 @@ void MarkCoverTable(RunData& data, ProcessTables& tables) {
     data.coverMatrix.assign(data.primeImplicants.size(), std::vector<std::uint8_t>(targets, 0));
     for (std::size_t i = 0; i < data.primeImplicants.size(); ++i) {
         for (std::size_t k = 0; k < targets; ++k) {
-            if (!Covers(data.primeImplicants[i], data.targetTerms[k])) continue;
+            if (!Covers(data.primeImplicants[i], data.targetTerms[k]))
+                continue;
             data.coverMatrix[i][k] = 1;
             const int row = static_cast<int>(i) + 1;
             const int col = static_cast<int>(k) + 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "run_error.h"
 
@@ -12,7 +11,9 @@ namespace {
 
 constexpr const char* kRankBlockEnd = "------\r\n";
 
-std::string RankHeader(int rank) { return std::to_string(rank) + "-й ранг"; }
+std::string RankHeader(int rank) {
+    return std::to_string(rank) + "-й ранг";
+}
 
 // Rough bytes a kept term costs: its cells in both gluing tables (one with a heap-held term
 // text), and its entries in the run's term lists.
@@ -33,7 +34,11 @@ public:
 private:
     void LogTerms(const std::vector<Term>& terms) {
         std::string block;
-        for (const Term t : terms) block += TermString(t, n_) + "\r\n";
+        block.reserve(terms.size() * static_cast<std::size_t>(n_ + 2) + 8);
+        for (const Term t : terms) {
+            AppendTermString(block, t, n_);
+            block += "\r\n";
+        }
         block += kRankBlockEnd;
         host_.AppendLog(block);
     }
@@ -69,7 +74,8 @@ private:
     void DrawRank(int column, int rank, const std::vector<Term>& terms) {
         const int rows = static_cast<int>(terms.size()) + 1;
         for (Grid* grid : {&tables_.Grid11, &tables_.Grid21}) {
-            if (grid->Rows() < rows) grid->SetRows(rows);
+            if (grid->Rows() < rows)
+                grid->SetRows(rows);
             grid->SetCols(column + 1);
         }
         WriteColumn(column, rank, terms);
@@ -90,12 +96,14 @@ private:
             bar_.SetMaximum(n_ + 1);
             ++step;
             bar_.SetValue(step);
-            if (rank == 1) return;
+            if (rank == 1)
+                return;
             const int m = static_cast<int>(rankTerms.size());
             bar_.SetMaximum(m * (n_ + 1));
             bar_.SetValue(m * step);
             std::vector<Term> newTerms = GluePairs(rankTerms);
-            if (params_.gluingMode == GluingOutputMode::Short) RemoveDuplicates(newTerms);
+            if (params_.gluingMode == GluingOutputMode::Short)
+                RemoveDuplicates(newTerms);
             if (newTerms.empty()) {
                 bar_.SetValue(n_ + 1);
                 return;
@@ -112,7 +120,8 @@ private:
     // Terms glue only when their "x" positions agree, so only terms of one mask are compared.
     std::vector<Term> GluePairs(const std::vector<Term>& terms) {
         std::array<std::vector<std::size_t>, 256> byMask;
-        for (std::size_t i = 0; i < terms.size(); ++i) byMask[terms[i].mask].push_back(i);
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            byMask[terms[i].mask].push_back(i);
         std::array<std::size_t, 256> nextInMask{};
 
         const std::size_t termLimit = TermLimit();
@@ -125,8 +134,12 @@ private:
             for (std::size_t p = first; p < partners.size(); ++p) {
                 const Term b = terms[partners[p]];
                 const auto difference = static_cast<std::uint8_t>(a.value ^ b.value);
-                if (std::popcount(difference) != 1) continue;
-                if (glued.size() >= termLimit) throw OutOfMemoryError();
+                // A bit trick rather than a popcount, which without a popcount instruction
+                // is a library call.
+                if (difference == 0 || (difference & (difference - 1)) != 0)
+                    continue;
+                if (glued.size() >= termLimit)
+                    throw OutOfMemoryError();
                 glued.push_back(Term{static_cast<std::uint8_t>(a.mask & ~difference),
                                      static_cast<std::uint8_t>(a.value & ~difference)});
             }
@@ -137,7 +150,8 @@ private:
     std::size_t TermLimit() const {
         const std::size_t kept = data_.gluedTerms.size() + data_.initialTerms.size();
         const std::size_t used = kept * kBytesPerTerm;
-        if (used >= params_.memoryBudgetBytes) return 0;
+        if (used >= params_.memoryBudgetBytes)
+            return 0;
         return (params_.memoryBudgetBytes - used) / kBytesPerTerm;
     }
 
@@ -146,7 +160,8 @@ private:
         std::vector<bool> seen(1u << 16);
         std::erase_if(terms, [&seen](Term t) {
             const auto key = static_cast<std::size_t>(t.mask) << 8 | t.value;
-            if (seen[key]) return true;
+            if (seen[key])
+                return true;
             seen[key] = true;
             return false;
         });

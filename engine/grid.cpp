@@ -5,13 +5,11 @@
 
 namespace bulex {
 
-namespace {
-const std::string kEmptyText;
-}
-
 void Grid::Clear() {
     rows_ = cols_ = fixedRows_ = fixedCols_ = 0;
     columns_.clear();
+    block_.clear();  // its storage stays for the next table of the same size
+    blockRows_ = blockCols_ = 0;
     colWidth_.clear();
     colAlignment_.clear();
     rowHeights_.clear();
@@ -23,10 +21,13 @@ void Grid::SetRows(int rows) {
         Clear();
         return;
     }
+    if (rows < blockRows_)
+        Unblock();
     rows_ = rows;
     fixedRows_ = std::min(fixedRows_, rows_);
     for (auto& column : columns_) {
-        if (column.size() > Index(rows)) column.resize(Index(rows));
+        if (column.size() > Index(rows))
+            column.resize(Index(rows));
     }
     std::erase_if(rowHeights_, [rows](const auto& entry) { return entry.first >= rows; });
 }
@@ -37,6 +38,8 @@ void Grid::SetCols(int cols) {
         Clear();
         return;
     }
+    if (cols < blockCols_)
+        Unblock();
     cols_ = cols;
     fixedCols_ = std::min(fixedCols_, cols_);
     columns_.resize(Index(cols));
@@ -44,48 +47,60 @@ void Grid::SetCols(int cols) {
     colAlignment_.resize(Index(cols));
 }
 
-void Grid::SetFixedRows(int fixedRows) { fixedRows_ = std::clamp(fixedRows, 0, rows_); }
-void Grid::SetFixedCols(int fixedCols) { fixedCols_ = std::clamp(fixedCols, 0, cols_); }
-
-const GridCell* Grid::Find(int row, int col) const {
-    assert(row >= 0 && row < rows_ && col >= 0 && col < cols_);
-    const auto& column = columns_[Index(col)];
-    return Index(row) < column.size() ? &column[Index(row)] : nullptr;
+void Grid::SetFixedRows(int fixedRows) {
+    fixedRows_ = std::clamp(fixedRows, 0, rows_);
+}
+void Grid::SetFixedCols(int fixedCols) {
+    fixedCols_ = std::clamp(fixedCols, 0, cols_);
 }
 
-GridCell& Grid::At(int row, int col) {
-    assert(row >= 0 && row < rows_ && col >= 0 && col < cols_);
-    auto& column = columns_[Index(col)];
-    if (column.size() <= Index(row)) column.resize(Index(row) + 1);
-    return column[Index(row)];
+// A default cell reads as one never written, so the column may hold more cells than were
+// written. It grows into the storage it already owns (up to Rows()): a writer going down a
+// column resizes it a logarithmic number of times, and the memory stays what the vector holds.
+void Grid::Extend(std::vector<GridCell>& column, int row) const {
+    column.resize(std::max(Index(row) + 1, std::min(column.capacity(), Index(rows_))));
 }
 
-const std::string& Grid::Text(int row, int col) const {
-    const GridCell* cell = Find(row, col);
-    return cell ? cell->text : kEmptyText;
+void Grid::ReserveCells(int rows, int cols) {
+    assert(rows >= 0 && cols >= 0);
+    rows = std::min(rows, rows_);
+    cols = std::min(cols, cols_);
+    if (!block_.empty() && rows <= blockRows_ && cols <= blockCols_)
+        return;
+    Unblock();
+    for (const auto& column : columns_) {
+        if (column.size() > Index(rows))
+            return;
+    }
+    if (rows == 0 || cols == 0)
+        return;
+    block_.resize(Index(rows) * Index(cols));
+    blockRows_ = rows;
+    blockCols_ = cols;
+    for (int c = 0; c < cols; ++c) {
+        auto& column = columns_[Index(c)];
+        std::move(column.begin(), column.end(), block_.begin() + BlockIndex(0, c));
+        column = {};
+    }
 }
 
-void Grid::SetText(int row, int col, std::string text) { At(row, col).text = std::move(text); }
-
-bool Grid::Struck(int row, int col) const {
-    const GridCell* cell = Find(row, col);
-    return cell && cell->struck;
-}
-
-void Grid::SetStruck(int row, int col, bool struck) { At(row, col).struck = struck; }
-
-std::uint32_t Grid::Background(int row, int col) const {
-    const GridCell* cell = Find(row, col);
-    return cell ? cell->background : kDefaultColour;
-}
-
-void Grid::SetBackground(int row, int col, std::uint32_t colour) {
-    At(row, col).background = colour;
+// Back to storage per column, for a write outside the block or a count cut inside it.
+void Grid::Unblock() {
+    if (block_.empty())
+        return;
+    for (int c = 0; c < blockCols_; ++c) {
+        const auto first = block_.begin() + BlockIndex(0, c);
+        columns_[Index(c)].assign(std::make_move_iterator(first),
+                                  std::make_move_iterator(first + blockRows_));
+    }
+    block_.clear();
+    blockRows_ = blockCols_ = 0;
 }
 
 std::optional<int> Grid::RowHeight(int row) const {
     for (const auto& [r, twips] : rowHeights_) {
-        if (r == row) return twips;
+        if (r == row)
+            return twips;
     }
     return std::nullopt;
 }

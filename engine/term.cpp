@@ -1,29 +1,53 @@
 #include "term.h"
 
 #include <bit>
+#include <string_view>
 
 namespace bulex {
 
-int LiteralCount(Term t) { return std::popcount(t.mask); }
+int LiteralCount(Term t) {
+    return std::popcount(t.mask);
+}
 
 std::string TermString(Term t, int n) {
-    std::string s(static_cast<std::size_t>(n), 'x');
-    for (int j = 1; j <= n; ++j) {
-        const auto bit = ArgumentBit(n, j);
-        if (t.mask & bit) s[static_cast<std::size_t>(j - 1)] = (t.value & bit) ? '1' : '0';
-    }
+    std::string s;
+    AppendTermString(s, t, n);
     return s;
 }
 
+void AppendTermString(std::string& out, Term t, int n) {
+    char symbols[8];
+    for (int j = 1; j <= n; ++j) {
+        const auto bit = ArgumentBit(n, j);
+        symbols[j - 1] = !(t.mask & bit) ? 'x' : (t.value & bit) ? '1' : '0';
+    }
+    out.append(symbols, static_cast<std::size_t>(n));
+}
+
 std::string TermText(Term t, const std::vector<std::string>& names) {
+    constexpr std::string_view kDot = "\u2022";
     const int n = static_cast<int>(names.size());
+    // Sized first: a term of eight literals outgrows the short-string buffer several times.
+    std::size_t length = 0;
+    for (int j = 1; j <= n; ++j) {
+        const auto bit = ArgumentBit(n, j);
+        if (!(t.mask & bit))
+            continue;
+        if (length > 0)
+            length += kDot.size();
+        length += names[static_cast<std::size_t>(j - 1)].size() + ((t.value & bit) ? 0 : 1);
+    }
     std::string text;
+    text.reserve(length);
     bool literalWritten = false;
     for (int j = 1; j <= n; ++j) {
         const auto bit = ArgumentBit(n, j);
-        if (!(t.mask & bit)) continue;
-        if (literalWritten) text += "\u2022";
-        if (!(t.value & bit)) text += '-';
+        if (!(t.mask & bit))
+            continue;
+        if (literalWritten)
+            text += kDot;
+        if (!(t.value & bit))
+            text += '-';
         text += names[static_cast<std::size_t>(j - 1)];
         literalWritten = true;
     }

@@ -15,7 +15,9 @@ struct Term {
     friend bool operator==(Term, Term) = default;
 };
 
-inline std::uint8_t ArgumentBit(int n, int j) { return static_cast<std::uint8_t>(1u << (n - j)); }
+inline std::uint8_t ArgumentBit(int n, int j) {
+    return static_cast<std::uint8_t>(1u << (n - j));
+}
 
 // The minterm of set number `set` among n arguments.
 inline Term SetTerm(int n, int set) {
@@ -31,10 +33,14 @@ inline bool Covers(Term a, Term b) {
 }
 
 // True when the term holds the input set numbered `set`.
-inline bool CoversSet(Term t, int set) { return ((t.value ^ set) & t.mask) == 0; }
+inline bool CoversSet(Term t, int set) {
+    return ((t.value ^ set) & t.mask) == 0;
+}
 
 // The n symbols "1", "0", "x" joined, argument 1 first: "01x1".
 std::string TermString(Term t, int n);
+// Appends TermString(t, n) to `out`.
+void AppendTermString(std::string& out, Term t, int n);
 
 // The term written with the argument names, literals joined by "•", negation as a leading "-":
 // "-X3•X1". names[0] names argument 1. A term without literals gives the empty text.
