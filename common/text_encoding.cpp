@@ -97,6 +97,23 @@ std::optional<std::string> DecodeWindows1251(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::string> EncodeWindows1251(std::string_view text) {
+    Converter converter("CP1251", "UTF-8");
+    if (!converter.Valid())
+        return std::nullopt;
+
+    // Every character becomes one byte, never more than its UTF-8 form.
+    std::string out(text.size(), '\0');
+    char* in = const_cast<char*>(text.data());  // iconv's signature; the input is not changed
+    std::size_t inLeft = text.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    if (::iconv(converter.Get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 std::optional<std::string> DecodeUtf8OrWindows1251(std::string_view bytes) {
     if (IsValidUtf8(bytes))
         return std::string(bytes);

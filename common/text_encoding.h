@@ -18,4 +18,8 @@ std::optional<std::string> DecodeWindows1251(std::string_view bytes);
 // the code page function files were written in.
 std::optional<std::string> DecodeUtf8OrWindows1251(std::string_view bytes);
 
+// UTF-8 `text` written as Windows-1251; nullopt when the text holds a character the code page
+// cannot hold, or is not UTF-8.
+std::optional<std::string> EncodeWindows1251(std::string_view text);
+
 }  // namespace bulex

@@ -1,0 +1,19 @@
+#include "test_services.h"
+
+#include <QTest>
+#include <cstring>
+
+#include "ui/truth_table_view.h"
+
+namespace bulex::ui::test {
+
+void SetValues(MainWindow& window, const char* values) {
+    TruthTableView* grid = window.Grid1();
+    const int column = window.Model().ValueColumn();
+    for (int set = 0; set < static_cast<int>(std::strlen(values)); ++set) {
+        grid->setCurrentIndex(grid->model()->index(set, column));
+        QTest::keyClick(grid, values[set]);
+    }
+}
+
+}  // namespace bulex::ui::test

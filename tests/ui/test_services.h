@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "common/status_file.h"
+#include "ui/file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+namespace bulex::ui::test {
+
+// Message boxes that only note what they were asked to show.
+class RecordingMessages : public MessageBoxes {
+public:
+    void Show(const QString& caption, const QString& text) override {
+        captions.append(caption);
+        texts.append(text);
+    }
+    QStringList captions;
+    QStringList texts;
+};
+
+// File dialogs answered from a queue of paths; an empty path or queue is a cancelled dialog.
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::optional<QString> OpenPath(QWidget*) override { return Next(); }
+    std::optional<QString> SavePath(QWidget*) override { return Next(); }
+    QStringList answers;
+
+private:
+    std::optional<QString> Next() {
+        const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};
+
+// What a main window under test reaches: recorded messages, scripted dialogs, a status
+// directory of the test's own and a stop program that always starts.
+struct TestServices {
+    // Writes the start line as main() does: the search reads the status file after each batch.
+    explicit TestServices(const QString& statusDirectory) : directory(statusDirectory) {
+        StatusFile(directory.toStdString()).WriteStatusLine("Bulex started");
+    }
+
+    MainWindowServices Services() {
+        MainWindowServices services;
+        services.messages = &messages;
+        services.files = &dialogs;
+        services.statusDirectory = directory.toStdString();
+        services.startStopProgram = [] { return true; };
+        return services;
+    }
+
+    QString directory;
+    RecordingMessages messages;
+    ScriptedDialogs dialogs;
+};
+
+// Writes `values` (set 0 first) into the value column, as the user would by keys.
+void SetValues(MainWindow& window, const char* values);
+
+}  // namespace bulex::ui::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "test_services.h"
+#include "ui/main_window.h"
+
+namespace bulex::ui::test {
+
+// A main window of its own per test, with a temporary status directory.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() : services(directory.path()), window(services.Services()) {}
+
+    // The value column, set 0 first.
+    std::string Values() const {
+        std::string values;
+        for (int set = 0; set < (1 << window.ArgumentCount()); ++set)
+            values += window.Table().Value(set);
+        return values;
+    }
+    // The argument names joined by "|".
+    std::string Header() const {
+        std::string header;
+        for (const std::string& name : window.Table().HeaderNames())
+            header += (header.empty() ? "" : "|") + name;
+        return header;
+    }
+
+    QTemporaryDir directory;
+    TestServices services;
+    MainWindow window;
+};
+
+}  // namespace bulex::ui::test

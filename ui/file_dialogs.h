@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace bulex::ui {
+
+// "Текстовые файлы(*.txt)|*.txt" in the toolkit's own form.
+inline constexpr const char* kFunctionFileFilter = "Текстовые файлы(*.txt)";
+
+// The open and save dialogs of the function files; nullopt when the user cancels.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> OpenPath(QWidget* parent) = 0;
+    virtual std::optional<QString> SavePath(QWidget* parent) = 0;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    std::optional<QString> OpenPath(QWidget* parent) override;
+    std::optional<QString> SavePath(QWidget* parent) override;
+};
+
+}  // namespace bulex::ui

@@ -1,0 +1,48 @@
+#include "help_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "fixed_window.h"
+#include "fonts.h"
+#include "twips.h"
+
+namespace bulex::ui {
+
+QString HelpText() {
+    return QStringList{
+        "Булекс 1.1 - программа минимизации переключательных функций.",
+        "Вот минимальный набор дествий, которые нужно выполнить для получения результата при "
+        "работе с программой:",
+        "1) Выберите количество аргументов с помощью прокрутки значений в соответствующем "
+        "текстовом поле. Выберите тип представления аргументов, который вам более удобен.",
+        "2) Введите значения функции на определенных наборах. Для этого нужно щелкнуть мышью на "
+        "ячейке таблицы с значением функции, и ввести значение с помощью клавиш '1', '0' или "
+        "'-'. Нажимая клавишу 'Пробел' вы будуте последовательно переходить от одного значения "
+        "к другому.",
+        "3) Получите искомую МДНФ, щелкнув на кнопке 'Минимизировать'.",
+        "4) Вы можете ознакомиться с тем, как проходила минимизация функции, с помощью кнопки "
+        "'Показать процесс вычислений'.",
+        "5) Чтобы сохранить функцию(ее значения на всех наборах) и результаты минимизации, а "
+        "потом загрузить значения функции опять в программу, нужно воспользоваться пунктами меню "
+        "'Сохранить' и 'Открыть'.",
+        "Внимание! Не изменяйте первую строчку в сохраненных файлах! Иначе при их загрузке "
+        "произойдет ошибка.",
+    }
+        .join("\r\n");
+}
+
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent), txtHelp_(new QPlainTextEdit(this)), Command1_(new QPushButton("&ОК", this)) {
+    MakeFixedWindow(this, "Помощь", 5925, 5040, false);
+    txtHelp_->setGeometry(TwipsRect(120, 120, 5655, 4335));
+    txtHelp_->setReadOnly(true);
+    txtHelp_->setFont(SansSerif(9.75, false));
+    txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtHelp_->setPlainText(HelpText());
+    Command1_->setGeometry(TwipsRect(2040, 4560, 1815, 375));
+    connect(Command1_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+}  // namespace bulex::ui

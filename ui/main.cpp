@@ -1,0 +1,52 @@
+#include <QApplication>
+#include <QLocalServer>
+#include <QProcess>
+
+#include "app_title.h"
+#include "common/main_program_key.h"
+#include "common/status_file.h"
+#include "file_dialogs.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "single_copy.h"
+
+namespace {
+
+bool StartStopProgram(const std::filesystem::path& programDirectory) {
+    const QString path = QString::fromStdString((programDirectory / "Cancel").string());
+    return QProcess::startDetached(path, {}, QString::fromStdString(programDirectory.string()));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    using namespace bulex::ui;
+
+    // The check comes before the start line, so that a refused copy leaves the first copy's
+    // status line (perhaps a stop request not yet read) as it was.
+    QtMessageBoxes messages;
+    SetAppTitle(kStartTitle);
+    const QString key = QString::fromStdString(bulex::MainProgramKey());
+    if (AnotherCopyRuns(key)) {
+        messages.Show(AppTitle(), "Булекс уже загружен.");
+        return 0;
+    }
+    const std::unique_ptr<QLocalServer> server = ClaimSingleCopy(key);
+
+    const std::filesystem::path programDirectory = bulex::ProgramDirectory();
+    const std::filesystem::path statusDirectory = bulex::StatusFileDirectory(programDirectory);
+    bulex::StatusFile(statusDirectory).WriteStatusLine("Bulex started");
+    SetAppTitle(kMainTitle);
+
+    QtFileDialogs files;
+    MainWindowServices services;
+    services.messages = &messages;
+    services.files = &files;
+    services.statusDirectory = statusDirectory;
+    services.startStopProgram = [programDirectory] { return StartStopProgram(programDirectory); };
+    MainWindow window(std::move(services));
+    messages.SetParent(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,541 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <chrono>
+#include <random>
+
+#include "about_window.h"
+#include "app_title.h"
+#include "common/function_file.h"
+#include "common/text_encoding.h"
+#include "common/typed_names.h"
+#include "engine/minimisation_run.h"
+#include "file_dialogs.h"
+#include "fonts.h"
+#include "function_file_io.h"
+#include "help_window.h"
+#include "message_boxes.h"
+#include "names_window.h"
+#include "options_window.h"
+#include "qt_run_host.h"
+#include "truth_table_view.h"
+#include "twips.h"
+#include "up_down.h"
+
+namespace bulex::ui {
+namespace {
+
+constexpr int kClientWidthTwips = 7095;  // the outer width of 7200 twips less the border
+constexpr int kClientHeightTwips = 7815;
+constexpr int kColumnWidthTwips = 480;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QRect& place) {
+    widget->setGeometry(place);
+    return widget;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setWindowTitle(kMainTitle);
+    setFont(WindowFont());
+    BuildControls();
+    BuildMenus();
+
+    RunWidgets widgets;
+    widgets.window = this;
+    widgets.progress = PBar1_;
+    widgets.stageLabel = lblBar_;
+    widgets.coverLists = {Combo1_};
+    widgets.appendResult = [this](const std::string& text) { AppendResult(text); };
+    host_ = std::make_unique<QtRunHost>(std::move(widgets), *services_.messages,
+                                        StatusFile(services_.statusDirectory),
+                                        services_.startStopProgram);
+
+    // Start-up: numbered names, short gluing output, the table for one argument.
+    namingMode_ = 1;
+    SetCount(1);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips(kClientWidthTwips), Twips(kClientHeightTwips));
+    setCentralWidget(client);
+
+    lblHelp_ = Place(new QLabel("Программа минимизации переключательных функций по методу Квайна. "
+                                "Выберите количество аргументов, тип их представления, введите в "
+                                "списке значения функции на определенных наборах и нажмите кнопку "
+                                "\"Минимизировать\".",
+                                client),
+                     TwipsRect(120, 0, 6855, 615));
+    lblHelp_->setTextFormat(Qt::PlainText);
+    lblHelp_->setWordWrap(true);
+    lblHelp_->setAlignment(Qt::AlignCenter);
+
+    txtNumber_ = Place(new QLineEdit(client), TwipsRect(120, 840, 495, 360));
+    txtNumber_->setAlignment(Qt::AlignCenter);
+    txtNumber_->setReadOnly(true);
+    txtNumber_->setFont(SansSerif(9.75, true));
+    txtNumber_->installEventFilter(this);
+    UpDown1_ = Place(new UpDown(1, 8, client), TwipsRect(600, 840, 195, 375));
+    connect(UpDown1_, &UpDown::valueChanged, this, &MainWindow::CountChanged);
+
+    Frame1_ = Place(new QGroupBox("Тип представления аргументов", client),
+                    TwipsRect(960, 720, 4095, 615));
+    Option1_ = Place(new QRadioButton("X1, X2, X3, ...", Frame1_), TwipsRect(240, 240, 1335, 255));
+    Option2_ = Place(new QRadioButton("a, b, c, ...", Frame1_), TwipsRect(1680, 240, 975, 255));
+    Option3_ = Place(new QRadioButton("другой...", Frame1_), TwipsRect(2880, 240, 975, 255));
+    Option1_->setChecked(true);
+    // Only a click by the user acts; selecting an option from code does not.
+    connect(Option1_, &QRadioButton::clicked, this, &MainWindow::SetNumberedNames);
+    connect(Option2_, &QRadioButton::clicked, this, &MainWindow::SetLetterNames);
+    connect(Option3_, &QRadioButton::clicked, this, [this] {
+        Names()->show();
+        Names()->raise();
+        setEnabled(false);
+    });
+
+    // The captions of the narrow controls break where the box ends, as they wrap there.
+    checkOtrits_ = Place(new QCheckBox("Минимизировать\nотрицание функции", client),
+                         TwipsRect(5160, 840, 1815, 375));
+
+    Grid1_ = Place(new TruthTableView(client), TwipsRect(120, 1440, 5175, 4335));
+    Grid1_->setModel(&model_);
+    Grid1_->horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
+    Grid1_->horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
+    Grid1_->verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
+    Grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    Grid1_->verticalHeader()->setDefaultSectionSize(Grid1_->fontMetrics().height() + 4);
+    connect(Grid1_, &TruthTableView::characterTyped, this, &MainWindow::ValueKey);
+
+    cmdMinimize_ =
+        Place(new QPushButton("&Минимизировать", client), TwipsRect(5400, 1440, 1575, 375));
+    cmdProcess_ = Place(new QPushButton("Показать п&роцесс\nвычислений...", client),
+                        TwipsRect(5400, 1920, 1575, 495));
+    cmdOptions_ = Place(new QPushButton("&Настройки...", client), TwipsRect(5400, 2520, 1575, 375));
+    cmdExit_ = Place(new QPushButton("&Выход", client), TwipsRect(5400, 3000, 1575, 375));
+    PBar1_ = Place(new QProgressBar(client), TwipsRect(5400, 4080, 1575, 255));
+    PBar1_->setTextVisible(false);
+    PBar1_->hide();
+    cmdClean_ = Place(new QPushButton("О&чистить поле\nрезультатов", client),
+                      TwipsRect(5400, 5280, 1575, 495));
+    connect(cmdMinimize_, &QPushButton::clicked, this, &MainWindow::Minimize);
+    connect(cmdProcess_, &QPushButton::clicked, this, &MainWindow::ShowProcess);
+    connect(cmdOptions_, &QPushButton::clicked, this, &MainWindow::ShowOptions);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdClean_, &QPushButton::clicked, this, &MainWindow::CleanResult);
+
+    txtResult_ = Place(new QPlainTextEdit(client), TwipsRect(120, 5880, 6855, 1815));
+    txtResult_->setReadOnly(true);
+    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtResult_->setFont(CourierNew(9.75, true));
+
+    lblBar_ = new QLabel("Label1", client);
+    lblBar_->setTextFormat(Qt::PlainText);
+    lblBar_->hide();
+    cmdChange_ = new QPushButton("&Применить", client);
+    cmdChange_->setEnabled(false);
+    cmdChange_->hide();
+    connect(cmdChange_, &QPushButton::clicked, this, &MainWindow::TruthTableRebuild);
+    Combo1_ = new QComboBox(client);
+    Combo1_->setFont(CourierNew(8.25, true));
+    Combo1_->setEnabled(false);
+    Combo1_->hide();
+}
+
+void MainWindow::BuildMenus() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (MainWindow::*command)();
+    };
+    const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(item.name);
+            action->setShortcut(QKeySequence(item.shortcut));
+            connect(action, &QAction::triggered, this, item.command);
+        }
+    };
+    QMenu* file = menuBar()->addMenu("&Файл");
+    file->setObjectName("mnuFile");
+    addItems(file, {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
+                    {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save}});
+    QAction* exit = file->addAction("&Выход");
+    exit->setObjectName("mnuExit");
+    exit->setShortcut(QKeySequence("Ctrl+Q"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* service = menuBar()->addMenu("&Сервис");
+    service->setObjectName("mnuService");
+    addItems(service,
+             {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
+              {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
+              {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
+              {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
+    QMenu* fill = service->addMenu("&Заполнить значения функции");
+    fill->setObjectName("mnuZap");
+    // Ctrl+Z, Ctrl+X and Ctrl+C fill the values here; there is no undo, cut or copy.
+    addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
+                    {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
+                    {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
+
+    QMenu* question = menuBar()->addMenu("Справ&ка");
+    question->setObjectName("mnuQuestion");
+    addItems(question, {{"mnuHelp", "&Помощь...", "F1", &MainWindow::ShowHelp},
+                        {"mnuAbout", "&О программе...", "F11", &MainWindow::ShowAbout}});
+
+    setFixedSize(sizeHint());
+}
+
+QAction* MainWindow::Action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+GluingOutputMode MainWindow::GluingMode() const {
+    return options_ ? options_->Mode() : GluingOutputMode::Short;
+}
+
+NamesWindow* MainWindow::Names() {
+    if (!names_) {
+        names_ = std::make_unique<NamesWindow>();
+        connect(names_.get(), &NamesWindow::okClicked, this, &MainWindow::ApplyTypedNames);
+        connect(names_.get(), &NamesWindow::cancelClicked, this, &MainWindow::CancelNames);
+    }
+    return names_.get();
+}
+
+OptionsWindow* MainWindow::Options() {
+    if (!options_) {
+        options_ = std::make_unique<OptionsWindow>();
+        connect(options_.get(), &OptionsWindow::dismissed, this, &MainWindow::Reactivate);
+    }
+    return options_.get();
+}
+
+HelpWindow* MainWindow::Help() {
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    return help_.get();
+}
+
+AboutWindow* MainWindow::About() {
+    if (!about_) {
+        about_ = std::make_unique<AboutWindow>();
+        connect(about_.get(), &AboutWindow::dismissed, this, &MainWindow::Reactivate);
+    }
+    return about_.get();
+}
+
+void MainWindow::Reactivate() {
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::ShowMessage(const QString& text) {
+    services_.messages->Show(AppTitle(), text);
+}
+
+// --- commands -----------------------------------------------------------------------------
+
+void MainWindow::Minimize() {
+    if (running_)
+        return;
+    running_ = true;
+    RunParams params;
+    params.gluingMode = GluingMode();
+    params.negate = checkOtrits_->isChecked();
+    RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
+    running_ = false;
+}
+
+void MainWindow::ShowProcess() {
+    // The process window comes with its own change; the run's tables are kept for it.
+}
+
+void MainWindow::ShowOptions() {
+    Options()->show();
+    Options()->raise();
+    setEnabled(false);
+}
+
+void MainWindow::ShowHelp() {
+    Help()->show();
+    Help()->raise();
+}
+
+void MainWindow::ShowAbout() {
+    About()->show();
+    About()->raise();
+    setEnabled(false);
+}
+
+void MainWindow::CleanResult() {
+    resultText_.clear();
+    ShowResultText();
+}
+
+void MainWindow::AppendResult(const std::string& text) {
+    resultText_ += text;
+    ShowResultText();
+}
+
+void MainWindow::ShowResultText() {
+    QString shown = FromUtf8(resultText_);
+    shown.replace("\r\n", "\n");
+    // The text box shows no empty line after the last CR LF.
+    if (shown.endsWith('\n'))
+        shown.chop(1);
+    txtResult_->setPlainText(shown);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Every window closes with the main one; nothing is asked and nothing saved.
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get()}) {
+        if (window)
+            window->hide();
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// --- truth table --------------------------------------------------------------------------
+
+void MainWindow::SetCount(int n) {
+    UpDown1_->setValue(n);
+}
+
+void MainWindow::CountChanged(int value) {
+    txtNumber_->setText(QString::number(value));
+    TruthTableRebuild();
+}
+
+void MainWindow::TruthTableRebuild() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    host_->ClearCoverLists();
+    host_->ClearTexts();
+    argumentCount_ = UpDown1_->value();
+    const int n = argumentCount_;
+    if (Option1_->isChecked()) {
+        for (int i = 1; i <= 8; ++i)
+            argumentNames_[i - 1] = "X" + std::to_string(n + 1 - i);
+    } else if (Option2_->isChecked()) {
+        for (int i = 1; i <= 8; ++i)
+            argumentNames_[i - 1] = std::string(1, static_cast<char>(96 + i));
+    } else if (n != typedNameCount_) {
+        // The typed names no longer fit.
+        Option1_->setChecked(true);
+        namingMode_ = 1;
+        for (int i = 1; i <= 8; ++i)
+            argumentNames_[i - 1] = "X" + std::to_string(n + 1 - i);
+    }
+    processTables_.Clear();
+    model_.Reset(BuildTruthTable(
+        n, std::vector<std::string>(argumentNames_.begin(), argumentNames_.begin() + n)));
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::WriteHeaderNames() {
+    for (int i = 1; i <= argumentCount_; ++i)
+        model_.SetHeaderName(i, argumentNames_[i - 1]);
+}
+
+void MainWindow::ValueKey(QChar key) {
+    const QModelIndex current = Grid1_->currentIndex();
+    if (!current.isValid() || current.column() != model_.ValueColumn())
+        return;
+    const int set = current.row();
+    const std::string& value = model_.Table().Value(set);
+    if (key == '1' || key == '0' || key == '-') {
+        model_.SetValue(set, std::string(1, key.toLatin1()));
+    } else if (key == ' ') {
+        if (value == "0")
+            model_.SetValue(set, "1");
+        else if (value == "1")
+            model_.SetValue(set, "-");
+        else if (value == "-")
+            model_.SetValue(set, "0");
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNumber_ && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') {
+            UpDown1_->setValue(text[0].digitValue());
+            txtNumber_->setText(text);
+            return true;
+        }
+        // The box is locked: no other key changes it.
+        return text.size() == 1 && text[0].isPrint();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FillValues(const std::function<std::string()>& next) {
+    for (int set = 0; set < (1 << argumentCount_); ++set)
+        model_.SetValue(set, next());
+}
+
+void MainWindow::FillZeros() {
+    FillValues([] { return std::string("0"); });
+}
+
+void MainWindow::FillOnes() {
+    FillValues([] { return std::string("1"); });
+}
+
+void MainWindow::FillRandom() {
+    // Reseeded from the clock before every fill.
+    std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    FillValues([&] {
+        const int digit = static_cast<int>(10.0 * uniform(generator));
+        return std::string(digit < 5 ? "0" : "1");
+    });
+}
+
+// --- naming -------------------------------------------------------------------------------
+
+void MainWindow::SetNumberedNames() {
+    Option1_->setChecked(true);
+    namingMode_ = 1;
+    for (int i = 1; i <= 8; ++i)
+        argumentNames_[i - 1] = "X" + std::to_string(argumentCount_ + 1 - i);
+    WriteHeaderNames();
+}
+
+void MainWindow::SetLetterNames() {
+    Option2_->setChecked(true);
+    namingMode_ = 2;
+    for (int i = 1; i <= 8; ++i)
+        argumentNames_[i - 1] = std::string(1, static_cast<char>(96 + i));
+    WriteHeaderNames();
+}
+
+void MainWindow::ApplyTypedNames() {
+    const std::string text = Names()->Text().toStdString();
+    if (text.empty()) {
+        if (namingMode_ == 1)
+            SetNumberedNames();
+        else if (namingMode_ == 2)
+            SetLetterNames();
+        HideNamesWindow();
+        return;
+    }
+    const std::vector<std::string> names = SplitTypedNames(text);
+    const int k = static_cast<int>(names.size());
+    if (k > kMaxTypedNames) {
+        if (namingMode_ == 2)
+            SetLetterNames();
+        else
+            SetNumberedNames();
+        HideNamesWindow();
+        return;
+    }
+    argumentNames_.fill({});
+    std::copy(names.begin(), names.end(), argumentNames_.begin());
+    typedNameCount_ = k;
+    // The rebuild keeps the typed names only while the third option is selected.
+    Option3_->setChecked(true);
+    if (k != argumentCount_)
+        SetCount(k);
+    else
+        WriteHeaderNames();
+    namingMode_ = 3;
+    HideNamesWindow();
+}
+
+void MainWindow::CancelNames() {
+    if (namingMode_ == 1)
+        SetNumberedNames();
+    else if (namingMode_ == 2)
+        SetLetterNames();
+    HideNamesWindow();
+}
+
+void MainWindow::HideNamesWindow() {
+    if (names_)
+        names_->hide();
+    Reactivate();
+}
+
+// --- function files -----------------------------------------------------------------------
+
+void MainWindow::Save() {
+    const std::optional<QString> path = services_.files->SavePath(this);
+    if (!path)
+        return;
+    const std::string bytes =
+        FunctionFileBytes({model_.Table(), namingMode_,
+                           names_ ? names_->Text().toStdString() : std::string(), resultText_});
+    if (const std::optional<QString> reason = WriteFileAtomically(*path, bytes)) {
+        ShowMessage("Функция не сохранена: не удалось записать файл\r\n" + *path + "\r\n" +
+                    *reason);
+    }
+}
+
+void MainWindow::Open() {
+    const std::optional<QString> path = services_.files->OpenPath(this);
+    if (!path)
+        return;
+    const std::optional<std::string> line = ReadFirstLine(*path);
+    if (!line)
+        return;
+    // A file that is not a whole function changes nothing, so the table in work survives.
+    const FunctionLineResult parsed = ParseFunctionLine(*line);
+    if (!parsed.function)
+        return;
+    const FunctionLine& function = *parsed.function;
+
+    SetCount(function.n);
+    for (int set = 0; set < (1 << function.n); ++set)
+        model_.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
+
+    // The parser reads a missing or odd naming digit as 1; here it leaves the naming as it is.
+    std::string_view bytes = *line;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    const std::size_t namingAt = 1 + (std::size_t{1} << function.n);
+    const char namingDigit = namingAt < bytes.size() ? bytes[namingAt] : '\0';
+    if (namingDigit == '1') {
+        SetNumberedNames();
+    } else if (namingDigit == '2') {
+        SetLetterNames();
+    } else if (namingDigit == '3') {
+        namingMode_ = 3;
+        Option3_->setChecked(true);
+        Names()->SetText(FromUtf8(function.namesText));
+        ApplyTypedNames();
+    }
+}
+
+}  // namespace bulex::ui

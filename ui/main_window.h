@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/process_tables.h"
+#include "engine/run_data.h"
+#include "truth_table_model.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace bulex::ui {
+
+class AboutWindow;
+class FileDialogs;
+class HelpWindow;
+class MessageBoxes;
+class NamesWindow;
+class OptionsWindow;
+class QtRunHost;
+class TruthTableView;
+class UpDown;
+
+// What the main window reaches outside itself; tests pass their own answers.
+struct MainWindowServices {
+    MessageBoxes* messages = nullptr;
+    FileDialogs* files = nullptr;
+    std::filesystem::path statusDirectory;  // where sync.dat lies
+    std::function<bool()> startStopProgram;
+};
+
+// Form1: the truth table, the count and naming controls, the commands and the result box.
+// It holds the program-wide state: the count, the names and their mode, the run's data.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    int ArgumentCount() const { return argumentCount_; }
+    int NamingMode() const { return namingMode_; }
+    int TypedNameCount() const { return typedNameCount_; }
+    GluingOutputMode GluingMode() const;
+    const TruthTableModel& Model() const { return model_; }
+    const TruthTable& Table() const { return model_.Table(); }
+    const ProcessTables& Tables() const { return processTables_; }
+    const RunData& Data() const { return runData_; }
+    const std::string& ResultText() const { return resultText_; }
+    const QtRunHost& Host() const { return *host_; }
+
+    QLineEdit* TxtNumber() const { return txtNumber_; }
+    UpDown* UpDown1() const { return UpDown1_; }
+    QRadioButton* Option1() const { return Option1_; }
+    QRadioButton* Option2() const { return Option2_; }
+    QRadioButton* Option3() const { return Option3_; }
+    QCheckBox* CheckOtrits() const { return checkOtrits_; }
+    TruthTableView* Grid1() const { return Grid1_; }
+    QPushButton* CmdMinimize() const { return cmdMinimize_; }
+    QPlainTextEdit* TxtResult() const { return txtResult_; }
+    QProgressBar* PBar1() const { return PBar1_; }
+    QComboBox* Combo1() const { return Combo1_; }
+    QAction* Action(const QString& objectName) const;
+
+    // The other windows, created on first use and afterwards only hidden and shown.
+    NamesWindow* Names();
+    OptionsWindow* Options();
+    HelpWindow* Help();
+    AboutWindow* About();
+
+public slots:
+    void Minimize();
+    void ShowProcess();
+    void ShowOptions();
+    void ShowHelp();
+    void ShowAbout();
+    void CleanResult();
+    void Save();
+    void Open();
+    void FillZeros();
+    void FillOnes();
+    void FillRandom();
+    void SetNumberedNames();
+    void SetLetterNames();
+    void ApplyTypedNames();
+    // Sets the up-down control; a new value rebuilds the table.
+    void SetCount(int n);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void CountChanged(int value);
+    void TruthTableRebuild();
+    void ValueKey(QChar key);
+    void FillValues(const std::function<std::string()>& next);
+    void WriteHeaderNames();
+    void AppendResult(const std::string& text);
+    void ShowResultText();
+    void CancelNames();
+    void HideNamesWindow();
+    void Reactivate();
+    void ShowMessage(const QString& text);
+
+    MainWindowServices services_;
+    int argumentCount_ = 0;
+    std::array<std::string, 8> argumentNames_;
+    int namingMode_ = 1;
+    int typedNameCount_ = 0;
+    TruthTableModel model_;
+    ProcessTables processTables_;
+    RunData runData_;
+    std::string resultText_;
+    bool running_ = false;
+
+    QLabel* lblHelp_ = nullptr;
+    QLineEdit* txtNumber_ = nullptr;
+    UpDown* UpDown1_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* Option2_ = nullptr;
+    QRadioButton* Option3_ = nullptr;
+    QCheckBox* checkOtrits_ = nullptr;
+    TruthTableView* Grid1_ = nullptr;
+    QPushButton* cmdMinimize_ = nullptr;
+    QPushButton* cmdProcess_ = nullptr;
+    QPushButton* cmdOptions_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    QProgressBar* PBar1_ = nullptr;
+    QPushButton* cmdClean_ = nullptr;
+    QPlainTextEdit* txtResult_ = nullptr;
+    // Outside the visible width: plain hidden widgets that keep working.
+    QLabel* lblBar_ = nullptr;
+    QPushButton* cmdChange_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+
+    std::unique_ptr<QtRunHost> host_;
+    std::unique_ptr<NamesWindow> names_;
+    std::unique_ptr<OptionsWindow> options_;
+    std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<AboutWindow> about_;
+};
+
+}  // namespace bulex::ui

@@ -1,0 +1,48 @@
+#include "names_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "fixed_window.h"
+#include "twips.h"
+
+namespace bulex::ui {
+
+NamesWindow::NamesWindow(QWidget* parent)
+    : QWidget(parent),
+      Label1_(new QLabel(
+          "Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, "
+          "каждое из одной или двух букв(цифр).",
+          this)),
+      Text1_(new QLineEdit(this)),
+      cmdOK_(new QPushButton("&OK", this)),
+      cmdCancel_(new QPushButton("О&тмена", this)) {
+    MakeFixedWindow(this, "Тип представления аргументов", 5175, 1710, false);
+    Label1_->setTextFormat(Qt::PlainText);
+    Label1_->setWordWrap(true);
+    Label1_->setGeometry(TwipsRect(120, 120, 4935, 495));
+    Text1_->setGeometry(TwipsRect(120, 720, 4935, 375));
+    cmdOK_->setGeometry(TwipsRect(600, 1200, 1695, 375));
+    cmdCancel_->setGeometry(TwipsRect(2760, 1200, 1695, 375));
+    cmdOK_->setDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, &NamesWindow::okClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &NamesWindow::cancelClicked);
+}
+
+QString NamesWindow::Text() const {
+    return Text1_->text();
+}
+
+void NamesWindow::SetText(const QString& text) {
+    Text1_->setText(text);
+}
+
+void NamesWindow::closeEvent(QCloseEvent* event) {
+    // The window is only ever hidden; closing it acts as "О&тмена".
+    event->ignore();
+    emit cancelClicked();
+}
+
+}  // namespace bulex::ui

@@ -1,0 +1,50 @@
+#include "options_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "fixed_window.h"
+#include "twips.h"
+
+namespace bulex::ui {
+
+OptionsWindow::OptionsWindow(QWidget* parent)
+    : QWidget(parent),
+      frameSkl_(new QGroupBox("Вывод результатов склеивания", this)),
+      Option1_(new QRadioButton("Сокращенный", frameSkl_)),
+      Option2_(new QRadioButton("Полный", frameSkl_)),
+      Label1_(new QLabel(
+          "При выборе опции \"полный\" в форме \"процесс вычислений\" отображаются все термы "
+          "N-ых рангов, полученные при склеивании. В случае \"сокращенного\" вывода результатов "
+          "одинаковые термы N-го ранга удаляются, остается только один. При таком выборе "
+          "склеивание происходит значительно быстрее.",
+          frameSkl_)),
+      cmdClose_(new QPushButton("&OK", this)) {
+    MakeFixedWindow(this, "Настройки", 4935, 2640, false);
+    frameSkl_->setGeometry(TwipsRect(120, 120, 4695, 1935));
+    Option1_->setGeometry(TwipsRect(120, 240, 1455, 375));
+    Option2_->setGeometry(TwipsRect(1680, 240, 975, 375));
+    Label1_->setGeometry(TwipsRect(120, 600, 4455, 1215));
+    Label1_->setTextFormat(Qt::PlainText);
+    Label1_->setWordWrap(true);
+    Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cmdClose_->setGeometry(TwipsRect(1560, 2160, 1695, 375));
+    Option1_->setChecked(true);
+
+    connect(Option1_, &QRadioButton::clicked, this, [this] { mode_ = GluingOutputMode::Short; });
+    connect(Option2_, &QRadioButton::clicked, this, [this] { mode_ = GluingOutputMode::Full; });
+    connect(cmdClose_, &QPushButton::clicked, this, [this] {
+        hide();
+        emit dismissed();
+    });
+}
+
+void OptionsWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit dismissed();
+}
+
+}  // namespace bulex::ui

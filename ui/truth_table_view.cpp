@@ -1,0 +1,33 @@
+#include "truth_table_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace bulex::ui {
+
+TruthTableView::TruthTableView(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setTabKeyNavigation(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
+}
+
+void TruthTableView::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        emit characterTyped(text[0]);
+        // A space would otherwise toggle the selection; the cell stays where it is.
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace bulex::ui
