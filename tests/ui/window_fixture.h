@@ -26,8 +26,9 @@ protected:
     // The argument names joined by "|".
     std::string Header() const {
         std::string header;
-        for (const std::string& name : window.Table().HeaderNames())
-            header += (header.empty() ? "" : "|") + name;
+        const std::vector<std::string> names = window.Table().HeaderNames();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            header += (i == 0 ? "" : "|") + names[i];
         return header;
     }
 
