@@ -2,7 +2,10 @@
 # Installs the Debian packages the build needs, where they are missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev "$@")
+# Fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display and a
+# key sender for the test that answers a second copy's message.
+packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+    fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -28,7 +28,8 @@ AboutWindow::AboutWindow(QWidget* parent)
     MakeFixedWindow(this, "О программе", 4275, 4560, false);
     AddLabel(this, "Булекс 1.2", TwipsRect(240, 0, 3855, 495), 18);
     AddLabel(this, "Автор:", TwipsRect(1440, 480, 1215, 495), 18);
-    AddLabel(this, "Команда разработчиков Булекс", TwipsRect(600, 960, 3015, 855), 18);
+    // At 18 pt our authors' name would need more lines than the label's height holds.
+    AddLabel(this, "Команда разработчиков Булекс", TwipsRect(600, 960, 3015, 855), 12);
     AddLabel(this, "Лицензия MIT", TwipsRect(120, 1920, 3975, 375), 13.5);
     AddLabel(this,
              "С вопросами и предложениями обращаться по адресу:", TwipsRect(600, 2760, 2895, 495),

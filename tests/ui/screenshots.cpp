@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     bulex::ui::test::SetValues(window, "11100111");
     window.Minimize();
     for (const QString& text : services.messages.texts)
-        qWarning("message: %s", qPrintable(text));
+        qWarning("unexpected message: %s", qPrintable(text));
 
     bool saved = window.grab().save(out.filePath("main-window.png"));
     window.Names()->SetText("p q r");
