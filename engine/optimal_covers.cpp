@@ -134,7 +134,7 @@ private:
                 bestValue = current;
                 best = price_;
                 sinceImprovement = 0;
-            } else if (++sinceImprovement >= 5) {
+            } else if (++sinceImprovement >= 3) {
                 step /= 2;
                 sinceImprovement = 0;
             }

@@ -8,6 +8,7 @@ namespace {
 // bracketed text, since up to a thousand formulas repeat the same few terms.
 std::string CoverTerms(const std::vector<std::string>& bracketed, const CoverRow& cover) {
     std::string terms;
+    terms.reserve(512);
     for (std::size_t i = 0; i < cover.size(); ++i) {
         if (!cover[i]) continue;
         if (!terms.empty()) terms += "V";
@@ -35,11 +36,13 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
     }
     std::string resultText;
     data.coverItems.clear();
+    data.coverItems.reserve(static_cast<std::size_t>(covers));
     for (int k = 1; k <= covers; ++k) {
         bar.Advance();
         const std::string item =
             CoverFormula(data, bracketed, data.minimalCovers[static_cast<std::size_t>(k - 1)], k);
-        resultText += item + "\r\n";
+        resultText += item;
+        resultText += "\r\n";
         host.AddCoverItem(item);
         data.coverItems.push_back(item);
     }
