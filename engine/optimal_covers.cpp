@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 constexpr int kSubgradientIterations = 50;
+constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -27,19 +28,31 @@ public:
         monitor_.Poll();
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit) return std::nullopt;
+        // Small components are settled by trying every subset of their rows; the others get a
+        // bound first, so that the sum of all bounds can cut the search short.
+        std::vector<std::optional<ComponentCovers>> settled;
         std::vector<Bound> bounds;
         int boundSum = 0;
         for (const auto& component : reduced.components) {
-            bounds.push_back(LowerBound(component, limit - reduced.forcedCost));
-            boundSum += Ceiling(bounds.back().value);
+            if (component.rows.Count() <= kSmallComponent) {
+                settled.push_back(EveryCombination(component));
+                bounds.emplace_back();
+                boundSum += settled.back()->cost;
+            } else {
+                settled.emplace_back();
+                bounds.push_back(LowerBound(component, limit - reduced.forcedCost));
+                boundSum += Ceiling(bounds.back().value);
+            }
         }
         if (reduced.forcedCost + boundSum > limit) return std::nullopt;
 
         ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
         for (std::size_t c = 0; c < reduced.components.size(); ++c) {
-            boundSum -= Ceiling(bounds[c].value);
-            const auto part =
-                Branch(reduced.components[c], bounds[c], limit - result.cost - boundSum);
+            const int bound = settled[c] ? settled[c]->cost : Ceiling(bounds[c].value);
+            boundSum -= bound;
+            const auto part = settled[c] ? settled[c]
+                                         : Branch(reduced.components[c], bounds[c],
+                                                  limit - result.cost - boundSum);
             if (!part) return std::nullopt;
             result.cost += part->cost;
             result.covers = families_.Join(result.covers, part->covers);
@@ -210,6 +223,35 @@ private:
         std::stable_sort(fewest.begin(), fewest.end(),
                          [&](int a, int b) { return share(a) < share(b); });
         return fewest;
+    }
+
+    // Every cover of least cost of a small part, from all subsets of its rows.
+    ComponentCovers EveryCombination(const CoverComponent& part) {
+        std::vector<int> rows;
+        part.rows.ForEach([&rows](int r) { rows.push_back(r); });
+        const std::uint32_t subsets = 1u << rows.size();
+        ComponentCovers found{kUnbounded, FamilyDiagram::kEmpty};
+        for (std::uint32_t subset = 1; subset < subsets; ++subset) {
+            OpenSets covered;
+            int cost = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (subset >> i & 1) {
+                    covered |= Covers(rows[i]);
+                    cost += Cost(rows[i]);
+                }
+            }
+            if (cost > found.cost || (part.sets & ~covered).any()) continue;
+            if (cost < found.cost) {
+                found.cost = cost;
+                found.covers = FamilyDiagram::kEmpty;
+            }
+            std::vector<int> members;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (subset >> i & 1) members.push_back(rows[i]);
+            }
+            found.covers = families_.Union(found.covers, families_.Single(members));
+        }
+        return found;
     }
 
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
