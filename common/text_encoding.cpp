@@ -80,30 +80,15 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> DecodeWindows1251(std::string_view bytes) {
-    Converter converter("UTF-8", "CP1251");
+namespace {
+
+// Converts the whole text or nothing; `maxGrowth` bounds output bytes per input byte.
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view text,
+                                   std::size_t maxGrowth) {
+    Converter converter(to, from);
     if (!converter.Valid())
         return std::nullopt;
-
-    // A Windows-1251 byte becomes at most three UTF-8 bytes.
-    std::string out(bytes.size() * 3, '\0');
-    char* in = const_cast<char*>(bytes.data());  // iconv's signature; the input is not changed
-    std::size_t inLeft = bytes.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    if (::iconv(converter.Get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-std::optional<std::string> EncodeWindows1251(std::string_view text) {
-    Converter converter("CP1251", "UTF-8");
-    if (!converter.Valid())
-        return std::nullopt;
-
-    // Every character becomes one byte, never more than its UTF-8 form.
-    std::string out(text.size(), '\0');
+    std::string out(text.size() * maxGrowth, '\0');
     char* in = const_cast<char*>(text.data());  // iconv's signature; the input is not changed
     std::size_t inLeft = text.size();
     char* outPtr = out.data();
@@ -112,6 +97,16 @@ std::optional<std::string> EncodeWindows1251(std::string_view text) {
         return std::nullopt;
     out.resize(out.size() - outLeft);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> DecodeWindows1251(std::string_view bytes) {
+    return Convert("UTF-8", "CP1251", bytes, 3);  // a byte becomes at most three UTF-8 bytes
+}
+
+std::optional<std::string> EncodeWindows1251(std::string_view text) {
+    return Convert("CP1251", "UTF-8", text, 1);  // a character becomes one byte, never more
 }
 
 std::optional<std::string> DecodeUtf8OrWindows1251(std::string_view bytes) {
