@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace bulex {
 
@@ -51,8 +52,8 @@ public:
             const int bound = settled[c] ? settled[c]->cost : Ceiling(bounds[c].value);
             boundSum -= bound;
             const auto part = settled[c] ? settled[c]
-                                         : Branch(reduced.components[c], bounds[c],
-                                                  limit - result.cost - boundSum);
+                                         : SolveComponent(reduced.components[c], bounds[c],
+                                                          limit - result.cost - boundSum);
             if (!part) return std::nullopt;
             result.cost += part->cost;
             result.covers = families_.Join(result.covers, part->covers);
@@ -225,6 +226,33 @@ private:
         return fewest;
     }
 
+    // A component met before, as the same rows against the same sets, is not searched again:
+    // the branches of a search leave many parts untouched. Remembered is either its covers of
+    // least cost, or a limit up to which it has none.
+    std::optional<ComponentCovers> SolveComponent(const CoverComponent& part, const Bound& bound,
+                                                  int limit) {
+        std::vector<std::uint64_t> key = part.rows.Words();
+        for (std::size_t w = 0; w < part.sets.size() / 64; ++w) {
+            key.push_back(((part.sets >> (64 * w)) & OpenSets(~std::uint64_t{0})).to_ullong());
+        }
+        if (const auto known = solved_.find(key); known != solved_.end()) {
+            if (known->second.exact) {
+                if (known->second.covers.cost > limit) return std::nullopt;
+                return known->second.covers;
+            }
+            if (known->second.noneUpTo >= limit) return std::nullopt;
+        }
+        auto result = Branch(part, bound, limit);
+        Known& entry = solved_[key];  // looked up again: the search below may have rehashed
+        if (result) {
+            entry.exact = true;
+            entry.covers = *result;
+        } else {
+            entry.noneUpTo = std::max(entry.noneUpTo, limit);
+        }
+        return result;
+    }
+
     // Every cover of least cost of a small part, from all subsets of its rows.
     ComponentCovers EveryCombination(const CoverComponent& part) {
         std::vector<int> rows;
@@ -309,11 +337,25 @@ private:
         return found;
     }
 
+    struct Known {
+        bool exact = false;
+        ComponentCovers covers;
+        int noneUpTo = -1;  // no cover costs this much or less
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::vector<std::uint64_t>& key) const {
+            std::uint64_t h = 0x9E3779B97F4A7C15ull;
+            for (const auto word : key) h = (h ^ word) * 0x100000001B3ull + (h >> 29);
+            return static_cast<std::size_t>(h);
+        }
+    };
+
     const CoverProblem& problem_;
     FamilyDiagram& families_;
     SearchMonitor& monitor_;
     const std::function<void(double)>& progress_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
+    std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
     std::vector<double> slack_ = std::vector<double>(problem_.rowCovers.size());
     std::array<double, 256> price_{};  // per open set, kept from one bound to the next
 };
