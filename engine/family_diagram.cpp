@@ -12,13 +12,66 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
     return static_cast<std::uint64_t>(a) << 32 | b;
 }
 
+std::size_t Mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h);
+}
+
+std::size_t NodeHash(int position, std::uint32_t without, std::uint32_t with) {
+    return Mix((static_cast<std::uint64_t>(without) << 32 | with) * 0x9E3779B97F4A7C15ull +
+               static_cast<std::uint64_t>(position));
+}
+
 }  // namespace
 
-std::size_t FamilyDiagram::EntryKeyHash::operator()(const EntryKey& key) const {
-    std::uint64_t h = static_cast<std::uint64_t>(key.position) * 0x9E3779B97F4A7C15ull;
-    h ^= (static_cast<std::uint64_t>(key.without) << 32 | key.with) + 0x632BE59BD9B4E019ull +
-         (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h);
+FamilyDiagram::Node& FamilyDiagram::NodeTable::Find(const std::vector<Entry>& entries,
+                                                     int position, Node without, Node with) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = NodeHash(position, without, with) & mask;; i = (i + 1) & mask) {
+        Node& slot = slots_[i];
+        if (slot == kEmpty) return slot;
+        const Entry& entry = entries[slot];
+        if (entry.position == position && entry.without == without && entry.with == with) {
+            return slot;
+        }
+    }
+}
+
+void FamilyDiagram::NodeTable::Grow(const std::vector<Entry>& entries) {
+    std::vector<Node> old(slots_.size() * 2, kEmpty);
+    old.swap(slots_);
+    for (const Node node : old) {
+        if (node != kEmpty) {
+            const Entry& entry = entries[node];
+            Find(entries, entry.position, entry.without, entry.with) = node;
+        }
+    }
+}
+
+const FamilyDiagram::Node* FamilyDiagram::PairMemo::Find(std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].first == key) return &slots_[i].second;
+        if (slots_[i].first == 0) return nullptr;
+    }
+}
+
+void FamilyDiagram::PairMemo::Add(std::uint64_t key, Node result) {
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<std::pair<std::uint64_t, Node>> old(slots_.size() * 2, {0, kEmpty});
+        old.swap(slots_);
+        count_ = 0;
+        for (const auto& [oldKey, oldResult] : old) {
+            if (oldKey != 0) Add(oldKey, oldResult);
+        }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Mix(key) & mask;
+    while (slots_[i].first != 0 && slots_[i].first != key) i = (i + 1) & mask;
+    if (slots_[i].first == 0) ++count_;
+    slots_[i] = {key, result};
 }
 
 namespace {
@@ -35,10 +88,14 @@ FamilyDiagram::FamilyDiagram(int positions)
 
 FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
     if (with == kEmpty) return without;  // sets holding `position` would be none
-    const auto [slot, inserted] =
-        unique_.try_emplace(EntryKey{position, without, with}, static_cast<Node>(entries_.size()));
-    if (inserted) entries_.push_back({position, without, with});
-    return slot->second;
+    if (2 * (unique_.Count() + 1) > unique_.Capacity()) unique_.Grow(entries_);
+    Node& slot = unique_.Find(entries_, position, without, with);
+    if (slot == kEmpty) {
+        entries_.push_back({position, without, with});
+        slot = static_cast<Node>(entries_.size() - 1);
+        unique_.Added();
+    }
+    return slot;
 }
 
 FamilyDiagram::Node FamilyDiagram::Single(const std::vector<int>& positions) {
@@ -52,14 +109,14 @@ FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
     if (b == kEmpty) return a;
     if (a > b) std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    if (const auto found = unions_.find(key); found != unions_.end()) return found->second;
+    if (const Node* found = unions_.Find(key)) return *found;
     const int top = std::min(Top(a), Top(b));
     const Entry ea = entries_[a];
     const Entry eb = entries_[b];
     const Node without = Union(ea.position == top ? ea.without : a, eb.position == top ? eb.without : b);
     const Node with = Union(ea.position == top ? ea.with : kEmpty, eb.position == top ? eb.with : kEmpty);
     const Node result = Make(top, without, with);
-    unions_.emplace(key, result);
+    unions_.Add(key, result);
     return result;
 }
 
@@ -69,7 +126,7 @@ FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
     if (b == kBase) return a;
     if (a > b) std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    if (const auto found = joins_.find(key); found != joins_.end()) return found->second;
+    if (const Node* found = joins_.Find(key)) return *found;
     const int top = std::min(Top(a), Top(b));
     const Entry ea = entries_[a];
     const Entry eb = entries_[b];
@@ -81,7 +138,7 @@ FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
     const Node with =
         Union(Union(Join(aWith, bWith), Join(aWith, bWithout)), Join(aWithout, bWith));
     const Node result = Make(top, without, with);
-    joins_.emplace(key, result);
+    joins_.Add(key, result);
     return result;
 }
 

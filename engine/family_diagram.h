@@ -42,15 +42,33 @@ private:
         Node without;
         Node with;
     };
-    struct EntryKey {
-        int position;
-        Node without;
-        Node with;
-        friend bool operator==(const EntryKey&, const EntryKey&) = default;
+    // Open addressing, for the millions of look-ups a search makes: the nodes by their
+    // content, and the results of unions and joins by their operands.
+    class NodeTable {
+    public:
+        // The slot of the node (position, without, with), or the empty slot where it belongs.
+        Node& Find(const std::vector<Entry>& entries, int position, Node without, Node with);
+        void Grow(const std::vector<Entry>& entries);
+        std::size_t Count() const { return count_; }
+        void Added() { ++count_; }
+        std::size_t Capacity() const { return slots_.size(); }
+
+    private:
+        std::vector<Node> slots_ = std::vector<Node>(1024, kEmpty);
+        std::size_t count_ = 0;
     };
-    struct EntryKeyHash {
-        std::size_t operator()(const EntryKey& key) const;
+    class PairMemo {
+    public:
+        // The remembered result for the pair, or nullptr.
+        const Node* Find(std::uint64_t key) const;
+        void Add(std::uint64_t key, Node result);
+
+    private:
+        std::vector<std::pair<std::uint64_t, Node>> slots_ =
+            std::vector<std::pair<std::uint64_t, Node>>(1024, {0, kEmpty});
+        std::size_t count_ = 0;
     };
+
     Node Make(int position, Node without, Node with);
     int Top(Node node) const { return entries_[node].position; }
     bool HasOneIn(const CombinationNumber& number, int from, int to) const;
@@ -59,9 +77,9 @@ private:
                const std::function<bool(const std::vector<int>&)>& visit) const;
 
     std::vector<Entry> entries_;
-    std::unordered_map<EntryKey, Node, EntryKeyHash> unique_;
-    std::unordered_map<std::uint64_t, Node> unions_;
-    std::unordered_map<std::uint64_t, Node> joins_;
+    NodeTable unique_;
+    PairMemo unions_;
+    PairMemo joins_;
     std::unordered_map<Node, std::uint64_t> counts_;
 };
 
