@@ -34,7 +34,6 @@ constexpr int kArguments = 8;
 constexpr int kSets = 1 << kArguments;
 constexpr int kMaxFreeImplicants = 10;
 
-
 TruthTable TableOf(const std::string& values) {
     TruthTable table = BuildTruthTable(kArguments, NumberedNames(kArguments));
     for (int set = 0; set < kSets; ++set)

@@ -41,7 +41,8 @@ std::vector<TruthTable> Suite() {
     for (int index = 0; index < kSuiteSize; ++index) {
         TruthTable table = BuildTruthTable(8, NumberedNames(8));
         const std::string values = SuiteValues(index);
-        for (int set = 0; set < 256; ++set) table.SetValue(set, std::string(1, values[set]));
+        for (int set = 0; set < 256; ++set)
+            table.SetValue(set, std::string(1, values[set]));
         suite.push_back(std::move(table));
     }
     return suite;
@@ -58,9 +59,9 @@ void BM_RandomSuiteOfEightArguments(benchmark::State& state) {
             ProcessTables tables;
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(RunMinimisation(table, RunParams{}, host, data, tables));
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(
-                                       std::chrono::steady_clock::now() - start)
-                                       .count());
+            milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     std::sort(milliseconds.begin(), milliseconds.end());

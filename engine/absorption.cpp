@@ -6,7 +6,9 @@ namespace bulex {
 
 namespace {
 
-std::size_t Key(Term t) { return static_cast<std::size_t>(t.mask) << 8 | t.value; }
+std::size_t Key(Term t) {
+    return static_cast<std::size_t>(t.mask) << 8 | t.value;
+}
 
 // Strikes, in both gluing tables, every cell that holds one of the absorbed terms. A term's
 // copies all lie in the column of its rank: Grid11 keeps the gluing order, Grid21 the grouped
@@ -17,7 +19,8 @@ void StrikeAbsorbedCells(const RunData& data, const std::vector<bool>& absorbed,
         const int column = static_cast<int>(c);
         const auto& terms = data.gluingColumns[c];
         for (std::size_t k = 0; k < terms.size(); ++k) {
-            if (absorbed[Key(terms[k])]) tables.Grid11.SetStruck(static_cast<int>(k) + 1, column, true);
+            if (absorbed[Key(terms[k])])
+                tables.Grid11.SetStruck(static_cast<int>(k) + 1, column, true);
         }
         const auto lines = GroupColumn(terms, data.targetValue);
         for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -43,7 +46,8 @@ void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBa
     std::vector<Term> survivors;  // in descending position
     std::vector<bool> absorbed(1u << 16);
     for (std::size_t a = allTerms.size(); a-- > 0;) {
-        if (a >= 1) bar.Advance();
+        if (a >= 1)
+            bar.Advance();
         const Term term = allTerms[a];
         bool covered = false;
         for (const Term survivor : survivors) {
@@ -62,7 +66,8 @@ void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBa
 
     data.primeImplicants.assign(survivors.rbegin(), survivors.rend());
     std::string block = "Импл.:\r\n";
-    for (const Term t : data.primeImplicants) block += TermString(t, data.n) + "\r\n";
+    for (const Term t : data.primeImplicants)
+        block += TermString(t, data.n) + "\r\n";
     host.AppendLog(block);
 }
 

@@ -21,11 +21,14 @@ CombinationNumber CombinationNumber::PowerOfTwo(int k, int exponent) {
     return Of(k, {k - 1 - exponent});
 }
 
-bool CombinationNumber::Has(int position) const { return Bit(k_ - 1 - position); }
+bool CombinationNumber::Has(int position) const {
+    return Bit(k_ - 1 - position);
+}
 
 bool CombinationNumber::FitsK() const {
     for (int index = k_; index < static_cast<int>(words_.size()) * 64; ++index) {
-        if (Bit(index)) return false;
+        if (Bit(index))
+            return false;
     }
     return true;
 }
@@ -33,7 +36,8 @@ bool CombinationNumber::FitsK() const {
 bool CombinationNumber::Add(std::uint32_t value) {
     std::uint64_t carry = value;
     for (auto& word : words_) {
-        if (carry == 0) break;
+        if (carry == 0)
+            break;
         const std::uint64_t before = word;
         word += carry;
         carry = word < before ? 1 : 0;
@@ -44,7 +48,8 @@ bool CombinationNumber::Add(std::uint32_t value) {
 bool CombinationNumber::Subtract(std::uint32_t value) {
     std::uint64_t borrow = value;
     for (auto& word : words_) {
-        if (borrow == 0) break;
+        if (borrow == 0)
+            break;
         const std::uint64_t before = word;
         word -= borrow;
         borrow = word > before ? 1 : 0;

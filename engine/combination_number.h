@@ -24,7 +24,8 @@ public:
     friend bool operator==(const CombinationNumber&, const CombinationNumber&) = default;
     friend auto operator<=>(const CombinationNumber& a, const CombinationNumber& b) {
         for (std::size_t w = a.words_.size(); w-- > 0;) {
-            if (a.words_[w] != b.words_[w]) return a.words_[w] <=> b.words_[w];
+            if (a.words_[w] != b.words_[w])
+                return a.words_[w] <=> b.words_[w];
         }
         return std::strong_ordering::equal;
     }

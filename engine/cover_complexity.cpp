@@ -23,7 +23,8 @@ int ComplexityTally::Value() const {
 
 int CoverComplexity(const std::vector<Term>& terms) {
     ComplexityTally tally;
-    for (const Term t : terms) tally.Add(t);
+    for (const Term t : terms)
+        tally.Add(t);
     return tally.Value();
 }
 
@@ -35,7 +36,8 @@ std::optional<double> Factorial(int n, MessageSink& messages) {
     double product = 1;
     for (int i = 2; i <= n; ++i) {
         product *= i;
-        if (std::isinf(product)) throw OverflowError();
+        if (std::isinf(product))
+            throw OverflowError();
     }
     return product;
 }
@@ -48,7 +50,8 @@ std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageS
     }
     int minimum = values[0];
     for (int i = 1; i < count; ++i) {
-        if (values[static_cast<std::size_t>(i)] < minimum) minimum = values[static_cast<std::size_t>(i)];
+        if (values[static_cast<std::size_t>(i)] < minimum)
+            minimum = values[static_cast<std::size_t>(i)];
     }
     return minimum;
 }

@@ -7,26 +7,30 @@ namespace bulex {
 
 bool RowSet::SubsetOf(const RowSet& other) const {
     for (std::size_t w = 0; w < words_.size(); ++w) {
-        if (words_[w] & ~other.words_[w]) return false;
+        if (words_[w] & ~other.words_[w])
+            return false;
     }
     return true;
 }
 
 int RowSet::Count() const {
     int count = 0;
-    for (const auto word : words_) count += __builtin_popcountll(word);
+    for (const auto word : words_)
+        count += __builtin_popcountll(word);
     return count;
 }
 
 RowSet RowSet::operator&(const RowSet& other) const {
     RowSet result = *this;
-    for (std::size_t w = 0; w < words_.size(); ++w) result.words_[w] &= other.words_[w];
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        result.words_[w] &= other.words_[w];
     return result;
 }
 
 int RowSet::CountCommon(const RowSet& other) const {
     int count = 0;
-    for (std::size_t w = 0; w < words_.size(); ++w) count += __builtin_popcountll(words_[w] & other.words_[w]);
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        count += __builtin_popcountll(words_[w] & other.words_[w]);
     return count;
 }
 
@@ -40,11 +44,15 @@ int RowSet::FirstCommon(const RowSet& other) const {
 }
 
 CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, OpenSets open)
-    : rowCovers(std::move(covers)), rowCost(std::move(cost)), allOpen(open),
-      candidates(open.size(), RowSet(rowCovers.size())), rowSets(rowCovers.size()) {
+    : rowCovers(std::move(covers)),
+      rowCost(std::move(cost)),
+      allOpen(open),
+      candidates(open.size(), RowSet(rowCovers.size())),
+      rowSets(rowCovers.size()) {
     for (int r = 0; r < RowCount(); ++r) {
         for (std::size_t s = 0; s < open.size(); ++s) {
-            if (!rowCovers[static_cast<std::size_t>(r)].test(s)) continue;
+            if (!rowCovers[static_cast<std::size_t>(r)].test(s))
+                continue;
             candidates[s].Set(r);
             rowSets[static_cast<std::size_t>(r)].push_back(static_cast<int>(s));
         }
@@ -53,13 +61,16 @@ CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, 
 
 CoverComponent WholeProblem(const CoverProblem& problem) {
     CoverComponent whole{RowSet(problem.rowCovers.size()), problem.allOpen};
-    for (int r = 0; r < problem.RowCount(); ++r) whole.rows.Set(r);
+    for (int r = 0; r < problem.RowCount(); ++r)
+        whole.rows.Set(r);
     return whole;
 }
 
 namespace {
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 class Reduction {
 public:
@@ -67,12 +78,13 @@ public:
         : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets) {}
 
     ReducedCoverProblem Run() {
-        while (result_.feasible &&
-               (ForceEssentialRows() | DropUselessRows() | DropImpliedSets())) {
+        while (result_.feasible && (ForceEssentialRows() | DropUselessRows() | DropImpliedSets())) {
         }
-        if (!result_.feasible) return std::move(result_);
+        if (!result_.feasible)
+            return std::move(result_);
         std::sort(result_.forced.begin(), result_.forced.end());
-        for (const int row : result_.forced) result_.forcedCost += problem_.rowCost[Index(row)];
+        for (const int row : result_.forced)
+            result_.forcedCost += problem_.rowCost[Index(row)];
         SplitComponents();
         return std::move(result_);
     }
@@ -80,13 +92,15 @@ public:
 private:
     template <typename F>
     void ForEachSet(F f) const {
-        for (std::size_t s = sets_._Find_first(); s < sets_.size(); s = sets_._Find_next(s)) f(s);
+        for (std::size_t s = sets_._Find_first(); s < sets_.size(); s = sets_._Find_next(s))
+            f(s);
     }
 
     bool ForceEssentialRows() {
         bool changed = false;
         ForEachSet([&](std::size_t s) {
-            if (!sets_.test(s) || !result_.feasible) return;  // covered by a row forced just now
+            if (!sets_.test(s) || !result_.feasible)
+                return;  // covered by a row forced just now
             const int count = problem_.candidates[s].CountCommon(rows_);
             if (count == 0) {
                 result_.feasible = false;
@@ -110,13 +124,15 @@ private:
             return problem_.rowCost[Index(a)] < problem_.rowCost[Index(b)];
         });
         std::vector<OpenSets> covers;
-        for (const int r : rows) covers.push_back(problem_.rowCovers[Index(r)] & sets_);
+        for (const int r : rows)
+            covers.push_back(problem_.rowCovers[Index(r)] & sets_);
         bool changed = false;
         for (std::size_t a = 0; a < rows.size(); ++a) {
             const int cost = problem_.rowCost[Index(rows[a])];
             bool useless = covers[a].none();
             for (std::size_t b = 0; b < rows.size() && !useless; ++b) {
-                if (problem_.rowCost[Index(rows[b])] >= cost) break;  // cheaper rows come first
+                if (problem_.rowCost[Index(rows[b])] >= cost)
+                    break;  // cheaper rows come first
                 useless = (covers[a] & ~covers[b]).none();
             }
             if (useless) {
@@ -136,11 +152,13 @@ private:
         std::vector<std::uint64_t> candidates(sets.size() * words);  // per set, its words
         for (std::size_t i = 0; i < sets.size(); ++i) {
             const auto& all = problem_.candidates[sets[i]].Words();
-            for (std::size_t w = 0; w < words; ++w) candidates[i * words + w] = all[w] & rows_.Words()[w];
+            for (std::size_t w = 0; w < words; ++w)
+                candidates[i * words + w] = all[w] & rows_.Words()[w];
         }
         const auto subsetOf = [&](std::size_t i, std::size_t j) {
             for (std::size_t w = 0; w < words; ++w) {
-                if (candidates[i * words + w] & ~candidates[j * words + w]) return false;
+                if (candidates[i * words + w] & ~candidates[j * words + w])
+                    return false;
             }
             return true;
         };
@@ -148,7 +166,8 @@ private:
         std::vector<bool> dropped(sets.size(), false);
         for (std::size_t j = 0; j < sets.size(); ++j) {
             for (std::size_t i = 0; i < sets.size() && !dropped[j]; ++i) {
-                if (i == j || dropped[i] || !subsetOf(i, j)) continue;
+                if (i == j || dropped[i] || !subsetOf(i, j))
+                    continue;
                 if (i < j || !subsetOf(j, i)) {
                     dropped[j] = true;
                     sets_.reset(sets[j]);
@@ -163,7 +182,8 @@ private:
         std::vector<int> parent(problem_.rowCovers.size());
         std::iota(parent.begin(), parent.end(), 0);
         const auto find = [&parent](int x) {
-            while (parent[Index(x)] != x) x = parent[Index(x)] = parent[Index(parent[Index(x)])];
+            while (parent[Index(x)] != x)
+                x = parent[Index(x)] = parent[Index(parent[Index(x)])];
             return x;
         };
         ForEachSet([&](std::size_t s) {

@@ -48,7 +48,7 @@ struct CoverProblem {
     std::vector<OpenSets> rowCovers;  // per position: the open sets it covers
     std::vector<int> rowCost;         // per position: its share of a cover's complexity
     OpenSets allOpen;
-    std::vector<RowSet> candidates;   // per open set: the rows that cover it
+    std::vector<RowSet> candidates;         // per open set: the rows that cover it
     std::vector<std::vector<int>> rowSets;  // per position: the open sets it covers, ascending
 
     int RowCount() const { return static_cast<int>(rowCovers.size()); }

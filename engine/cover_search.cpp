@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "cover_complexity.h"
-#include "family_diagram.h"
 #include "cover_problem.h"
+#include "family_diagram.h"
 #include "optimal_covers.h"
 #include "run_error.h"
 #include "search_monitor.h"
@@ -32,13 +32,15 @@ int AdditiveCost(Term t) {
 
 CoverProblem MakeCoverProblem(const RunData& data) {
     OpenSets allOpen;
-    for (std::size_t s = 0; s < static_cast<std::size_t>(data.openSetCount); ++s) allOpen.set(s);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(data.openSetCount); ++s)
+        allOpen.set(s);
     std::vector<OpenSets> rowCovers;
     std::vector<int> rowCost;
     for (std::size_t t = 0; t < data.freeImplicants.size(); ++t) {
         OpenSets covers;
         for (std::size_t s = 0; s < data.reducedMatrix[t].size(); ++s) {
-            if (data.reducedMatrix[t][s]) covers.set(s);
+            if (data.reducedMatrix[t][s])
+                covers.set(s);
         }
         rowCovers.push_back(covers);
         rowCost.push_back(AdditiveCost(data.freeImplicants[t]));
@@ -56,9 +58,11 @@ public:
     }
 
     void Poll() override {
-        if (++calls_ % 256 != 0) return;
+        if (++calls_ % 256 != 0)
+            return;
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastCheck_ < std::chrono::milliseconds(100)) return;
+        if (now - lastCheck_ < std::chrono::milliseconds(100))
+            return;
         Check();
     }
 
@@ -67,8 +71,10 @@ public:
         host_.ShowMainWindow();
         bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kProgressSteps)));
         const auto line = host_.ReadStatusLine();
-        if (!line) throw RunError(kErrorFileNotFound, "File not found");
-        if (*line == "cancel") throw SearchStopped{};
+        if (!line)
+            throw RunError(kErrorFileNotFound, "File not found");
+        if (*line == "cancel")
+            throw SearchStopped{};
     }
 
     // The share of the search's work done, 0 to 1.
@@ -100,10 +106,15 @@ struct SearchResult {
 class ExactSearch {
 public:
     ExactSearch(const RunData& data, StatusPolling& polling, std::size_t listLimit)
-        : data_(data), polling_(polling), listLimit_(listLimit),
-          k_(data.freeImplicantCount), problem_(MakeCoverProblem(data)), families_(k_) {
-        coreEmpty_ = std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
-                                  [](std::uint8_t outside) { return outside == 0; });
+        : data_(data),
+          polling_(polling),
+          listLimit_(listLimit),
+          k_(data.freeImplicantCount),
+          problem_(MakeCoverProblem(data)),
+          families_(k_) {
+        coreEmpty_ =
+            std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
+                         [](std::uint8_t outside) { return outside == 0; });
     }
 
     SearchResult Run() {
@@ -112,7 +123,8 @@ public:
         int additiveLeast = reduced.forcedCost;
         int rowsDone = 0;
         int rowsTotal = 0;
-        for (const auto& component : reduced.components) rowsTotal += component.rows.Count();
+        for (const auto& component : reduced.components)
+            rowsTotal += component.rows.Count();
         for (const auto& component : reduced.components) {
             const int rows = component.rows.Count();
             // Components weigh by their rows; within one, by its outermost branches.
@@ -140,16 +152,20 @@ private:
         int least = additiveLeast;
         std::vector<int> lone;  // lone covers by position, in combination order
         for (int p = k_ - 1; p >= 0; --p) {
-            if (CoversAllAlone(p)) lone.push_back(p);
+            if (CoversAllAlone(p))
+                lone.push_back(p);
         }
         const auto loneComplexity = [this](int p) {
             return CoverComplexity({data_.freeImplicants[static_cast<std::size_t>(p)]});
         };
-        for (const int p : lone) least = std::min(least, loneComplexity(p));
-        if (least < additiveLeast) family = FamilyDiagram::kEmpty;
+        for (const int p : lone)
+            least = std::min(least, loneComplexity(p));
+        if (least < additiveLeast)
+            family = FamilyDiagram::kEmpty;
         std::vector<int> extra;  // lone terms of least complexity that the family lacks
         for (const int p : lone) {
-            if (loneComplexity(p) == least && !families_.Contains(family, {p})) extra.push_back(p);
+            if (loneComplexity(p) == least && !families_.Contains(family, {p}))
+                extra.push_back(p);
         }
         SearchResult result;
         result.count = families_.Count(family) + extra.size();
@@ -163,7 +179,8 @@ private:
         families_.ForEach(family, [&](const std::vector<int>& members) {
             const auto number = CombinationNumber::Of(k_, members);
             listExtrasBelow(&number);
-            if (result.listed.size() >= listLimit_) return false;
+            if (result.listed.size() >= listLimit_)
+                return false;
             result.listed.push_back(members);
             return true;
         });
@@ -186,12 +203,14 @@ private:
         }
         for (const auto& lone : loneNumbers) {
             auto batch = BatchOf(lone);
-            if (std::find(droppedBatches.begin(), droppedBatches.end(), batch) == droppedBatches.end()) {
+            if (std::find(droppedBatches.begin(), droppedBatches.end(), batch) ==
+                droppedBatches.end()) {
                 droppedBatches.push_back(std::move(batch));
             }
         }
         const auto dropped = [&](const std::vector<int>& members) {
-            if (members.size() == 1) return false;
+            if (members.size() == 1)
+                return false;
             const auto number = CombinationNumber::Of(k_, members);
             return std::any_of(droppedBatches.begin(), droppedBatches.end(),
                                [&](const auto& batch) { return batch.Holds(number); });
@@ -203,12 +222,15 @@ private:
             const std::uint64_t below =
                 batch.end ? families_.CountBelow(family, *batch.end) : families_.Count(family);
             std::uint64_t inBatch = below - families_.CountBelow(family, batch.first);
-            for (const auto& lone : loneNumbers) inBatch -= batch.Holds(lone) ? 1 : 0;
+            for (const auto& lone : loneNumbers)
+                inBatch -= batch.Holds(lone) ? 1 : 0;
             result.count -= inBatch;
         }
         families_.ForEach(family, [&](const std::vector<int>& members) {
-            if (result.listed.size() >= listLimit_) return false;
-            if (!dropped(members)) result.listed.push_back(members);
+            if (result.listed.size() >= listLimit_)
+                return false;
+            if (!dropped(members))
+                result.listed.push_back(members);
             return true;
         });
         return result;
@@ -222,7 +244,8 @@ private:
         first.Subtract(first.Remainder(kBatchSize));
         first.Add(1);
         CombinationNumber end = first;
-        if (!end.Add(kBatchSize)) return {first, std::nullopt};
+        if (!end.Add(kBatchSize))
+            return {first, std::nullopt};
         return {first, end};
     }
 
@@ -246,19 +269,20 @@ CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
             row[i] = 1;
         }
     }
-    for (const int p : positions) row[implicantOfPosition[static_cast<std::size_t>(p)]] = 1;
+    for (const int p : positions)
+        row[implicantOfPosition[static_cast<std::size_t>(p)]] = 1;
     return row;
 }
 
 }  // namespace
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar,
-                                                         std::size_t listLimit) {
+                                                         ProgressBar& bar, std::size_t listLimit) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
         host.WriteStatusLine(std::to_string(k));
-        if (!host.StartStopProgram()) throw RunError(kErrorFileNotFound, "File not found");
+        if (!host.StartStopProgram())
+            throw RunError(kErrorFileNotFound, "File not found");
     }
     const double total = std::ldexp(1.0, k) - 1;
     data.combinationTotal = total;
@@ -267,8 +291,8 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     StatusPolling polling(host, bar);
     SearchResult result;
     try {
-        result = ExactSearch(data, polling, listLimit == 0 ? std::numeric_limits<std::size_t>::max()
-                                                           : listLimit)
+        result = ExactSearch(data, polling,
+                             listLimit == 0 ? std::numeric_limits<std::size_t>::max() : listLimit)
                      .Run();
         polling.SetDone(1);
         polling.Check();
@@ -277,7 +301,8 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     }
     data.minimalCoverCount = result.count;
     std::vector<CoverRow> fullCovers;
-    for (const auto& positions : result.listed) fullCovers.push_back(FullCover(data, positions));
+    for (const auto& positions : result.listed)
+        fullCovers.push_back(FullCover(data, positions));
     return fullCovers;
 }
 
@@ -287,16 +312,19 @@ void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,
     for (const auto& row : fullCovers) {
         ComplexityTally tally;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i]) tally.Add(data.primeImplicants[i]);
+            if (row[i])
+                tally.Add(data.primeImplicants[i]);
         }
         complexities.push_back(tally.Value());
     }
     data.minimalCovers.clear();
     const auto least = MinimumOf(complexities, static_cast<int>(complexities.size()), messages);
-    if (!least) return;
+    if (!least)
+        return;
     data.minimalComplexity = *least;
     for (std::size_t c = 0; c < fullCovers.size(); ++c) {
-        if (complexities[c] == *least) data.minimalCovers.push_back(fullCovers[c]);
+        if (complexities[c] == *least)
+            data.minimalCovers.push_back(fullCovers[c]);
     }
 }
 
@@ -311,8 +339,10 @@ std::string FormatDouble(double value) {
     const auto e = s.find('E');
     std::string mantissa = s.substr(0, e);
     const std::string exponent = s.substr(e);
-    while (mantissa.back() == '0') mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
+    while (mantissa.back() == '0')
+        mantissa.pop_back();
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
     return mantissa + exponent;
 }
 

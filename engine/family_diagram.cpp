@@ -26,12 +26,13 @@ std::size_t NodeHash(int position, std::uint32_t without, std::uint32_t with) {
 
 }  // namespace
 
-FamilyDiagram::Node& FamilyDiagram::NodeTable::Find(const std::vector<Entry>& entries,
-                                                     int position, Node without, Node with) {
+FamilyDiagram::Node& FamilyDiagram::NodeTable::Find(const std::vector<Entry>& entries, int position,
+                                                    Node without, Node with) {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = NodeHash(position, without, with) & mask;; i = (i + 1) & mask) {
         Node& slot = slots_[i];
-        if (slot == kEmpty) return slot;
+        if (slot == kEmpty)
+            return slot;
         const Entry& entry = entries[slot];
         if (entry.position == position && entry.without == without && entry.with == with) {
             return slot;
@@ -53,8 +54,10 @@ void FamilyDiagram::NodeTable::Grow(const std::vector<Entry>& entries) {
 const FamilyDiagram::Node* FamilyDiagram::PairMemo::Find(std::uint64_t key) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Mix(key) & mask;; i = (i + 1) & mask) {
-        if (slots_[i].first == key) return &slots_[i].second;
-        if (slots_[i].first == 0) return nullptr;
+        if (slots_[i].first == key)
+            return &slots_[i].second;
+        if (slots_[i].first == 0)
+            return nullptr;
     }
 }
 
@@ -64,13 +67,16 @@ void FamilyDiagram::PairMemo::Add(std::uint64_t key, Node result) {
         old.swap(slots_);
         count_ = 0;
         for (const auto& [oldKey, oldResult] : old) {
-            if (oldKey != 0) Add(oldKey, oldResult);
+            if (oldKey != 0)
+                Add(oldKey, oldResult);
         }
     }
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = Mix(key) & mask;
-    while (slots_[i].first != 0 && slots_[i].first != key) i = (i + 1) & mask;
-    if (slots_[i].first == 0) ++count_;
+    while (slots_[i].first != 0 && slots_[i].first != key)
+        i = (i + 1) & mask;
+    if (slots_[i].first == 0)
+        ++count_;
     slots_[i] = {key, result};
 }
 
@@ -87,8 +93,10 @@ FamilyDiagram::FamilyDiagram(int positions)
     : entries_{{positions, kEmpty, kEmpty}, {positions, kBase, kBase}} {}
 
 FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
-    if (with == kEmpty) return without;  // sets holding `position` would be none
-    if (2 * (unique_.Count() + 1) > unique_.Capacity()) unique_.Grow(entries_);
+    if (with == kEmpty)
+        return without;  // sets holding `position` would be none
+    if (2 * (unique_.Count() + 1) > unique_.Capacity())
+        unique_.Grow(entries_);
     Node& slot = unique_.Find(entries_, position, without, with);
     if (slot == kEmpty) {
         entries_.push_back({position, without, with});
@@ -100,33 +108,45 @@ FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
 
 FamilyDiagram::Node FamilyDiagram::Single(const std::vector<int>& positions) {
     Node node = kBase;
-    for (auto p = positions.rbegin(); p != positions.rend(); ++p) node = Make(*p, kEmpty, node);
+    for (auto p = positions.rbegin(); p != positions.rend(); ++p)
+        node = Make(*p, kEmpty, node);
     return node;
 }
 
 FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
-    if (a == kEmpty || a == b) return b;
-    if (b == kEmpty) return a;
-    if (a > b) std::swap(a, b);
+    if (a == kEmpty || a == b)
+        return b;
+    if (b == kEmpty)
+        return a;
+    if (a > b)
+        std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    if (const Node* found = unions_.Find(key)) return *found;
+    if (const Node* found = unions_.Find(key))
+        return *found;
     const int top = std::min(Top(a), Top(b));
     const Entry ea = entries_[a];
     const Entry eb = entries_[b];
-    const Node without = Union(ea.position == top ? ea.without : a, eb.position == top ? eb.without : b);
-    const Node with = Union(ea.position == top ? ea.with : kEmpty, eb.position == top ? eb.with : kEmpty);
+    const Node without =
+        Union(ea.position == top ? ea.without : a, eb.position == top ? eb.without : b);
+    const Node with =
+        Union(ea.position == top ? ea.with : kEmpty, eb.position == top ? eb.with : kEmpty);
     const Node result = Make(top, without, with);
     unions_.Add(key, result);
     return result;
 }
 
 FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
-    if (a == kEmpty || b == kEmpty) return kEmpty;
-    if (a == kBase) return b;
-    if (b == kBase) return a;
-    if (a > b) std::swap(a, b);
+    if (a == kEmpty || b == kEmpty)
+        return kEmpty;
+    if (a == kBase)
+        return b;
+    if (b == kBase)
+        return a;
+    if (a > b)
+        std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    if (const Node* found = joins_.Find(key)) return *found;
+    if (const Node* found = joins_.Find(key))
+        return *found;
     const int top = std::min(Top(a), Top(b));
     const Entry ea = entries_[a];
     const Entry eb = entries_[b];
@@ -143,8 +163,10 @@ FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
 }
 
 std::uint64_t FamilyDiagram::Count(Node family) {
-    if (family <= kBase) return family;
-    if (const auto found = counts_.find(family); found != counts_.end()) return found->second;
+    if (family <= kBase)
+        return family;
+    if (const auto found = counts_.find(family); found != counts_.end())
+        return found->second;
     const Entry entry = entries_[family];
     const std::uint64_t count = SaturatingAdd(Count(entry.without), Count(entry.with));
     counts_.emplace(family, count);
@@ -153,7 +175,8 @@ std::uint64_t FamilyDiagram::Count(Node family) {
 
 bool FamilyDiagram::HasOneIn(const CombinationNumber& number, int from, int to) const {
     for (int p = from; p < to; ++p) {
-        if (number.Has(p)) return true;
+        if (number.Has(p))
+            return true;
     }
     return false;
 }
@@ -164,10 +187,13 @@ std::uint64_t FamilyDiagram::CountBelow(Node family, const CombinationNumber& nu
 
 // Every member of `family` lacks the positions from `from` up to its top.
 std::uint64_t FamilyDiagram::CountBelow(Node family, const CombinationNumber& number, int from) {
-    if (family == kEmpty) return 0;
+    if (family == kEmpty)
+        return 0;
     const int top = Top(family);
-    if (HasOneIn(number, from, top)) return Count(family);  // all lie below
-    if (family == kBase) return 0;                           // the one member equals `number`
+    if (HasOneIn(number, from, top))
+        return Count(family);  // all lie below
+    if (family == kBase)
+        return 0;  // the one member equals `number`
     const Entry entry = entries_[family];
     if (number.Has(top)) {
         return SaturatingAdd(Count(entry.without), CountBelow(entry.with, number, top + 1));
@@ -179,7 +205,8 @@ bool FamilyDiagram::Contains(Node family, const std::vector<int>& positions) con
     std::size_t next = 0;
     while (family > kBase) {
         const Entry& entry = entries_[family];
-        if (next < positions.size() && positions[next] < entry.position) return false;
+        if (next < positions.size() && positions[next] < entry.position)
+            return false;
         if (next < positions.size() && positions[next] == entry.position) {
             family = entry.with;
             ++next;
@@ -192,10 +219,13 @@ bool FamilyDiagram::Contains(Node family, const std::vector<int>& positions) con
 
 bool FamilyDiagram::Visit(Node node, std::vector<int>& members,
                           const std::function<bool(const std::vector<int>&)>& visit) const {
-    if (node == kEmpty) return true;
-    if (node == kBase) return visit(members);
+    if (node == kEmpty)
+        return true;
+    if (node == kBase)
+        return visit(members);
     const Entry entry = entries_[node];
-    if (!Visit(entry.without, members, visit)) return false;
+    if (!Visit(entry.without, members, visit))
+        return false;
     members.push_back(entry.position);
     const bool goOn = Visit(entry.with, members, visit);
     members.pop_back();

@@ -18,7 +18,8 @@ Term TermOfRow(const TruthTable& table, int row) {
     const int n = table.ArgumentCount();
     Term term{static_cast<std::uint8_t>((1u << n) - 1), 0};
     for (int j = 1; j <= n; ++j) {
-        if (table.Text(row, j) == "1") term.value |= ArgumentBit(n, j);
+        if (table.Text(row, j) == "1")
+            term.value |= ArgumentBit(n, j);
     }
     return term;
 }
@@ -30,8 +31,10 @@ SetCounts CountSets(const TruthTable& table, char targetValue) {
     const int sets = 1 << table.ArgumentCount();
     for (int set = 0; set < sets; ++set) {
         const std::string& value = table.Value(set);
-        if (IsTermSet(value, targetValue)) ++counts.termSetCount;
-        if (IsTarget(value, targetValue)) ++counts.targetSetCount;
+        if (IsTermSet(value, targetValue))
+            ++counts.termSetCount;
+        if (IsTarget(value, targetValue))
+            ++counts.targetSetCount;
     }
     return counts;
 }

@@ -18,11 +18,14 @@ int GroupNumber(Term t, char targetValue) {
 
 std::vector<GroupedLine> GroupColumn(const std::vector<Term>& terms, char targetValue) {
     std::vector<std::vector<Term>> groups(kMaxGroups);
-    for (const Term t : terms) groups[static_cast<std::size_t>(GroupNumber(t, targetValue))].push_back(t);
+    for (const Term t : terms)
+        groups[static_cast<std::size_t>(GroupNumber(t, targetValue))].push_back(t);
     std::vector<GroupedLine> lines;
     for (const auto& group : groups) {
-        if (group.empty()) continue;
-        if (!lines.empty()) lines.emplace_back(std::nullopt);
+        if (group.empty())
+            continue;
+        if (!lines.empty())
+            lines.emplace_back(std::nullopt);
         lines.insert(lines.end(), group.begin(), group.end());
     }
     return lines;
@@ -38,7 +41,8 @@ void GroupGluingColumns(const RunData& data, ProcessTables& tables) {
         longest = std::max(longest, columns.back().size());
     }
     Grid& grid = tables.Grid21;
-    if (static_cast<int>(longest) >= grid.Rows()) grid.SetRows(static_cast<int>(longest) + 1);
+    if (static_cast<int>(longest) >= grid.Rows())
+        grid.SetRows(static_cast<int>(longest) + 1);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const auto& lines = columns[c];
         for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -78,10 +78,12 @@ private:
             }
         } else {
             auto searched = SearchMinimalCovers(data_, host_, bar_, params_.maxListedCovers);
-            if (!searched) return AbandonedEnding();
+            if (!searched)
+                return AbandonedEnding();
             fullCovers = std::move(*searched);
         }
-        if (data_.openSetCount == 0) data_.minimalCoverCount = 1;
+        if (data_.openSetCount == 0)
+            data_.minimalCoverCount = 1;
         SelectMinimalCovers(data_, fullCovers, host_);
         WriteResult(data_, host_, bar_);
         return NormalEnding();
@@ -91,7 +93,8 @@ private:
     std::optional<std::string> RefusalMessage() const {
         const SetCounts counts = CountSets(table_, data_.targetValue);
         const int sets = 1 << table_.ArgumentCount();
-        if (counts.targetSetCount == 0) return MustTakeValueMessage(data_.targetValue);
+        if (counts.targetSetCount == 0)
+            return MustTakeValueMessage(data_.targetValue);
         if (counts.termSetCount == sets) {
             return MustTakeValueMessage(data_.targetValue == '1' ? '0' : '1');
         }
@@ -106,7 +109,8 @@ private:
 
     RunEnding NormalEnding() {
         CloseRun();
-        if (!data_.minimalCovers.empty()) HighlightCover(tables_, data_.minimalCovers.front());
+        if (!data_.minimalCovers.empty())
+            HighlightCover(tables_, data_.minimalCovers.front());
         host_.EnableCoverLists();
         host_.WriteStatusLine("finished");
         return RunEnding::Normal;

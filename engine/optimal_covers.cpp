@@ -16,7 +16,9 @@ constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 constexpr int kSubgradientIterations = 50;
 constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 class Solver {
 public:
@@ -28,7 +30,8 @@ public:
     std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
         monitor_.Poll();
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
-        if (!reduced.feasible || reduced.forcedCost > limit) return std::nullopt;
+        if (!reduced.feasible || reduced.forcedCost > limit)
+            return std::nullopt;
         // Small components are settled by trying every subset of their rows; the others get a
         // bound first, so that the sum of all bounds can cut the search short.
         std::vector<std::optional<ComponentCovers>> settled;
@@ -45,7 +48,8 @@ public:
                 boundSum += Ceiling(bounds.back().value);
             }
         }
-        if (reduced.forcedCost + boundSum > limit) return std::nullopt;
+        if (reduced.forcedCost + boundSum > limit)
+            return std::nullopt;
 
         ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
         for (std::size_t c = 0; c < reduced.components.size(); ++c) {
@@ -54,7 +58,8 @@ public:
             const auto part = settled[c] ? settled[c]
                                          : SolveComponent(reduced.components[c], bounds[c],
                                                           limit - result.cost - boundSum);
-            if (!part) return std::nullopt;
+            if (!part)
+                return std::nullopt;
             result.cost += part->cost;
             result.covers = families_.Join(result.covers, part->covers);
         }
@@ -70,7 +75,8 @@ public:
             double bestShare = std::numeric_limits<double>::infinity();
             part.rows.ForEach([&](int r) {
                 const auto gained = (Covers(r) & uncovered).count();
-                if (gained == 0) return;
+                if (gained == 0)
+                    return;
                 const double share = Cost(r) / static_cast<double>(gained);
                 if (share < bestShare) {
                     bestShare = share;
@@ -116,18 +122,22 @@ private:
         for (std::size_t r = 0; r < rowCount; ++r) {
             rowCost[r] = Cost(bound.rows[r]);
             for (const int s : problem_.rowSets[Index(bound.rows[r])]) {
-                if (part.sets.test(Index(s))) rowSets.push_back(static_cast<std::uint8_t>(s));
+                if (part.sets.test(Index(s)))
+                    rowSets.push_back(static_cast<std::uint8_t>(s));
             }
             begin[r + 1] = static_cast<std::uint32_t>(rowSets.size());
         }
         const auto value = [&](std::vector<double>& reduced) {
             double total = 0;
-            for (const std::size_t s : sets) total += price_[s];
+            for (const std::size_t s : sets)
+                total += price_[s];
             for (std::size_t r = 0; r < rowCount; ++r) {
                 double cost = rowCost[r];
-                for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i) cost -= price_[rowSets[i]];
+                for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
+                    cost -= price_[rowSets[i]];
                 reduced[r] = cost;
-                if (cost < 0) total += cost;
+                if (cost < 0)
+                    total += cost;
             }
             return total;
         };
@@ -135,7 +145,8 @@ private:
         const double warmValue = value(reduced);
         const std::array<double, 256> warm = price_;
         RaisePricesGreedily(part, sets);
-        if (value(reduced) < warmValue) price_ = warm;
+        if (value(reduced) < warmValue)
+            price_ = warm;
 
         std::array<double, 256> best = price_;
         double bestValue = -1;
@@ -152,16 +163,21 @@ private:
                 step /= 2;
                 sinceImprovement = 0;
             }
-            if (Ceiling(bestValue) > limit || step < 0.01) break;
-            for (const std::size_t s : sets) chosenCount[s] = 0;
+            if (Ceiling(bestValue) > limit || step < 0.01)
+                break;
+            for (const std::size_t s : sets)
+                chosenCount[s] = 0;
             for (std::size_t r = 0; r < rowCount; ++r) {
                 if (reduced[r] < 0) {
-                    for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i) ++chosenCount[rowSets[i]];
+                    for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
+                        ++chosenCount[rowSets[i]];
                 }
             }
             double norm = 0;
-            for (const std::size_t s : sets) norm += (1.0 - chosenCount[s]) * (1.0 - chosenCount[s]);
-            if (norm == 0) break;  // the relaxation's choice covers every set once: optimal
+            for (const std::size_t s : sets)
+                norm += (1.0 - chosenCount[s]) * (1.0 - chosenCount[s]);
+            if (norm == 0)
+                break;  // the relaxation's choice covers every set once: optimal
             const double move = step * (limit + 1 - current) / norm;
             for (const std::size_t s : sets) {
                 price_[s] = std::max(0.0, price_[s] + move * (1.0 - chosenCount[s]));
@@ -177,21 +193,25 @@ private:
     // then raised while every row still pays at most its cost, sets with few candidates first.
     void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets) {
         std::array<std::vector<int>, 256> candidates;
-        for (const std::size_t s : sets) price_[s] = std::numeric_limits<double>::infinity();
+        for (const std::size_t s : sets)
+            price_[s] = std::numeric_limits<double>::infinity();
         part.rows.ForEach([&](int r) {
             slack_[Index(r)] = Cost(r);
             const auto& covered = problem_.rowSets[Index(r)];
             std::size_t inPart = 0;
-            for (const int s : covered) inPart += part.sets.test(Index(s));
+            for (const int s : covered)
+                inPart += part.sets.test(Index(s));
             const double share = Cost(r) / static_cast<double>(inPart);
             for (const int s : covered) {
-                if (!part.sets.test(Index(s))) continue;
+                if (!part.sets.test(Index(s)))
+                    continue;
                 candidates[Index(s)].push_back(r);
                 price_[Index(s)] = std::min(price_[Index(s)], share);
             }
         });
         for (const std::size_t s : sets) {
-            for (const int r : candidates[s]) slack_[Index(r)] -= price_[s];
+            for (const int r : candidates[s])
+                slack_[Index(r)] -= price_[s];
         }
         std::vector<std::size_t> order = sets;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -199,10 +219,12 @@ private:
         });
         for (const std::size_t s : order) {
             double raise = std::numeric_limits<double>::infinity();
-            for (const int r : candidates[s]) raise = std::min(raise, slack_[Index(r)]);
+            for (const int r : candidates[s])
+                raise = std::min(raise, slack_[Index(r)]);
             raise = std::max(raise, 0.0);
             price_[s] += raise;
-            for (const int r : candidates[s]) slack_[Index(r)] -= raise;
+            for (const int r : candidates[s])
+                slack_[Index(r)] -= raise;
         }
     }
 
@@ -216,7 +238,8 @@ private:
              s = part.sets._Find_next(s)) {
             std::vector<int> rows;
             (problem_.candidates[s] & part.rows).ForEach([&rows](int r) { rows.push_back(r); });
-            if (fewest.empty() || rows.size() < fewest.size()) fewest = std::move(rows);
+            if (fewest.empty() || rows.size() < fewest.size())
+                fewest = std::move(rows);
         }
         const auto share = [&](int r) {
             return Cost(r) / static_cast<double>((Covers(r) & part.sets).count());
@@ -237,10 +260,12 @@ private:
         }
         if (const auto known = solved_.find(key); known != solved_.end()) {
             if (known->second.exact) {
-                if (known->second.covers.cost > limit) return std::nullopt;
+                if (known->second.covers.cost > limit)
+                    return std::nullopt;
                 return known->second.covers;
             }
-            if (known->second.noneUpTo >= limit) return std::nullopt;
+            if (known->second.noneUpTo >= limit)
+                return std::nullopt;
         }
         auto result = Branch(part, bound, limit);
         Known& entry = solved_[key];  // looked up again: the search below may have rehashed
@@ -268,14 +293,16 @@ private:
                     cost += Cost(rows[i]);
                 }
             }
-            if (cost > found.cost || (part.sets & ~covered).any()) continue;
+            if (cost > found.cost || (part.sets & ~covered).any())
+                continue;
             if (cost < found.cost) {
                 found.cost = cost;
                 found.covers = FamilyDiagram::kEmpty;
             }
             std::vector<int> members;
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (subset >> i & 1) members.push_back(rows[i]);
+                if (subset >> i & 1)
+                    members.push_back(rows[i]);
             }
             found.covers = families_.Union(found.covers, families_.Single(members));
         }
@@ -287,7 +314,8 @@ private:
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
     std::optional<ComponentCovers> Branch(const CoverComponent& part, const Bound& bound,
                                           int limit) {
-        if (Ceiling(bound.value) > limit) return std::nullopt;
+        if (Ceiling(bound.value) > limit)
+            return std::nullopt;
         CoverComponent rest = part;
         std::vector<int> taken;
         int takenCost = 0;
@@ -307,33 +335,40 @@ private:
         if (!taken.empty()) {
             std::sort(taken.begin(), taken.end());
             auto sub = Solve(rest, limit - takenCost);
-            if (!sub) return std::nullopt;
+            if (!sub)
+                return std::nullopt;
             sub->cost += takenCost;
             sub->covers = families_.Join(sub->covers, families_.Single(taken));
             return sub;
         }
-        if (dropped) return Solve(rest, limit);
+        if (dropped)
+            return Solve(rest, limit);
 
         ComponentCovers found{limit, FamilyDiagram::kEmpty};
         const std::vector<int> rows = BranchRows(part);
         ++branchDepth_;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int row = rows[i];
-            if (branchDepth_ == 1) progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
+            if (branchDepth_ == 1)
+                progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
             rest.rows.Reset(row);
-            if (Cost(row) > found.cost) continue;
+            if (Cost(row) > found.cost)
+                continue;
             const auto sub =
                 Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, found.cost - Cost(row));
-            if (!sub) continue;
+            if (!sub)
+                continue;
             const int cost = Cost(row) + sub->cost;
             if (cost < found.cost) {
                 found.cost = cost;
                 found.covers = FamilyDiagram::kEmpty;
             }
-            found.covers = families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
+            found.covers =
+                families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
         }
         --branchDepth_;
-        if (found.covers == FamilyDiagram::kEmpty) return std::nullopt;
+        if (found.covers == FamilyDiagram::kEmpty)
+            return std::nullopt;
         return found;
     }
 
@@ -345,7 +380,8 @@ private:
     struct KeyHash {
         std::size_t operator()(const std::vector<std::uint64_t>& key) const {
             std::uint64_t h = 0x9E3779B97F4A7C15ull;
-            for (const auto word : key) h = (h ^ word) * 0x100000001B3ull + (h >> 29);
+            for (const auto word : key)
+                h = (h ^ word) * 0x100000001B3ull + (h >> 29);
             return static_cast<std::size_t>(h);
         }
     };

@@ -10,8 +10,10 @@ std::string CoverTerms(const std::vector<std::string>& bracketed, const CoverRow
     std::string terms;
     terms.reserve(512);
     for (std::size_t i = 0; i < cover.size(); ++i) {
-        if (!cover[i]) continue;
-        if (!terms.empty()) terms += "V";
+        if (!cover[i])
+            continue;
+        if (!terms.empty())
+            terms += "V";
         terms += bracketed[i];
     }
     return terms;
@@ -20,7 +22,8 @@ std::string CoverTerms(const std::vector<std::string>& bracketed, const CoverRow
 std::string CoverFormula(const RunData& data, const std::vector<std::string>& bracketed,
                          const CoverRow& cover, int number) {
     const std::string terms = CoverTerms(bracketed, cover);
-    if (data.targetValue == '1') return "Fмднф" + std::to_string(number) + "=" + terms;
+    if (data.targetValue == '1')
+        return "Fмднф" + std::to_string(number) + "=" + terms;
     return "-Fмднф" + std::to_string(number) + "=-(" + terms + ")";
 }
 

@@ -21,7 +21,11 @@ inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorOutOfMemory = 7;
 inline constexpr int kErrorFileNotFound = 53;
 
-inline RunError OverflowError() { return RunError(kErrorOverflow, "Overflow"); }
-inline RunError OutOfMemoryError() { return RunError(kErrorOutOfMemory, "Out of memory"); }
+inline RunError OverflowError() {
+    return RunError(kErrorOverflow, "Overflow");
+}
+inline RunError OutOfMemoryError() {
+    return RunError(kErrorOutOfMemory, "Out of memory");
+}
 
 }  // namespace bulex

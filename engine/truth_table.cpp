@@ -19,19 +19,22 @@ void TruthTable::SetText(int row, int col, std::string text) {
 
 std::vector<std::string> TruthTable::HeaderNames() const {
     std::vector<std::string> names;
-    for (int j = 1; j <= ArgumentCount(); ++j) names.push_back(Text(0, j));
+    for (int j = 1; j <= ArgumentCount(); ++j)
+        names.push_back(Text(0, j));
     return names;
 }
 
 std::vector<std::string> NumberedNames(int n) {
     std::vector<std::string> names;
-    for (int i = 1; i <= n; ++i) names.push_back("X" + std::to_string(n + 1 - i));
+    for (int i = 1; i <= n; ++i)
+        names.push_back("X" + std::to_string(n + 1 - i));
     return names;
 }
 
 std::vector<std::string> LetterNames(int n) {
     std::vector<std::string> names;
-    for (int i = 1; i <= n; ++i) names.emplace_back(1, static_cast<char>('a' + i - 1));
+    for (int i = 1; i <= n; ++i)
+        names.emplace_back(1, static_cast<char>('a' + i - 1));
     return names;
 }
 
@@ -40,11 +43,13 @@ TruthTable BuildTruthTable(int n, const std::vector<std::string>& names) {
     const int sets = 1 << n;
     TruthTable table(sets + 1, n + 2);
     table.SetText(0, n + 1, "F");
-    for (int j = 1; j <= n; ++j) table.SetText(0, j, names[static_cast<std::size_t>(j - 1)]);
+    for (int j = 1; j <= n; ++j)
+        table.SetText(0, j, names[static_cast<std::size_t>(j - 1)]);
     for (int set = 0; set < sets; ++set) {
         const int row = set + 1;
         table.SetText(row, 0, std::to_string(set));
-        for (int j = 1; j <= n; ++j) table.SetText(row, j, ((set >> (n - j)) & 1) ? "1" : "0");
+        for (int j = 1; j <= n; ++j)
+            table.SetText(row, j, ((set >> (n - j)) & 1) ? "1" : "0");
         table.SetText(row, n + 1, "0");
     }
     return table;

@@ -18,7 +18,7 @@ TruthTable RandomTable(std::mt19937& random, int n, int onePercent, int dontCare
     TruthTable table = BuildTruthTable(n, NumberedNames(n));
     for (int set = 0; set < (1 << n); ++set) {
         const int draw = static_cast<int>(random() % 100);
-        table.SetValue(set, draw < dontCarePercent ? "-"
+        table.SetValue(set, draw < dontCarePercent                ? "-"
                             : draw < dontCarePercent + onePercent ? "1"
                                                                   : "0");
     }
@@ -55,8 +55,10 @@ void Compare(const TruthTable& table, bool negate, Tally& tally) {
     NullHost host;
     RunData data;
     ProcessTables tables;
-    if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal) return;
-    if (data.openSetCount == 0 || data.freeImplicantCount > 17) return;
+    if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal)
+        return;
+    if (data.openSetCount == 0 || data.freeImplicantCount > 17)
+        return;
 
     RunData reference = data;
     ProgressBar bar(host);
@@ -70,7 +72,8 @@ void Compare(const TruthTable& table, bool negate, Tally& tally) {
 
     ++tally.compared;
     tally.severalBatches += data.freeImplicantCount >= 16;
-    const bool core = std::count(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(), 0) > 0;
+    const bool core =
+        std::count(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(), 0) > 0;
     tally.withCore += core;
     tally.loneConjunctionBesideACore += LoneConjunctionBesideACore(data);
 }
@@ -94,8 +97,8 @@ TEST(CoverSearchEquivalenceTest, RandomFunctionsOfOneToEightArguments) {
     EXPECT_GT(tally.severalBatches, 5);
     EXPECT_GT(tally.loneConjunctionBesideACore, 5);
     std::cout << "compared " << tally.compared << ", with a core " << tally.withCore
-              << ", a lone conjunction beside a core " << tally.loneConjunctionBesideACore << ", several batches "
-              << tally.severalBatches << "\n";
+              << ", a lone conjunction beside a core " << tally.loneConjunctionBesideACore
+              << ", several batches " << tally.severalBatches << "\n";
 }
 
 }  // namespace

@@ -23,8 +23,12 @@ constexpr int kStopProgramThreshold = 10;
 
 using Bits = std::vector<std::uint64_t>;
 
-Bits MakeBits(std::size_t count) { return Bits((count + 63) / 64, 0); }
-void SetBit(Bits& bits, std::size_t index) { bits[index / 64] |= std::uint64_t{1} << (index % 64); }
+Bits MakeBits(std::size_t count) {
+    return Bits((count + 63) / 64, 0);
+}
+void SetBit(Bits& bits, std::size_t index) {
+    bits[index / 64] |= std::uint64_t{1} << (index % 64);
+}
 
 // Combination number u as a binary counter of K bits: position t (1-based) is bit K - t, so
 // position 1 is the most significant.
@@ -34,7 +38,8 @@ public:
 
     void Next() {
         for (auto& word : bits_) {
-            if (++word != 0) break;
+            if (++word != 0)
+                break;
         }
     }
     const Bits& Number() const { return bits_; }
@@ -64,11 +69,13 @@ struct ReducedTable {
 ReducedTable MakeReducedTable(const RunData& data) {
     const auto open = static_cast<std::size_t>(data.openSetCount);
     ReducedTable table{{}, MakeBits(open)};
-    for (std::size_t s = 0; s < open; ++s) SetBit(table.allOpen, s);
+    for (std::size_t s = 0; s < open; ++s)
+        SetBit(table.allOpen, s);
     for (const auto& row : data.reducedMatrix) {
         Bits covers = MakeBits(open);
         for (std::size_t s = 0; s < open; ++s) {
-            if (row[s]) SetBit(covers, s);
+            if (row[s])
+                SetBit(covers, s);
         }
         table.covers.push_back(std::move(covers));
     }
@@ -94,7 +101,10 @@ struct ValidCombination {
 class BatchSearch {
 public:
     BatchSearch(RunData& data, RunHost& host, ProgressBar& bar)
-        : data_(data), host_(host), bar_(bar), table_(MakeReducedTable(data)),
+        : data_(data),
+          host_(host),
+          bar_(bar),
+          table_(MakeReducedTable(data)),
           combination_(data.freeImplicantCount) {}
 
     // The kept combinations, or nullopt on a stop request.
@@ -102,7 +112,8 @@ public:
         const int k = data_.freeImplicantCount;
         if (k > kStopProgramThreshold) {
             host_.WriteStatusLine(std::to_string(k));
-            if (!host_.StartStopProgram()) throw RunError(kErrorFileNotFound, "File not found");
+            if (!host_.StartStopProgram())
+                throw RunError(kErrorFileNotFound, "File not found");
         }
         const double total = CombinationTotal(k, host_);
         data_.combinationTotal = total;
@@ -124,10 +135,13 @@ public:
             std::vector<ValidCombination> valid = RunBatch(static_cast<long long>(length));
             host_.ShowMainWindow();
             bar_.Advance();
-            if (StopRequested()) return std::nullopt;
-            if (!last && valid.empty()) continue;
+            if (StopRequested())
+                return std::nullopt;
+            if (!last && valid.empty())
+                continue;
             KeepLeastComplex(valid, candidates);
-            if (last) return candidates;
+            if (last)
+                return candidates;
         }
     }
 
@@ -141,28 +155,34 @@ private:
             ComplexityTally tally;
             combination_.ForEachPosition([&](std::size_t t) {
                 const Bits& covers = table_.covers[t];
-                for (std::size_t w = 0; w < covered.size(); ++w) covered[w] |= covers[w];
+                for (std::size_t w = 0; w < covered.size(); ++w)
+                    covered[w] |= covers[w];
                 tally.Add(data_.freeImplicants[t]);
             });
-            if (covered == table_.allOpen) valid.push_back({combination_.Number(), tally.Value()});
+            if (covered == table_.allOpen)
+                valid.push_back({combination_.Number(), tally.Value()});
         }
         return valid;
     }
 
     bool StopRequested() {
         const auto line = host_.ReadStatusLine();
-        if (!line) throw RunError(kErrorFileNotFound, "File not found");
+        if (!line)
+            throw RunError(kErrorFileNotFound, "File not found");
         return *line == "cancel";
     }
 
     void KeepLeastComplex(const std::vector<ValidCombination>& valid,
                           std::vector<Bits>& candidates) {
         std::vector<int> complexities;
-        for (const auto& row : valid) complexities.push_back(row.complexity);
+        for (const auto& row : valid)
+            complexities.push_back(row.complexity);
         const auto least = MinimumOf(complexities, static_cast<int>(complexities.size()), host_);
-        if (!least) return;
+        if (!least)
+            return;
         for (const auto& row : valid) {
-            if (row.complexity == *least) candidates.push_back(row.number);
+            if (row.complexity == *least)
+                candidates.push_back(row.number);
         }
     }
 
@@ -198,9 +218,11 @@ CoverRow FullCover(const RunData& data, const Bits& number) {
 std::optional<std::vector<CoverRow>> ReferenceSearchMinimalCovers(RunData& data, RunHost& host,
                                                                   ProgressBar& bar) {
     const auto candidates = BatchSearch(data, host, bar).Run();
-    if (!candidates) return std::nullopt;
+    if (!candidates)
+        return std::nullopt;
     std::vector<CoverRow> fullCovers;
-    for (const auto& number : *candidates) fullCovers.push_back(FullCover(data, number));
+    for (const auto& number : *candidates)
+        fullCovers.push_back(FullCover(data, number));
     return fullCovers;
 }
 
