@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace bulex {
@@ -192,7 +193,18 @@ private:
     // Prices on the part's sets that no row overpays: each set's cheapest share of a row,
     // then raised while every row still pays at most its cost, sets with few candidates first.
     void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets) {
-        std::array<std::vector<int>, 256> candidates;
+        // Each set's candidate rows, one set after another: set s's are [first[s], first[s+1]).
+        std::array<std::uint32_t, 257> first{};
+        part.rows.ForEach([&](int r) {
+            for (const int s : problem_.rowSets[Index(r)]) {
+                if (part.sets.test(Index(s)))
+                    ++first[Index(s) + 1];
+            }
+        });
+        for (std::size_t s = 0; s < 256; ++s)
+            first[s + 1] += first[s];
+        std::vector<int> candidates(first[256]);
+        std::array<std::uint32_t, 256> filled{};
         for (const std::size_t s : sets)
             price_[s] = std::numeric_limits<double>::infinity();
         part.rows.ForEach([&](int r) {
@@ -205,25 +217,28 @@ private:
             for (const int s : covered) {
                 if (!part.sets.test(Index(s)))
                     continue;
-                candidates[Index(s)].push_back(r);
+                candidates[first[Index(s)] + filled[Index(s)]++] = r;
                 price_[Index(s)] = std::min(price_[Index(s)], share);
             }
         });
+        const auto rowsOf = [&](std::size_t s) {
+            return std::span<const int>(candidates.data() + first[s], first[s + 1] - first[s]);
+        };
         for (const std::size_t s : sets) {
-            for (const int r : candidates[s])
+            for (const int r : rowsOf(s))
                 slack_[Index(r)] -= price_[s];
         }
         std::vector<std::size_t> order = sets;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return candidates[a].size() < candidates[b].size();
+            return rowsOf(a).size() < rowsOf(b).size();
         });
         for (const std::size_t s : order) {
             double raise = std::numeric_limits<double>::infinity();
-            for (const int r : candidates[s])
+            for (const int r : rowsOf(s))
                 raise = std::min(raise, slack_[Index(r)]);
             raise = std::max(raise, 0.0);
             price_[s] += raise;
-            for (const int r : candidates[s])
+            for (const int r : rowsOf(s))
                 slack_[Index(r)] -= raise;
         }
     }
