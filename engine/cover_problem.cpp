@@ -78,8 +78,11 @@ public:
         : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets) {}
 
     ReducedCoverProblem Run() {
-        while (result_.feasible && (ForceEssentialRows() | DropUselessRows() | DropImpliedSets())) {
-        }
+        // The costly comparison of sets runs only once the cheap reductions have settled.
+        do {
+            while (result_.feasible && (ForceEssentialRows() | DropUselessRows())) {
+            }
+        } while (result_.feasible && DropImpliedSets());
         if (!result_.feasible)
             return std::move(result_);
         std::sort(result_.forced.begin(), result_.forced.end());
