@@ -4,27 +4,26 @@ namespace bulex {
 
 namespace {
 
-// "(X3•-X2)" for each member implicant, joined by "V"; `bracketed` holds every implicant's
-// bracketed text, since up to a thousand formulas repeat the same few terms.
-std::string CoverTerms(const std::vector<std::string>& bracketed, const CoverRow& cover) {
-    std::string terms;
-    terms.reserve(512);
+// Appends the formula of cover `number`: its head, then "(X3•-X2)" for each member implicant
+// joined by "V". `bracketed` holds every implicant's bracketed text, since up to a thousand
+// formulas repeat the same few terms.
+void AppendFormula(std::string& text, const RunData& data,
+                   const std::vector<std::string>& bracketed, const CoverRow& cover, int number) {
+    const bool negated = data.targetValue != '1';
+    text += negated ? "-Fмднф" : "Fмднф";
+    text += std::to_string(number);
+    text += negated ? "=-(" : "=";
+    bool first = true;
     for (std::size_t i = 0; i < cover.size(); ++i) {
         if (!cover[i])
             continue;
-        if (!terms.empty())
-            terms += "V";
-        terms += bracketed[i];
+        if (!first)
+            text += 'V';
+        text += bracketed[i];
+        first = false;
     }
-    return terms;
-}
-
-std::string CoverFormula(const RunData& data, const std::vector<std::string>& bracketed,
-                         const CoverRow& cover, int number) {
-    const std::string terms = CoverTerms(bracketed, cover);
-    if (data.targetValue == '1')
-        return "Fмднф" + std::to_string(number) + "=" + terms;
-    return "-Fмднф" + std::to_string(number) + "=-(" + terms + ")";
+    if (negated)
+        text += ')';
 }
 
 }  // namespace
@@ -42,12 +41,13 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
     data.coverItems.reserve(static_cast<std::size_t>(covers));
     for (int k = 1; k <= covers; ++k) {
         bar.Advance();
-        const std::string item =
-            CoverFormula(data, bracketed, data.minimalCovers[static_cast<std::size_t>(k - 1)], k);
-        resultText += item;
+        const std::size_t start = resultText.size();
+        AppendFormula(resultText, data, bracketed,
+                      data.minimalCovers[static_cast<std::size_t>(k - 1)], k);
+        std::string item = resultText.substr(start);
         resultText += "\r\n";
         host.AddCoverItem(item);
-        data.coverItems.push_back(item);
+        data.coverItems.push_back(std::move(item));
     }
     if (data.minimalCoverCount > static_cast<std::uint64_t>(covers)) {
         resultText += "Показаны первые " + std::to_string(covers) + " из " +
