@@ -57,7 +57,7 @@ void Compare(const TruthTable& table, bool negate, Tally& tally) {
     ProcessTables tables;
     if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal)
         return;
-    if (data.openSetCount == 0 || data.freeImplicantCount > 17)
+    if (data.openSetCount == 0 || data.freeImplicantCount > 20)
         return;
 
     RunData reference = data;
@@ -81,7 +81,7 @@ void Compare(const TruthTable& table, bool negate, Tally& tally) {
 TEST(CoverSearchEquivalenceTest, RandomFunctionsOfOneToEightArguments) {
     std::mt19937 random(20261219);
     Tally tally;
-    for (int trial = 0; trial < 4000; ++trial) {
+    for (int trial = 0; trial < 9000; ++trial) {
         const int n = 1 + static_cast<int>(random() % 8);
         // Sparse functions keep the larger ones within reach of the batch search.
         const int onePercent = n <= 5 ? 20 + static_cast<int>(random() % 60)
@@ -92,7 +92,7 @@ TEST(CoverSearchEquivalenceTest, RandomFunctionsOfOneToEightArguments) {
         const bool negate = n <= 5 && trial % 4 == 0;
         ASSERT_NO_FATAL_FAILURE(Compare(table, negate, tally)) << "trial " << trial;
     }
-    EXPECT_GT(tally.compared, 1000);
+    EXPECT_GT(tally.compared, 2000);
     EXPECT_GT(tally.withCore, 500);
     EXPECT_GT(tally.severalBatches, 5);
     EXPECT_GT(tally.loneConjunctionBesideACore, 5);
