@@ -280,9 +280,12 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
                                                          ProgressBar& bar, std::size_t listLimit) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
-        host.WriteStatusLine(std::to_string(k));
+        host.WriteStatusLine(std::to_string(k));  // also replaces a stale stop request
         if (!host.StartStopProgram())
             throw RunError(kErrorFileNotFound, "File not found");
+    } else if (host.ReadStatusLine() == std::optional<std::string>("cancel")) {
+        // Pressed after an earlier run had ended: this search was never asked to stop.
+        host.WriteStatusLine("finished");
     }
     const double total = std::ldexp(1.0, k) - 1;
     data.combinationTotal = total;

@@ -287,7 +287,7 @@ TEST(CoverSearchTest, StopProgramOnlyBeyondTenFreeImplicants) {
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {10, {"read"}},
+        {10, {"read", "read"}},  // a stale "cancel" is looked for first
         {11, {"write:11", "start", "read"}},
         {16, {"write:16", "start", "read"}},
     };
@@ -308,6 +308,17 @@ TEST(CoverSearchTest, StopRequestEndsTheSearch) {
     EXPECT_FALSE(SearchMinimalCovers(data, host, bar, 0).has_value());
     EXPECT_EQ(host.statusReads, 1);
     EXPECT_EQ(bar.Value(), bar.Maximum());  // the work was done when the request was read
+}
+
+TEST(CoverSearchTest, AStaleStopRequestDoesNotStopTheNextSearch) {
+    // A search without a stop program of its own clears a request left from an earlier run;
+    // beyond ten free implicants the count written before the stop program starts replaces it.
+    RunData data = SingleLiteralData(3);
+    RecordingHost host;
+    host.statusScript = {std::string("cancel")};
+    ProgressBar bar(host);
+    EXPECT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value());
+    EXPECT_EQ(host.events, (std::vector<std::string>{"read", "write:finished", "read"}));
 }
 
 TEST(CoverSearchTest, OnlyTheExactLineCancels) {
@@ -436,7 +447,7 @@ TEST(CoverSearchTest, WorkedExampleFindsTwoCoversOfComplexityNine) {
     EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"-----", "k:63"}));
     EXPECT_EQ(run->host.stopProgramCalls, 0);
     EXPECT_EQ(run->host.statusWrites, Lines{"finished"});
-    EXPECT_EQ(run->host.statusReads, 1);
+    EXPECT_EQ(run->host.statusReads, 2);
 }
 
 }  // namespace

@@ -175,12 +175,13 @@ TEST(MinimisationRunTest, OneArgument) {
     }
 }
 
-TEST(MinimisationRunTest, StopRequestAfterTheBatchAbandonsTheRun) {
+TEST(MinimisationRunTest, StopRequestDuringTheSearchAbandonsTheRun) {
     RecordedRun run;
-    run.host.statusScript = {std::string("cancel")};
+    // The file at the search's start, then the request made while it works.
+    run.host.statusScript = {std::string("Bulex started"), std::string("cancel")};
     EXPECT_EQ(run.Execute(TableOf("11100111")), RunEnding::Abandoned);
     EXPECT_TRUE(run.host.messages.empty());
-    EXPECT_EQ(run.host.statusReads, 1);
+    EXPECT_EQ(run.host.statusReads, 2);
     ExpectClosed(run);
     ExpectNoResult(run);
     const Lines log = CrLfLines(run.host.log);
@@ -216,7 +217,7 @@ TEST(MinimisationRunTest, TenFreeImplicantsStillReadTheStatusFile) {
     ASSERT_EQ(run.data.freeImplicantCount, 10);
     EXPECT_EQ(run.host.stopProgramCalls, 0);
     EXPECT_EQ(run.host.statusWrites, Lines{"finished"});
-    EXPECT_EQ(run.host.statusReads, 1);
+    EXPECT_EQ(run.host.statusReads, 2);  // for a stale stop request, and after the search
 }
 
 TEST(MinimisationRunTest, StopProgramThatCannotStartEndsInError) {
