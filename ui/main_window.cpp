@@ -23,6 +23,7 @@
 #include "common/function_file.h"
 #include "common/text_encoding.h"
 #include "common/typed_names.h"
+#include "engine/cover_highlight.h"
 #include "engine/minimisation_run.h"
 #include "file_dialogs.h"
 #include "fonts.h"
@@ -31,6 +32,7 @@
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
+#include "process_window.h"
 #include "qt_run_host.h"
 #include "truth_table_view.h"
 #include "twips.h"
@@ -62,11 +64,19 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     BuildControls();
     BuildMenus();
 
+    process_ = std::make_unique<ProcessWindow>(processTables_);
+    // The visible list drives the hidden one, whose selection drives the highlighting.
+    connect(process_->Combo1(), &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            Combo1_->setCurrentIndex(index);
+    });
+    connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::HighlightChosenCover);
+
     RunWidgets widgets;
     widgets.window = this;
     widgets.progress = PBar1_;
     widgets.stageLabel = lblBar_;
-    widgets.coverLists = {Combo1_};
+    widgets.coverLists = {Combo1_, process_->Combo1()};
     widgets.appendResult = [this](const std::string& text) { AppendResult(text); };
     host_ = std::make_unique<QtRunHost>(std::move(widgets), *services_.messages,
                                         StatusFile(services_.statusDirectory),
@@ -273,10 +283,22 @@ void MainWindow::Minimize() {
     params.negate = checkOtrits_->isChecked();
     RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
     running_ = false;
+    process_->ResetTables();
 }
 
 void MainWindow::ShowProcess() {
-    // The process window comes with its own change; the run's tables are kept for it.
+    // Modeless: the main window stays usable beside it.
+    process_->show();
+    process_->raise();
+    process_->activateWindow();
+}
+
+void MainWindow::HighlightChosenCover(int index) {
+    // The list is filled while the run lists its covers; an index past them is not yet one.
+    if (index < 0 || static_cast<std::size_t>(index) >= runData_.minimalCovers.size())
+        return;
+    HighlightCover(processTables_, runData_.minimalCovers[static_cast<std::size_t>(index)]);
+    process_->RefreshCovers();
 }
 
 void MainWindow::ShowOptions() {
@@ -317,8 +339,8 @@ void MainWindow::ShowResultText() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             names_.get(), options_.get(), help_.get(), about_.get(), process_.get()}) {
         if (window)
             window->hide();
     }
@@ -357,6 +379,7 @@ void MainWindow::TruthTableRebuild() {
             argumentNames_[i - 1] = "X" + std::to_string(n + 1 - i);
     }
     processTables_.Clear();
+    process_->ResetTables();
     model_.Reset(BuildTruthTable(
         n, std::vector<std::string>(argumentNames_.begin(), argumentNames_.begin() + n)));
     QApplication::restoreOverrideCursor();

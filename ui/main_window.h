@@ -30,6 +30,7 @@ class HelpWindow;
 class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
+class ProcessWindow;
 class QtRunHost;
 class TruthTableView;
 class UpDown;
@@ -80,6 +81,8 @@ public:
     OptionsWindow* Options();
     HelpWindow* Help();
     AboutWindow* About();
+    // Made with the main window, since the run fills its list; hidden until shown.
+    ProcessWindow* Process() const { return process_.get(); }
 
 public slots:
     void Minimize();
@@ -117,6 +120,7 @@ private:
     void HideNamesWindow();
     void Reactivate();
     void ShowMessage(const QString& text);
+    void HighlightChosenCover(int index);
 
     MainWindowServices services_;
     int argumentCount_ = 0;
@@ -150,6 +154,7 @@ private:
     QPushButton* cmdChange_ = nullptr;
     QComboBox* Combo1_ = nullptr;
 
+    std::unique_ptr<ProcessWindow> process_;
     std::unique_ptr<QtRunHost> host_;
     std::unique_ptr<NamesWindow> names_;
     std::unique_ptr<OptionsWindow> options_;

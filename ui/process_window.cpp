@@ -1,0 +1,123 @@
+#include "process_window.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "fixed_window.h"
+#include "fonts.h"
+#include "twips.h"
+
+namespace bulex::ui {
+namespace {
+
+constexpr int kWidthTwips = 11280;
+constexpr int kHeightTwips = 7920;
+// What a column or row without its own width or height gets.
+constexpr int kDefaultColWidthTwips = 960;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QRect& place) {
+    widget->setGeometry(place);
+    return widget;
+}
+
+// The grid's widths, heights and header visibility, applied to the view of its model.
+void ApplyLayout(QTableView* view, const GridModel& model) {
+    const Grid& grid = model.Source();
+    QHeaderView* top = view->horizontalHeader();
+    QHeaderView* left = view->verticalHeader();
+    top->setVisible(model.RowOffset() == 1);
+    left->setVisible(model.ColOffset() == 1);
+    const int lineHeight = view->fontMetrics().height() + 4;
+
+    if (model.ColOffset() == 1)
+        left->setFixedWidth(Twips(grid.ColWidth(0).value_or(kDefaultColWidthTwips)));
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const int width = grid.ColWidth(c + model.ColOffset()).value_or(kDefaultColWidthTwips);
+        top->resizeSection(c, Twips(width));
+    }
+    if (model.RowOffset() == 1)
+        top->setFixedHeight(
+            std::max(lineHeight, grid.RowHeight(0) ? Twips(*grid.RowHeight(0)) : 0));
+    // Only the few rows with a height of their own are touched; the rest take the default.
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (const std::optional<int> height = grid.RowHeight(r + model.RowOffset()))
+            left->resizeSection(r, std::max(Twips(*height), lineHeight));
+    }
+}
+
+QTableView* MakeView(GridModel* model, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    return view;
+}
+
+}  // namespace
+
+ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWidget(parent) {
+    setObjectName("frmProcess");
+    MakeFixedWindow(this, "Процесс вычислений", kWidthTwips, kHeightTwips, true);
+
+    const std::array<const Grid*, kGridCount> grids = {&tables.Grid11, &tables.Grid12,
+                                                       &tables.Grid21, &tables.Grid22,
+                                                       &tables.grid31, &tables.Grid32};
+    static const std::array<const char*, kGridCount> names = {"Grid11", "Grid12", "Grid21",
+                                                              "Grid22", "grid31", "Grid32"};
+
+    TabStrip1_ = Place(new QTabWidget(this), TwipsRect(120, 120, 11055, 6735));
+    TabStrip1_->setObjectName("TabStrip1");
+    static const std::array<const char*, 3> captions = {"Квайна", "Квайна-Мак-Класки",
+                                                        "Неопределённых коэффициентов"};
+    for (int page = 0; page < 3; ++page) {
+        auto* frame = new QWidget;
+        frame->setObjectName(QString("Frame%1").arg(page + 1));
+        Place(new QLabel("Склеивание:", frame), TwipsRect(120, 120, 1335, 255));
+        Place(new QLabel("Таблица покрытий:", frame), TwipsRect(120, 3120, 2055, 255));
+        for (int k = 0; k < 2; ++k) {
+            const auto i = static_cast<std::size_t>(2 * page + k);
+            models_[i] = new GridModel(*grids[i], this);
+            views_[i] = Place(MakeView(models_[i], frame),
+                              TwipsRect(120, k == 0 ? 360 : 3360, 10575, 2775));
+            views_[i]->setObjectName(names[i]);
+        }
+        TabStrip1_->addTab(frame, captions[static_cast<std::size_t>(page)]);
+    }
+
+    Combo1_ = Place(new QComboBox(this), TwipsRect(120, 6960, 9495, 360));
+    Combo1_->setObjectName("Combo1");
+    Combo1_->setFont(CourierNew(9.75, true));
+    Combo1_->setEnabled(false);
+    cmdOK_ = Place(new QPushButton("Закрыть", this), TwipsRect(9720, 6960, 1455, 375));
+    cmdOK_->setObjectName("cmdOK");
+    // Only hidden: the tables, the list and the page stay for the next showing.
+    connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
+
+    ResetTables();
+}
+
+void ProcessWindow::ResetTables() {
+    for (int i = 0; i < kGridCount; ++i) {
+        models_[static_cast<std::size_t>(i)]->Reset();
+        ApplyLayout(View(i), Model(i));
+    }
+}
+
+void ProcessWindow::RefreshCovers() {
+    for (int i = 1; i < kGridCount; i += 2)
+        models_[static_cast<std::size_t>(i)]->Refresh();
+}
+
+}  // namespace bulex::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "engine/process_tables.h"
+#include "grid_model.h"
+
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace bulex::ui {
+
+// frmProcess: the last run's gluing and cover tables on three pages, and the list of the
+// minimal covers. It shows the engine's grids in place; the main window owns them.
+class ProcessWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ProcessWindow(const ProcessTables& tables, QWidget* parent = nullptr);
+
+    // Grid11, Grid12, Grid21, Grid22, grid31, Grid32 in this order.
+    static constexpr int kGridCount = 6;
+    QTableView* View(int i) const { return views_[static_cast<std::size_t>(i)]; }
+    const GridModel& Model(int i) const { return *models_[static_cast<std::size_t>(i)]; }
+
+    QTabWidget* TabStrip1() const { return TabStrip1_; }
+    QComboBox* Combo1() const { return Combo1_; }
+    QPushButton* CmdOK() const { return cmdOK_; }
+
+    // After a run or a table rebuild: every view takes its grid's new shape and layout.
+    void ResetTables();
+    // After a highlighting: the cover views repaint their colours.
+    void RefreshCovers();
+
+private:
+    std::array<GridModel*, kGridCount> models_{};
+    std::array<QTableView*, kGridCount> views_{};
+    QTabWidget* TabStrip1_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+}  // namespace bulex::ui
