@@ -1,9 +1,14 @@
 // Grabs every window of the main program as PNG files into the directory given as argument:
-// the main window after a minimisation, and the names, options, help and about windows.
+// the main window after a minimisation, the names, options, help and about windows, and each
+// page of the process window after an eight-argument run with its second cover highlighted.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <random>
+#include <string>
 
 #include "test_services.h"
 #include "ui/about_window.h"
@@ -11,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/names_window.h"
 #include "ui/options_window.h"
+#include "ui/process_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -37,5 +43,22 @@ int main(int argc, char* argv[]) {
     saved &= window.Options()->grab().save(out.filePath("options-window.png"));
     saved &= window.Help()->grab().save(out.filePath("help-window.png"));
     saved &= window.About()->grab().save(out.filePath("about-window.png"));
+
+    // A fixed seed, so every drawing shows the same function.
+    window.SetCount(8);
+    std::mt19937 random(5);
+    std::string values;
+    for (int set = 0; set < 256; ++set)
+        values += random() % 3 == 0 ? '0' : '1';
+    bulex::ui::test::SetValues(window, values.c_str());
+    window.Minimize();
+    bulex::ui::ProcessWindow& process = *window.Process();
+    window.ShowProcess();
+    if (process.Combo1()->count() > 1)
+        process.Combo1()->setCurrentIndex(1);
+    for (int page = 0; page < process.TabStrip1()->count(); ++page) {
+        process.TabStrip1()->setCurrentIndex(page);
+        saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));
+    }
     return saved ? 0 : 1;
 }
