@@ -1,0 +1,120 @@
+#include "cancel_window.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "status_count.h"
+
+namespace bulex::cancel {
+namespace {
+
+// 15 twips per pixel at 96 dpi, scaled with the screen's dpi.
+int Twips(int twips) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(twips / 15.0 * dpi / 96.0));
+}
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {Twips(left), Twips(top), Twips(width), Twips(height)};
+}
+
+QFont WindowFont() {
+    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+// A red stop sign, drawn here so the program needs no resource file.
+QIcon StopIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(QColor(200, 30, 30));
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.fillRect(9, 14, 14, 4, Qt::white);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QString CountText(double count) {
+    return "В ядро функции не входит " + QString::number(count, 'g', 15) +
+           " импликант. Рекомендуемое максимальное количество - 17.";
+}
+
+CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProgramRuns,
+                           int mainProgramCheckMs, QWidget* parent)
+    : QWidget(parent),
+      statusFile_(std::move(statusFile)),
+      mainProgramRuns_(std::move(mainProgramRuns)) {
+    // Fixed single border, close button only, above every window that is not itself on top.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle("Идет минимизация...");
+    setWindowIcon(StopIcon());
+    setFont(WindowFont());
+    setFixedSize(Twips(3180), Twips(2040));
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(TwipsRect(240, 120, 2535, 615));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setWordWrap(true);
+    Label2->setText(CountText(StatusCount(statusFile_.ReadStatusLine().value_or(""))));
+
+    Label3 = new QLabel(
+        "Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:", this);
+    Label3->setObjectName("Label3");
+    Label3->setGeometry(TwipsRect(120, 840, 2895, 615));
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setWordWrap(true);
+
+    Command1 = new QPushButton("Остановить", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(TwipsRect(720, 1560, 1695, 375));
+    connect(Command1, &QPushButton::clicked, this, &CancelWindow::requestStop);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kStatusPollMs);
+    connect(Timer1, &QTimer::timeout, this, &CancelWindow::pollStatus);
+    Timer1->start();
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(mainProgramCheckMs);
+    connect(Timer2, &QTimer::timeout, this, &CancelWindow::checkMainProgram);
+    Timer2->start();
+}
+
+void CancelWindow::pollStatus() {
+    if (statusFile_.ReadStatusLine() == "finished")
+        emit endRequested();
+}
+
+void CancelWindow::checkMainProgram() {
+    if (!mainProgramRuns_())
+        emit endRequested();
+}
+
+void CancelWindow::requestStop() {
+    // Once only: the button and the hourglass stay until the program ends.
+    Command1->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    statusFile_.WriteStatusLine("cancel");
+    Label3->setText("Минимизация будет остановлена через несколько секунд.");
+}
+
+}  // namespace bulex::cancel

@@ -1,0 +1,31 @@
+// The stop program. It takes no arguments; BULEX_CANCEL_CHECK_MS, read only by the tests,
+// shortens the 10 s check that the main program still runs.
+#include <QApplication>
+
+#include "cancel_window.h"
+#include "common/main_program_key.h"
+#include "common/status_file.h"
+#include "main_program_check.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    using namespace bulex::cancel;
+
+    const QString key = QString::fromStdString(bulex::MainProgramKey());
+    if (!MainProgramRuns(key))
+        return 0;
+
+    bool overridden = false;
+    const int checkMs = qEnvironmentVariableIntValue("BULEX_CANCEL_CHECK_MS", &overridden);
+
+    // The same directory the main program chose, so both name the same sync.dat.
+    bulex::StatusFile statusFile(bulex::StatusFileDirectory(bulex::ProgramDirectory()));
+    CancelWindow window(
+        statusFile, [key] { return MainProgramRuns(key); },
+        overridden && checkMs > 0 ? checkMs : CancelWindow::kMainProgramCheckMs);
+    QObject::connect(&window, &CancelWindow::endRequested, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}
