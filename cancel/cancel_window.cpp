@@ -1,31 +1,18 @@
 #include "cancel_window.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <cmath>
 
+#include "common/twips.h"
 #include "status_count.h"
 
 namespace bulex::cancel {
 namespace {
-
-// 15 twips per pixel at 96 dpi, scaled with the screen's dpi.
-int Twips(int twips) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(twips / 15.0 * dpi / 96.0));
-}
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {Twips(left), Twips(top), Twips(width), Twips(height)};
-}
 
 QFont WindowFont() {
     QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});

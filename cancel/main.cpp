@@ -3,16 +3,16 @@
 #include <QApplication>
 
 #include "cancel_window.h"
+#include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/status_file.h"
-#include "main_program_check.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     using namespace bulex::cancel;
 
     const QString key = QString::fromStdString(bulex::MainProgramKey());
-    if (!MainProgramRuns(key))
+    if (!bulex::MainProgramRuns(key))
         return 0;
 
     bool overridden = false;
@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     // The same directory the main program chose, so both name the same sync.dat.
     bulex::StatusFile statusFile(bulex::StatusFileDirectory(bulex::ProgramDirectory()));
     CancelWindow window(
-        statusFile, [key] { return MainProgramRuns(key); },
+        statusFile, [key] { return bulex::MainProgramRuns(key); },
         overridden && checkMs > 0 ? checkMs : CancelWindow::kMainProgramCheckMs);
     QObject::connect(&window, &CancelWindow::endRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

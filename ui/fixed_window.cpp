@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "fonts.h"
-#include "twips.h"
+#include "common/twips.h"
 
 namespace bulex::ui {
 

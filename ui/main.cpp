@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "app_title.h"
+#include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/status_file.h"
 #include "file_dialogs.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
     QtMessageBoxes messages;
     SetAppTitle(kStartTitle);
     const QString key = QString::fromStdString(bulex::MainProgramKey());
-    if (AnotherCopyRuns(key)) {
+    if (bulex::MainProgramRuns(key)) {
         messages.Show(AppTitle(), "Булекс уже загружен.");
         return 0;
     }

@@ -35,7 +35,7 @@
 #include "process_window.h"
 #include "qt_run_host.h"
 #include "truth_table_view.h"
-#include "twips.h"
+#include "common/twips.h"
 #include "up_down.h"
 
 namespace bulex::ui {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "fixed_window.h"
-#include "twips.h"
+#include "common/twips.h"
 
 namespace bulex::ui {
 

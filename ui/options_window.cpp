@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "fixed_window.h"
-#include "twips.h"
+#include "common/twips.h"
 
 namespace bulex::ui {
 

@@ -9,7 +9,7 @@
 
 #include "fixed_window.h"
 #include "fonts.h"
-#include "twips.h"
+#include "common/twips.h"
 
 namespace bulex::ui {
 namespace {

@@ -4,20 +4,6 @@
 #include <QLocalSocket>
 
 namespace bulex::ui {
-namespace {
-
-constexpr int kConnectTimeoutMs = 1000;
-
-}  // namespace
-
-bool AnotherCopyRuns(const QString& key) {
-    QLocalSocket socket;
-    socket.connectToServer(key);
-    // A stale socket file refuses the connection at once; only a live copy accepts it.
-    const bool connected = socket.waitForConnected(kConnectTimeoutMs);
-    socket.abort();
-    return connected;
-}
 
 std::unique_ptr<QLocalServer> ClaimSingleCopy(const QString& key) {
     auto server = std::make_unique<QLocalServer>();

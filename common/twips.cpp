@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace bulex::ui {
+namespace bulex {
 
 int Twips(int twips) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -16,4 +16,4 @@ QRect TwipsRect(int left, int top, int width, int height) {
     return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
 
-}  // namespace bulex::ui
+}  // namespace bulex

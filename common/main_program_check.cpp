@@ -2,7 +2,7 @@
 
 #include <QLocalSocket>
 
-namespace bulex::cancel {
+namespace bulex {
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
@@ -17,4 +17,4 @@ bool MainProgramRuns(const QString& key) {
     return connected;
 }
 
-}  // namespace bulex::cancel
+}  // namespace bulex

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-namespace bulex::cancel {
+namespace bulex {
 
 // True when a live main program accepts a connection on `key`; a stale socket left by a crash
-// refuses at once and counts as not running.
+// refuses at once and counts as not running. The main program asks it before it starts, the
+// stop program while it waits.
 bool MainProgramRuns(const QString& key);
 
-}  // namespace bulex::cancel
+}  // namespace bulex
