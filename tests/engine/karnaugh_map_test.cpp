@@ -51,10 +51,12 @@ TEST_P(KarnaughLayoutTest, NeighbouringCellsDifferInOneArgumentAcrossTheEdgesToo
     for (int row = 0; row < layout.Rows(); ++row) {
         for (int col = 0; col < layout.Cols(); ++col) {
             const int set = layout.SetAt(row, col);
-            if (layout.Cols() > 1)
+            if (layout.Cols() > 1) {
                 EXPECT_EQ(BitsDiffering(set, layout.SetAt(row, (col + 1) % layout.Cols())), 1);
-            if (layout.Rows() > 1)
+            }
+            if (layout.Rows() > 1) {
                 EXPECT_EQ(BitsDiffering(set, layout.SetAt((row + 1) % layout.Rows(), col)), 1);
+            }
         }
     }
 }
@@ -89,10 +91,11 @@ void ExpectCoverFits(const test::RecordedRun& run, const std::string& values) {
                 EXPECT_EQ(listed, CoversSet(map.cover[i].term, set));
             }
             const char value = values[static_cast<std::size_t>(set)];
-            if (value == target)
+            if (value == target) {
                 EXPECT_FALSE(covering.empty()) << values << " set " << set;
-            else if (value != '-')
+            } else if (value != '-') {
                 EXPECT_TRUE(covering.empty()) << values << " set " << set;
+            }
         }
     }
 }
