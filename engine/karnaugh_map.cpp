@@ -69,6 +69,15 @@ KarnaughMap ValuesMap(const std::vector<std::string>& names, std::vector<char> v
     return KarnaughMap{KarnaughLayout(n), names, std::move(values), {}};
 }
 
+std::vector<char> TableValues(const TruthTable& table) {
+    std::vector<char> values;
+    for (int set = 0; set < (1 << table.ArgumentCount()); ++set) {
+        const std::string& value = table.Value(set);
+        values.push_back(value.empty() ? '0' : value.front());
+    }
+    return values;
+}
+
 std::vector<char> RunValues(const RunData& run) {
     const char other = run.targetValue == '1' ? '0' : '1';
     std::vector<char> values(std::size_t{1} << run.n, other);

@@ -7,6 +7,7 @@
 
 #include "run_data.h"
 #include "term.h"
+#include "truth_table.h"
 
 namespace bulex {
 
@@ -79,6 +80,9 @@ struct KarnaughMap {
 
 // The map of `values` (2^n entries, '1', '0' or '-') alone; names[0] names argument 1.
 KarnaughMap ValuesMap(const std::vector<std::string>& names, std::vector<char> values);
+
+// The value column of `table`, set 0 first.
+std::vector<char> TableValues(const TruthTable& table);
 
 // The function the run minimised, per set number: its value as at the run's start, rebuilt
 // from the run's lists.

@@ -24,11 +24,13 @@
 #include "common/text_encoding.h"
 #include "common/typed_names.h"
 #include "engine/cover_highlight.h"
+#include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
 #include "file_dialogs.h"
 #include "fonts.h"
 #include "function_file_io.h"
 #include "help_window.h"
+#include "karnaugh_window.h"
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
@@ -71,6 +73,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             Combo1_->setCurrentIndex(index);
     });
     connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::HighlightChosenCover);
+    // The map follows every change of the table: values, names, rebuilds.
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
+    connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
 
     RunWidgets widgets;
     widgets.window = this;
@@ -206,6 +212,7 @@ void MainWindow::BuildMenus() {
     addItems(service,
              {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
               {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
+              {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
               {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
               {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
     QMenu* fill = service->addMenu("&Заполнить значения функции");
@@ -262,6 +269,14 @@ AboutWindow* MainWindow::About() {
     return about_.get();
 }
 
+KarnaughWindow* MainWindow::Karnaugh() {
+    if (!karnaugh_) {
+        karnaugh_ = std::make_unique<KarnaughWindow>();
+        UpdateKarnaugh();
+    }
+    return karnaugh_.get();
+}
+
 void MainWindow::Reactivate() {
     setEnabled(true);
     raise();
@@ -278,12 +293,17 @@ void MainWindow::Minimize() {
     if (running_)
         return;
     running_ = true;
+    runValid_ = false;
     RunParams params;
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
-    RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
+    const std::size_t resultStart = resultText_.size();
+    const RunEnding ending = RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
     running_ = false;
+    runValid_ = ending == RunEnding::Normal;
+    runResult_ = resultText_.substr(std::min(resultStart, resultText_.size()));
     process_->ResetTables();
+    UpdateKarnaugh();
 }
 
 void MainWindow::ShowProcess() {
@@ -299,6 +319,31 @@ void MainWindow::HighlightChosenCover(int index) {
         return;
     HighlightCover(processTables_, runData_.minimalCovers[static_cast<std::size_t>(index)]);
     process_->RefreshCovers();
+    UpdateKarnaugh();
+}
+
+void MainWindow::ShowKarnaugh() {
+    // Modeless like the process window.
+    Karnaugh()->show();
+    karnaugh_->raise();
+    karnaugh_->activateWindow();
+}
+
+void MainWindow::UpdateKarnaugh() {
+    if (!karnaugh_ || model_.Table().Rows() == 0)
+        return;
+    const TruthTable& table = model_.Table();
+    const std::vector<std::string> names = table.HeaderNames();
+    std::vector<char> values = TableValues(table);
+    const int chosen = Combo1_->currentIndex();
+    const bool coverChosen = runValid_ && chosen >= 0 &&
+                             static_cast<std::size_t>(chosen) < runData_.minimalCovers.size() &&
+                             runData_.n == table.ArgumentCount();
+    if (coverChosen && RunValues(runData_) == values) {
+        karnaugh_->ShowMap(CoverMap(runData_, static_cast<std::size_t>(chosen), names), false);
+        return;
+    }
+    karnaugh_->ShowMap(ValuesMap(names, std::move(values)), coverChosen);
 }
 
 void MainWindow::ShowOptions() {
@@ -340,7 +385,8 @@ void MainWindow::ShowResultText() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window : std::initializer_list<QWidget*>{
-             names_.get(), options_.get(), help_.get(), about_.get(), process_.get()}) {
+             names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
+             karnaugh_.get()}) {
         if (window)
             window->hide();
     }
@@ -361,6 +407,7 @@ void MainWindow::CountChanged(int value) {
 
 void MainWindow::TruthTableRebuild() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    runValid_ = false;
     host_->ClearCoverLists();
     host_->ClearTexts();
     argumentCount_ = UpDown1_->value();

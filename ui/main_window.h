@@ -27,6 +27,7 @@ namespace bulex::ui {
 class AboutWindow;
 class FileDialogs;
 class HelpWindow;
+class KarnaughWindow;
 class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
@@ -81,12 +82,14 @@ public:
     OptionsWindow* Options();
     HelpWindow* Help();
     AboutWindow* About();
+    KarnaughWindow* Karnaugh();
     // Made with the main window, since the run fills its list; hidden until shown.
     ProcessWindow* Process() const { return process_.get(); }
 
 public slots:
     void Minimize();
     void ShowProcess();
+    void ShowKarnaugh();
     void ShowOptions();
     void ShowHelp();
     void ShowAbout();
@@ -121,6 +124,8 @@ private:
     void Reactivate();
     void ShowMessage(const QString& text);
     void HighlightChosenCover(int index);
+    // Redraws the map window, when there is one, from the table and the chosen cover.
+    void UpdateKarnaugh();
 
     MainWindowServices services_;
     int argumentCount_ = 0;
@@ -132,6 +137,10 @@ private:
     RunData runData_;
     std::string resultText_;
     bool running_ = false;
+    // The run's data belongs to the table in the window: the last run ended normally and no
+    // rebuild came since. Values typed afterwards are caught by comparing them.
+    bool runValid_ = false;
+    std::string runResult_;  // the last run's own result lines
 
     QLabel* lblHelp_ = nullptr;
     QLineEdit* txtNumber_ = nullptr;
@@ -160,6 +169,7 @@ private:
     std::unique_ptr<OptionsWindow> options_;
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<KarnaughWindow> karnaugh_;
 };
 
 }  // namespace bulex::ui

@@ -1,6 +1,7 @@
 // Grabs every window of the main program as PNG files into the directory given as argument:
 // the main window after a minimisation, the names, options, help and about windows, and each
-// page of the process window after an eight-argument run with its second cover highlighted.
+// page of the process window after an eight-argument run with its second cover highlighted,
+// and the Karnaugh map window for three, six and eight arguments.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "test_services.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
+#include "ui/karnaugh_window.h"
 #include "ui/main_window.h"
 #include "ui/names_window.h"
 #include "ui/options_window.h"
@@ -38,24 +40,35 @@ int main(int argc, char* argv[]) {
         qWarning("unexpected message: %s", qPrintable(text));
 
     bool saved = window.grab().save(out.filePath("main-window.png"));
+    window.ShowKarnaugh();
+    QApplication::processEvents();
+    saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-3.png"));
     window.Names()->SetText("p q r");
     saved &= window.Names()->grab().save(out.filePath("names-window.png"));
     saved &= window.Options()->grab().save(out.filePath("options-window.png"));
     saved &= window.Help()->grab().save(out.filePath("help-window.png"));
     saved &= window.About()->grab().save(out.filePath("about-window.png"));
 
-    // A fixed seed, so every drawing shows the same function.
-    window.SetCount(8);
-    std::mt19937 random(5);
-    std::string values;
-    for (int set = 0; set < 256; ++set)
-        values += random() % 3 == 0 ? '0' : '1';
-    bulex::ui::test::SetValues(window, values.c_str());
-    window.Minimize();
+    // Fixed seeds, so every drawing shows the same functions.
+    const auto minimiseRandom = [&window](int n, unsigned seed) {
+        window.SetCount(n);
+        std::mt19937 random(seed);
+        std::string values;
+        for (int set = 0; set < (1 << n); ++set)
+            values += random() % 3 == 0 ? '0' : '1';
+        bulex::ui::test::SetValues(window, values.c_str());
+        window.Minimize();
+    };
+    minimiseRandom(6, 3);
+    QApplication::processEvents();
+    saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-6.png"));
+    minimiseRandom(8, 5);
     bulex::ui::ProcessWindow& process = *window.Process();
     window.ShowProcess();
     if (process.Combo1()->count() > 1)
         process.Combo1()->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-8.png"));
     for (int page = 0; page < process.TabStrip1()->count(); ++page) {
         process.TabStrip1()->setCurrentIndex(page);
         saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));

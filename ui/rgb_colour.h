@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+#include "engine/karnaugh_map.h"
+
+namespace bulex::ui {
+
+inline QColor ToQColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+}  // namespace bulex::ui
