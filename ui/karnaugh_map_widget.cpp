@@ -66,8 +66,8 @@ QSize KarnaughMapWidget::sizeHint() const {
 
 int KarnaughMapWidget::HeightNeeded(int width) const {
     const Geometry g = Layout(QSizeF(width, 1e6));
-    return static_cast<int>(std::ceil(2 * kMargin + g.corner.height() +
-                                      map_.layout.Rows() * g.cellSize));
+    return static_cast<int>(
+        std::ceil(2 * kMargin + g.corner.height() + map_.layout.Rows() * g.cellSize));
 }
 
 QSize KarnaughMapWidget::minimumSizeHint() const {
@@ -89,8 +89,7 @@ KarnaughMapWidget::Geometry KarnaughMapWidget::Layout(QSizeF size) const {
     const QFontMetricsF heading(g.headingFont);
     g.lineHeight = heading.height();
 
-    const double headingWidth =
-        heading.horizontalAdvance(QString(layout.RowArgumentCount(), '0'));
+    const double headingWidth = heading.horizontalAdvance(QString(layout.RowArgumentCount(), '0'));
     const double namesWidth = std::max(heading.horizontalAdvance(RowNames() + " \u2193"),
                                        heading.horizontalAdvance(ColNames() + " \u2192"));
     const double cornerWidth =
@@ -136,9 +135,9 @@ void KarnaughMapWidget::PaintCorner(QPainter& painter, const Geometry& g) const 
     const QFontMetricsF metrics(painter.font());
     // Each axis's arguments, with an arrow along it: the columns' on top, the rows' below.
     const auto draw = [&](const QString& names, const QString& arrow, Qt::Alignment line) {
-        const QString text =
-            metrics.elidedText(names, Qt::ElideRight,
-                               inner.width() - metrics.horizontalAdvance(arrow)) + arrow;
+        const QString text = metrics.elidedText(names, Qt::ElideRight,
+                                                inner.width() - metrics.horizontalAdvance(arrow)) +
+                             arrow;
         painter.drawText(inner, Qt::AlignRight | line, text);
     };
     draw(ColNames(), " \u2192", Qt::AlignTop);
@@ -184,8 +183,9 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
                              QString::number(set));
             painter.setPen(Qt::black);
             painter.setFont(valueFont);
-            painter.drawText(cell, Qt::AlignCenter,
-                             QString(QChar::fromLatin1(map_.values[static_cast<std::size_t>(set)])));
+            painter.drawText(
+                cell, Qt::AlignCenter,
+                QString(QChar::fromLatin1(map_.values[static_cast<std::size_t>(set)])));
         }
     }
     // Thin lines between cells, stronger ones every four, where the argument halves meet.

@@ -32,8 +32,8 @@ protected:
 
 private:
     struct Geometry {
-        QRectF corner;     // top left: the argument names of both axes
-        QPointF cells;     // top left corner of cell (0, 0)
+        QRectF corner;  // top left: the argument names of both axes
+        QPointF cells;  // top left corner of cell (0, 0)
         double cellSize = 0;
         QFont headingFont;  // shrunk where the cells are narrower than their headings
         double lineHeight = 0;

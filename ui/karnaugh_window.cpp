@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QScrollBar>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,8 +35,8 @@ KarnaughWindow::KarnaughWindow(QWidget* parent)
     : QWidget(parent),
       map_(new KarnaughMapWidget(this)),
       legend_(new QListWidget(this)),
-      staleNote_(new QLabel("Значения функции изменены после минимизации: покрытие не показано.",
-                            this)) {
+      staleNote_(
+          new QLabel("Значения функции изменены после минимизации: покрытие не показано.", this)) {
     setObjectName("frmKarnaugh");
     setWindowTitle("Карта Карно");
     setAutoFillBackground(true);

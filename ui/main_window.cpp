@@ -22,6 +22,7 @@
 #include "app_title.h"
 #include "common/function_file.h"
 #include "common/text_encoding.h"
+#include "common/twips.h"
 #include "common/typed_names.h"
 #include "engine/cover_highlight.h"
 #include "engine/karnaugh_map.h"
@@ -37,7 +38,6 @@
 #include "process_window.h"
 #include "qt_run_host.h"
 #include "truth_table_view.h"
-#include "common/twips.h"
 #include "up_down.h"
 
 namespace bulex::ui {
@@ -298,7 +298,8 @@ void MainWindow::Minimize() {
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
     const std::size_t resultStart = resultText_.size();
-    const RunEnding ending = RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
+    const RunEnding ending =
+        RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
     running_ = false;
     runValid_ = ending == RunEnding::Normal;
     runResult_ = resultText_.substr(std::min(resultStart, resultText_.size()));
@@ -384,9 +385,9 @@ void MainWindow::ShowResultText() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
-             karnaugh_.get()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get(),
+                                         process_.get(), karnaugh_.get()}) {
         if (window)
             window->hide();
     }
