@@ -6,6 +6,8 @@
 #include "cli_failure.h"
 #include "cli_options.h"
 #include "cli_run_host.h"
+#include "common/file_replace.h"
+#include "common/process_html.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
 #include "json_report.h"
@@ -45,6 +47,14 @@ void PrintReport(const CliOptions& options, const RunOutcome& outcome, const Cli
     out << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
+// The page of the whole process, written before anything is printed: a failure then leaves
+// standard output empty, as any failure does.
+void WriteProcessHtml(const std::string& path, const RunOutcome& outcome, const CliRunHost& host) {
+    const ProcessReport report{outcome.data, outcome.tables, host.LogText(), host.ResultText()};
+    if (const std::optional<std::string> reason = ReplaceFileContents(path, ProcessHtml(report)))
+        throw OutputError("cannot write " + path + ": " + *reason);
+}
+
 // The exit status of a run that has ended: a refusal shows a message, a stop request none.
 int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
     if (interrupted)
@@ -70,8 +80,11 @@ int Run(const CliOptions& options, CliStreams streams,
     for (const std::string& message : host.Messages())
         streams.err << JoinLines(SplitLines(message));
     const int status = StatusOf(outcome.ending, host, interruptRequested());
-    if (status == kExitDone)
-        PrintReport(options, outcome, host, streams.out);
+    if (status != kExitDone)
+        return status;
+    if (options.html)
+        WriteProcessHtml(*options.html, outcome, host);
+    PrintReport(options, outcome, host, streams.out);
     return status;
 }
 

@@ -8,7 +8,7 @@ namespace bulex::cli {
 // Exit statuses of bulex-cli.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;        // the run refused the function with a message
-inline constexpr int kExitUsage = 2;          // bad command line, unreadable or invalid file
+inline constexpr int kExitUsage = 2;          // bad command line, bad input or output file
 inline constexpr int kExitRunError = 3;       // the run's error ending
 inline constexpr int kExitInterrupted = 130;  // Ctrl+C, as shells report SIGINT
 
@@ -33,6 +33,12 @@ inline CliFailure UsageError(const std::string& message) {
 
 // A function file that cannot be read or holds no function.
 inline CliFailure InputError(const std::string& message) {
+    return {kExitUsage, message, false};
+}
+
+// A file bulex-cli was asked to write and could not: a bad place to write, as a bad file is a
+// bad place to read.
+inline CliFailure OutputError(const std::string& message) {
     return {kExitUsage, message, false};
 }
 

@@ -16,7 +16,8 @@ const char* const kDescription =
     "input) or from --values, the value column as 2^n characters 0, 1 or -, set 0 first.\n"
     "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error or bad file; 3 the run failed; 130 interrupted by Ctrl+C.\n"
+    "2 usage error, bad file, or the --html file cannot be written; 3 the run failed;\n"
+    "130 interrupted by Ctrl+C.\n"
     "On any status but 0 nothing is written to standard output.";
 
 struct Options {
@@ -38,13 +39,15 @@ struct Options {
                                 "List at most M minimal forms (0: all; default 1000). All are "
                                 "counted.",
                                 "M", "1000"};
+    QCommandLineOption html{"html", "Also write the whole process as one HTML file to FILE.",
+                            "FILE"};
 };
 
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    for (const QCommandLineOption* option : {&o.help, &o.version, &o.negate, &o.full, &o.log,
-                                             &o.json, &o.tables, &o.letters, &o.names, &o.values,
-                                             &o.maxForms})
+    for (const QCommandLineOption* option :
+         {&o.help, &o.version, &o.negate, &o.full, &o.log, &o.json, &o.tables, &o.letters, &o.names,
+          &o.values, &o.maxForms, &o.html})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
 }
@@ -54,7 +57,7 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
-    for (const QCommandLineOption* single : {&o.names, &o.values, &o.maxForms}) {
+    for (const QCommandLineOption* single : {&o.names, &o.values, &o.maxForms, &o.html}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
@@ -93,6 +96,11 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     }
     if (parser.isSet(o.values))
         options.values = parser.value(o.values).toStdString();
+    if (parser.isSet(o.html)) {
+        if (parser.value(o.html).isEmpty())
+            throw UsageError("--html needs a file name");
+        options.html = QFile::encodeName(parser.value(o.html)).toStdString();
+    }
     if (!parser.positionalArguments().isEmpty())
         options.file = QFile::encodeName(parser.positionalArguments().constFirst()).toStdString();
     return options;

@@ -1,0 +1,150 @@
+#include "file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+namespace bulex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+// The file a link names, so that saving through a link updates that file.
+fs::path TargetOf(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec))
+        return path;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+
+// A file descriptor closed when it goes out of scope, unless closed before.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    int Fd() const { return fd_; }
+    // The error of closing, or 0.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+struct Temporary {
+    fs::path path;
+    int fd = -1;
+    int error = 0;
+};
+
+// Creates a new file beside `target`, named after it so a leftover is recognisable. O_EXCL
+// makes the name ours alone, whoever else saves into the same directory.
+Temporary CreateTemporary(const fs::path& target) {
+    std::random_device random;
+    const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = directory / ("." + target.filename().string() + "." +
+                                                std::to_string(random()) + ".tmp");
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return {candidate, fd, 0};
+        if (errno != EEXIST)
+            return {{}, -1, errno};
+    }
+    return {{}, -1, EEXIST};
+}
+
+// The error of writing all of `bytes`, or 0.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// An existing file's permissions carry over to its replacement; a new file gets the
+// umask's, as open() gave it.
+int KeepPermissions(int fd, const fs::path& target) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) != 0)
+        return 0;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// The error of writing the temporary file through to the disk, or 0.
+int FillTemporary(OpenFile& file, const fs::path& target, std::string_view bytes) {
+    if (const int error = WriteAll(file.Fd(), bytes))
+        return error;
+    if (const int error = KeepPermissions(file.Fd(), target))
+        return error;
+    if (::fsync(file.Fd()) != 0)
+        return errno;
+    return file.Close();
+}
+
+// Makes the rename itself durable; a failure here loses nothing already visible.
+void SyncDirectory(const fs::path& target) {
+    const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Like an editor, refuse to replace a file its owner made read-only.
+int CheckReplaceable(const fs::path& target) {
+    if (::access(target.c_str(), F_OK) != 0)
+        return 0;
+    return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
+                                               std::string_view bytes) {
+    const fs::path target = TargetOf(path);
+    if (const int error = CheckReplaceable(target))
+        return Reason(error);
+    Temporary temporary = CreateTemporary(target);
+    if (temporary.fd < 0)
+        return Reason(temporary.error);
+
+    OpenFile file(temporary.fd);
+    int error = FillTemporary(file, target, bytes);
+    if (error == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.path.c_str());
+        return Reason(error);
+    }
+    SyncDirectory(target);
+    return std::nullopt;
+}
+
+}  // namespace bulex

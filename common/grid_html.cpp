@@ -1,0 +1,138 @@
+#include "grid_html.h"
+
+#include <algorithm>
+
+#include "html_text.h"
+
+namespace bulex {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;  // at 96 dpi, as the windows measure
+
+Rgb GridRgb(std::uint32_t colour) {
+    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8),
+            static_cast<std::uint8_t>(colour >> 16)};
+}
+
+// A cell's text with each line break as <br>.
+void AppendCellText(std::string& out, std::string_view text) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        AppendEscapedHtml(out, line);
+        if (end == std::string_view::npos)
+            return;
+        out += "<br>";
+        start = end + 1;
+    }
+}
+
+void AppendColumnWidths(std::string& out, const Grid& grid) {
+    out += "<colgroup>";
+    for (int col = 0; col < grid.Cols(); ++col) {
+        const std::optional<int> twips = grid.ColWidth(col);
+        if (!twips) {
+            out += "<col>";
+            continue;
+        }
+        out += "<col style=\"width:";
+        AppendNumber(out, *twips / kTwipsPerPixel);
+        out += "px\">";
+    }
+    out += "</colgroup>";
+}
+
+void AppendCellStart(std::string& out, const Grid& grid, int row, int col,
+                     CellColourClasses& colours) {
+    const bool header = row < grid.FixedRows() || col < grid.FixedCols();
+    out += header ? "<th" : "<td";
+    const bool centred = grid.ColAlignment(col) == kAlignCentre;
+    const bool struck = grid.Struck(row, col);
+    const std::uint32_t colour = grid.Background(row, col);
+    if (centred || struck || colour != kDefaultColour) {
+        out += " class=\"";
+        const std::size_t first = out.size();
+        const auto separate = [&] {
+            if (out.size() > first)
+                out += ' ';
+        };
+        if (centred)
+            out += 'c';
+        if (struck) {
+            separate();
+            out += 's';
+        }
+        if (colour != kDefaultColour) {
+            separate();
+            colours.AppendClassOf(out, colour);
+        }
+        out += '"';
+    }
+    out += '>';
+}
+
+void AppendRow(std::string& out, const Grid& grid, int row, CellColourClasses& colours) {
+    out += "<tr>";
+    for (int col = 0; col < grid.Cols(); ++col) {
+        AppendCellStart(out, grid, row, col, colours);
+        AppendCellText(out, grid.Text(row, col));
+        out += row < grid.FixedRows() || col < grid.FixedCols() ? "</th>" : "</td>";
+    }
+    out += "</tr>\n";
+}
+
+}  // namespace
+
+void CellColourClasses::AppendClassOf(std::string& out, std::uint32_t colour) {
+    used_.insert(colour);
+    out += "bg";
+    out += std::string_view(GridCssColour(colour)).substr(1);
+}
+
+std::string CellColourClasses::StyleRules() const {
+    std::string rules;
+    for (const std::uint32_t colour : used_) {
+        const std::string css = GridCssColour(colour);
+        rules += ".grid .bg" + css.substr(1) + "{background:" + css + "}\n";
+    }
+    return rules;
+}
+
+std::string GridCssColour(std::uint32_t colour) {
+    return CssColour(GridRgb(colour));
+}
+
+void AppendGridHtml(std::string& out, const Grid& grid, std::string_view id,
+                    CellColourClasses& colours) {
+    if (grid.Rows() == 0 || grid.Cols() == 0) {
+        out += "<p class=\"empty\">Таблица пуста.</p>\n";
+        return;
+    }
+    // Some 20 bytes of markup per cell besides its text: one allocation for most tables.
+    out.reserve(out.size() +
+                static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols()) * 24);
+    out += "<div class=\"scroll\"><table class=\"grid";
+    if (grid.FixedCols() > 0)
+        out += " fixed-col";
+    out += "\" id=\"";
+    AppendEscapedHtml(out, id);
+    out += "\">";
+    AppendColumnWidths(out, grid);
+    out += "\n";
+    const int fixedRows = std::min(grid.FixedRows(), grid.Rows());
+    if (fixedRows > 0) {
+        out += "<thead>";
+        for (int row = 0; row < fixedRows; ++row)
+            AppendRow(out, grid, row, colours);
+        out += "</thead>";
+    }
+    out += "<tbody>";
+    for (int row = fixedRows; row < grid.Rows(); ++row)
+        AppendRow(out, grid, row, colours);
+    out += "</tbody></table></div>\n";
+}
+
+}  // namespace bulex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/grid.h"
+
+namespace bulex {
+
+// The background colours the written cells use, each as one CSS class, so a table of
+// thousands of coloured cells repeats a short class name instead of a style.
+class CellColourClasses {
+public:
+    // Appends the class name of `colour` (24-bit, red in the low byte): "bgFFFF00" for yellow.
+    void AppendClassOf(std::string& out, std::uint32_t colour);
+
+    // One rule per colour used so far: ".grid .bgFFFF00{background:#FFFF00}".
+    std::string StyleRules() const;
+
+private:
+    std::set<std::uint32_t> used_;
+};
+
+// The grid's colour as CSS writes it: kYellow (0x00FFFF) gives "#FFFF00".
+std::string GridCssColour(std::uint32_t colour);
+
+// Appends the grid as a <table id="`id`">: fixed rows and columns as <th>, the fixed rows in
+// <thead>; a text's CR LF as <br>; struck cells of class "s", centred columns' cells of class
+// "c", coloured cells of their colour's class; column widths from twips. An empty grid gives
+// a short note instead.
+void AppendGridHtml(std::string& out, const Grid& grid, std::string_view id,
+                    CellColourClasses& colours);
+
+}  // namespace bulex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/process_tables.h"
+#include "engine/run_data.h"
+
+namespace bulex {
+
+// What the process page shows of a finished run.
+struct ProcessReport {
+    const RunData& run;           // a run that ended normally
+    const ProcessTables& tables;  // the six grids as they stand (highlighting included)
+    std::string log;              // the gluing log, UTF-8, CR LF line ends
+    std::string result;           // the run's result lines, UTF-8, CR LF line ends
+    std::size_t chosenCover = 0;  // into run.minimalCovers: the map's cover
+};
+
+// The whole process as one self-contained HTML5 document in UTF-8 (an embedded style, no
+// scripts, no external files): the truth table, the gluing log, the three views with their
+// gluing and cover tables, the result and the Karnaugh map of the chosen cover. Every text is
+// escaped.
+std::string ProcessHtml(const ProcessReport& report);
+
+}  // namespace bulex
