@@ -23,4 +23,14 @@ std::optional<QString> QtFileDialogs::SavePath(QWidget* parent) {
                                                      QFileDialog::DontConfirmOverwrite));
 }
 
+std::optional<QString> QtFileDialogs::ExportPath(QWidget* parent) {
+    // A new kind of file: the usual questions before a file is replaced, and ".html" added.
+    QFileDialog dialog(parent, "Экспорт процесса", {}, kExportFileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("html");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return PathOrCancel(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace bulex::ui

@@ -9,19 +9,23 @@ namespace bulex::ui {
 
 // "Текстовые файлы(*.txt)|*.txt" in the toolkit's own form.
 inline constexpr const char* kFunctionFileFilter = "Текстовые файлы(*.txt)";
+inline constexpr const char* kExportFileFilter = "Веб-страницы (*.html *.htm)";
 
-// The open and save dialogs of the function files; nullopt when the user cancels.
+// The open and save dialogs of the function files and the save dialog of the exported
+// process; nullopt when the user cancels.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> OpenPath(QWidget* parent) = 0;
     virtual std::optional<QString> SavePath(QWidget* parent) = 0;
+    virtual std::optional<QString> ExportPath(QWidget* parent) = 0;
 };
 
 class QtFileDialogs : public FileDialogs {
 public:
     std::optional<QString> OpenPath(QWidget* parent) override;
     std::optional<QString> SavePath(QWidget* parent) override;
+    std::optional<QString> ExportPath(QWidget* parent) override;
 };
 
 }  // namespace bulex::ui

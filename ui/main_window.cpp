@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,7 +21,9 @@
 
 #include "about_window.h"
 #include "app_title.h"
+#include "common/file_replace.h"
 #include "common/function_file.h"
+#include "common/process_html.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
 #include "common/typed_names.h"
@@ -201,7 +204,8 @@ void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("mnuFile");
     addItems(file, {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
-                    {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save}});
+                    {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save},
+                    {"mnuExport", "&Экспорт процесса...", "", &MainWindow::ExportProcess}});
     QAction* exit = file->addAction("&Выход");
     exit->setObjectName("mnuExit");
     exit->setShortcut(QKeySequence("Ctrl+Q"));
@@ -606,6 +610,28 @@ void MainWindow::Open() {
         Option3_->setChecked(true);
         Names()->SetText(FromUtf8(function.namesText));
         ApplyTypedNames();
+    }
+}
+
+void MainWindow::ExportProcess() {
+    if (!runValid_) {
+        ShowMessage("Процесс вычислений ещё не получен: сначала минимизируйте функцию.");
+        return;
+    }
+    const std::optional<QString> path = services_.files->ExportPath(this);
+    if (!path)
+        return;
+    const int chosen = Combo1_->currentIndex();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string page =
+        ProcessHtml({runData_, processTables_, host_->LogText(), runResult_,
+                     chosen >= 0 ? static_cast<std::size_t>(chosen) : std::size_t{0}});
+    const std::optional<std::string> failure =
+        ReplaceFileContents(QFile::encodeName(*path).toStdString(), page);
+    QApplication::restoreOverrideCursor();
+    if (failure) {
+        ShowMessage("Процесс не экспортирован: не удалось записать файл\r\n" + *path + "\r\n" +
+                    FromUtf8(*failure));
     }
 }
 

@@ -96,6 +96,7 @@ public slots:
     void CleanResult();
     void Save();
     void Open();
+    void ExportProcess();
     void FillZeros();
     void FillOnes();
     void FillRandom();

@@ -27,6 +27,7 @@ class ScriptedDialogs : public FileDialogs {
 public:
     std::optional<QString> OpenPath(QWidget*) override { return Next(); }
     std::optional<QString> SavePath(QWidget*) override { return Next(); }
+    std::optional<QString> ExportPath(QWidget*) override { return Next(); }
     QStringList answers;
 
 private:
