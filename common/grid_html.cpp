@@ -25,7 +25,7 @@ void AppendCellText(std::string& out, std::string_view text) {
         AppendEscapedHtml(out, line);
         if (end == std::string_view::npos)
             return;
-        out += "<br>";
+        out += "<br/>";
         start = end + 1;
     }
 }
@@ -35,12 +35,12 @@ void AppendColumnWidths(std::string& out, const Grid& grid) {
     for (int col = 0; col < grid.Cols(); ++col) {
         const std::optional<int> twips = grid.ColWidth(col);
         if (!twips) {
-            out += "<col>";
+            out += "<col/>";
             continue;
         }
         out += "<col style=\"width:";
         AppendNumber(out, *twips / kTwipsPerPixel);
-        out += "px\">";
+        out += "px\"/>";
     }
     out += "</colgroup>";
 }

@@ -1,6 +1,7 @@
 #include "karnaugh_svg.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 #include <vector>
 
@@ -10,15 +11,18 @@
 namespace bulex {
 namespace {
 
-constexpr int kMargin = 2;        // room for the outer line's width
-constexpr int kCell = 48;         // divisible by most band counts
-constexpr int kHeadingFont = 13;  // px, monospaced
+constexpr int kMargin = 2;  // room for the outer line's width
+constexpr int kCell = 48;   // divisible by most band counts
+// Font sizes in px, as the text attributes below write them; the widths of texts are estimated
+// from them.
+constexpr int kHeadingFont = 13;
 constexpr int kLegendFont = 14;
 constexpr int kLegendLine = 24;
 constexpr int kSwatch = 16;
 constexpr int kLegendGap = 24;
 constexpr int kBlock = 4;  // heavier lines every 4 cells split a wide axis into 4-argument maps
 constexpr std::string_view kHeadingText = "font-size=\"13\" font-weight=\"bold\"";
+constexpr std::string_view kCornerText = "font-size=\"13\"";
 constexpr std::string_view kCellLine = "fill=\"none\" stroke=\"#555555\"";
 constexpr std::string_view kHeavyLine = "fill=\"none\" stroke=\"#333333\" stroke-width=\"2\"";
 
@@ -130,18 +134,12 @@ void AppendText(std::string& out, int x, int y, std::string_view rest, std::stri
 }
 
 void AppendCorner(std::string& out, const MapGeometry& g) {
-    const int left = kMargin;
-    const int top = kMargin;
-    AppendText(out, g.Left() - 4, top + 15, "text-anchor=\"end\" font-size=\"13\"", g.colNames);
+    AppendText(out, g.Left() - 4, kMargin + 15, "text-anchor=\"end\" " + std::string(kCornerText),
+               g.colNames);
     if (g.rowNames.empty())
         return;
-    AppendText(out, left + 4, g.Top() - 7, "font-size=\"13\"", g.rowNames);
-    out += "<line";
-    AppendAttribute(out, "x1", left);
-    AppendAttribute(out, "y1", top);
-    AppendAttribute(out, "x2", g.Left());
-    AppendAttribute(out, "y2", g.Top());
-    out += " stroke=\"#999999\"/>";
+    AppendText(out, kMargin + 4, g.Top() - 7, kCornerText, g.rowNames);
+    AppendLine(out, kMargin, kMargin, g.Left(), g.Top(), "stroke=\"#999999\"");
 }
 
 void AppendHeadings(std::string& out, const KarnaughLayout& layout, const MapGeometry& g) {
@@ -228,6 +226,8 @@ void AppendLegend(std::string& out, const KarnaughMap& map, const MapGeometry& g
 }  // namespace
 
 std::string KarnaughSvg(const KarnaughMap& map) {
+    assert(map.names.size() == static_cast<std::size_t>(map.layout.ArgumentCount()));
+    assert(map.values.size() == std::size_t{1} << map.layout.ArgumentCount());
     const auto rowArguments = static_cast<std::size_t>(map.layout.RowArgumentCount());
     const MapGeometry g(map, JoinNames(map.names, 0, rowArguments),
                         JoinNames(map.names, rowArguments, map.names.size()));

@@ -125,7 +125,7 @@ void AppendFormula(std::string& out, std::string_view formula) {
             break;
         }
         AppendEscapedHtml(out, formula.substr(start, end + 2 - start));
-        out += "</span><wbr><span>";
+        out += "</span><wbr/><span>";
         start = end + 2;
     }
     out += "</span></p>\n";
@@ -188,8 +188,8 @@ std::string ProcessHtml(const ProcessReport& report) {
 
     std::string page;
     page.reserve(body.size() + kStyle.size() + colourRules.size() + 512);
-    page += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n";
-    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    page += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
     page += kTitle;
     page += "</title>\n<style>\n";
     page += kStyle;

@@ -20,7 +20,7 @@ struct ProcessReport {
 // The whole process as one self-contained HTML5 document in UTF-8 (an embedded style, no
 // scripts, no external files): the truth table, the gluing log, the three views with their
 // gluing and cover tables, the result and the Karnaugh map of the chosen cover. Every text is
-// escaped.
+// escaped, and void elements are closed ("<br/>"), so the page is well-formed XML too.
 std::string ProcessHtml(const ProcessReport& report);
 
 }  // namespace bulex

@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # Fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display and a
-# key sender for the test that answers a second copy's message.
+# key sender for the test that answers a second copy's message; Chromium, in which the export
+# test renders the exported process page.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
+    fonts-dejavu-core fonts-liberation xvfb xauth xdotool chromium "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "tests/common/test_case_name.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -214,16 +215,17 @@ TEST_P(BulexCliUsageTest, ExitsWith2AndExplains) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, BulexCliUsageTest,
-    ::testing::Values(UsageCase{"no input", {}}, UsageCase{"three values", {"--values", "111"}},
-                      UsageCase{"one value", {"--values", "1"}},
-                      UsageCase{"bad character", {"--values", "11a1"}},
-                      UsageCase{"512 values", {"--values", QString(512, '1')}},
-                      UsageCase{"names count", {"--names", "p q", "--values", kExample}},
-                      UsageCase{"both namings", {"--letters", "--names", "p", "--values", "01"}},
-                      UsageCase{"tables without json", {"--tables", "--values", "01"}},
-                      UsageCase{"missing file", {"/nonexistent/function.txt"}},
-                      UsageCase{"directory", {"/"}},
-                      UsageCase{"unknown option", {"--quine", "--values", "01"}}),
+    ::testing::Values(
+        UsageCase{"no input", {}}, UsageCase{"three values", {"--values", "111"}},
+        UsageCase{"one value", {"--values", "1"}}, UsageCase{"bad character", {"--values", "11a1"}},
+        UsageCase{"512 values", {"--values", QString(512, '1')}},
+        UsageCase{"names count", {"--names", "p q", "--values", kExample}},
+        UsageCase{"both namings", {"--letters", "--names", "p", "--values", "01"}},
+        UsageCase{"tables without json", {"--tables", "--values", "01"}},
+        UsageCase{"missing file", {"/nonexistent/function.txt"}}, UsageCase{"directory", {"/"}},
+        UsageCase{"unknown option", {"--quine", "--values", "01"}},
+        UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "--values", "01"}},
+        UsageCase{"html without a name", {"--html", "", "--values", "01"}}),
     bulex::test::ByLabel());
 
 struct BadFileCase {
@@ -302,6 +304,107 @@ INSTANTIATE_TEST_SUITE_P(
                                "3111001113p q\r\n",
                                {"--names", "u v w"},
                                "Fмднф1=(-u•-w)V(-v•w)V(u•v)"}),
+    bulex::test::ByLabel());
+
+class BulexCliHtmlTest : public BulexCliTest {
+protected:
+    QString HtmlPath() const { return dir_.filePath("process.html"); }
+    // Everything in the case's directory, hidden files too: a leftover temporary shows.
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(BulexCliHtmlTest, WritesTheWholeProcessAndPrintsTheUsualLines) {
+    const Outcome outcome = RunCli({"--html", HtmlPath(), "--values", kExample});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, RunCli({"--values", kExample}).out);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+
+    QFile file(HtmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string page = file.readAll().toStdString();
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    // The log, the first cover's rows and the map: the run's whole process is there.
+    for (const char* part : {"<pre class=\"scroll\" id=\"log\">000\n", "k:63\n</pre>",
+                             "<th class=\"c bgFFFF00\">-X3•-X1</th>",
+                             "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)\n", "data-set=\"7\""})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+}
+
+TEST_F(BulexCliHtmlTest, ReplacesAnEarlierPage) {
+    {
+        QFile old(HtmlPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+    }
+    ASSERT_EQ(RunCli({"--html", HtmlPath(), "--values", "0001"}).status, 0);
+    QFile file(HtmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+    EXPECT_FALSE(page.contains("xxx"));
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
+
+struct HtmlFailureCase {
+    const char* label;
+    const char* path;  // "" for the case's directory itself
+    const char* reason;
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const HtmlFailureCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class BulexCliHtmlFailureTest : public BulexCliHtmlTest,
+                                public ::testing::WithParamInterface<HtmlFailureCase> {};
+
+TEST_P(BulexCliHtmlFailureTest, ExitsWith2AndPrintsNothing) {
+    const QString path = *GetParam().path ? QString(GetParam().path) : dir_.path();
+    const Outcome outcome = RunCli({"--html", path, "--values", kExample});
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "bulex-cli: cannot write " + path.toStdString() + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(Entries(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BulexCliHtmlFailureTest,
+                         ::testing::Values(HtmlFailureCase{"missing directory",
+                                                           "/nonexistent/dir/process.html",
+                                                           "No such file or directory"},
+                                           HtmlFailureCase{"a directory", "", "Is a directory"}),
+                         bulex::test::ByLabel());
+
+struct NoPageCase {
+    const char* label;
+    QStringList args;
+    int status;
+};
+
+void PrintTo(const NoPageCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class BulexCliNoPageTest : public BulexCliHtmlTest,
+                           public ::testing::WithParamInterface<NoPageCase> {};
+
+TEST_P(BulexCliNoPageTest, ARunThatDoesNotEndNormallyWritesNoPage) {
+    const Outcome outcome = RunCli(QStringList{"--html", HtmlPath()} + GetParam().args);
+    EXPECT_EQ(outcome.status, GetParam().status) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(Entries(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BulexCliNoPageTest,
+    ::testing::Values(
+        NoPageCase{"refused", {"--values", "0000"}, kExitRefused},
+        NoPageCase{"run error", {"--full", "--values", "0" + QString(63, '1')}, kExitRunError},
+        NoPageCase{"bad file", {"/nonexistent/function.txt"}, kExitUsage}),
     bulex::test::ByLabel());
 
 TEST(BulexCliStdinTest, DashReadsTheFunctionFromStandardInput) {
@@ -427,7 +530,8 @@ TEST(BulexCliJsonTest, TablesHoldSixConsistentGrids) {
 TEST(BulexCliJsonTest, ManyFreeImplicantsAreSearchedToTheEnd) {
     const Outcome outcome = RunCli({"--json", "--max-forms", "3", "--values", kManyFreeImplicants});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
-    const QJsonObject report = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
     EXPECT_EQ(report["freeImplicantCount"].toInt(), 173);
     EXPECT_DOUBLE_EQ(report["combinationTotal"].toDouble(), std::ldexp(1.0, 173) - 1);
     EXPECT_EQ(report["minimalCoverCount"].toDouble(), 192);
@@ -435,7 +539,8 @@ TEST(BulexCliJsonTest, ManyFreeImplicantsAreSearchedToTheEnd) {
     EXPECT_EQ(report["complexity"].toInt(), 174);
     const QJsonArray result = report["result"].toArray();
     ASSERT_EQ(result.size(), 5);
-    EXPECT_EQ(result[3].toString(), QString::fromUtf8("Показаны первые 3 из 192 минимальных форм."));
+    EXPECT_EQ(result[3].toString(),
+              QString::fromUtf8("Показаны первые 3 из 192 минимальных форм."));
     EXPECT_EQ(result[4].toString(), QString::fromUtf8("Сложность: 174"));
 }
 
@@ -514,7 +619,7 @@ TEST(BulexCliInfoTest, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--negate", "--full", "--log", "--json", "--tables", "--letters",
-                               "--names", "--values", "FILE", "Exit status"})
+                               "--names", "--values", "--html", "FILE", "Exit status"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Outcome version = RunCli({"--version"});

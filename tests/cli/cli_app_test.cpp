@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <sstream>
 
 #include "cli/cli_failure.h"
@@ -37,6 +39,20 @@ TEST(CliAppTest, InterruptDuringARunWithoutSearchStillEndsWith130) {
     const Outcome outcome = RunInProcess({"--json", "--values", "0001"}, true);
     EXPECT_EQ(outcome.status, kExitInterrupted);
     EXPECT_EQ(outcome.out, "");
+}
+
+// The interrupt comes after the run has its result: the page must not be written either.
+TEST(CliAppTest, AnInterruptedRunWritesNoPage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath("process.html");
+    for (const char* values : {"11100111", "0001"}) {
+        EXPECT_EQ(RunInProcess({"--html", page, "--values", values}, true).status, kExitInterrupted)
+            << values;
+        EXPECT_FALSE(QFileInfo::exists(page)) << values;
+    }
+    EXPECT_EQ(RunInProcess({"--html", page, "--values", "0001"}, false).status, kExitDone);
+    EXPECT_TRUE(QFileInfo::exists(page));
 }
 
 TEST(CliAppTest, WithoutInterruptTheSameRunsEndNormally) {

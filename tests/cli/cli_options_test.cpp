@@ -25,6 +25,12 @@ TEST(CliOptionsTest, CollectsEveryFlagAndTheValues) {
     EXPECT_EQ(o.values, "0110");
     EXPECT_EQ(o.file, std::nullopt);
     EXPECT_EQ(o.naming, NamingChoice::FromInput);
+    EXPECT_EQ(o.html, std::nullopt);
+}
+
+TEST(CliOptionsTest, HtmlTakesTheFileToWrite) {
+    EXPECT_EQ(ParseCommandLine(Args({"--html", "page.html", "-"})).options.html, "page.html");
+    EXPECT_EQ(ParseCommandLine(Args({"--html=страница.html", "-"})).options.html, "страница.html");
 }
 
 TEST(CliOptionsTest, DefaultsAreOff) {
@@ -100,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"tables without json", {"--tables", "-"}, "--json"},
         UsageCase{"values missing", {"--values"}, "values"},
         UsageCase{"values twice", {"--values", "01", "--values", "10"}, "more than once"},
-        UsageCase{"unknown option", {"--frobnicate", "-"}, "frobnicate"}),
+        UsageCase{"unknown option", {"--frobnicate", "-"}, "frobnicate"},
+        UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "-"}, "more than once"},
+        UsageCase{"html without a name", {"--html", "", "-"}, "--html needs a file name"},
+        UsageCase{"html missing", {"-", "--html"}, "html"}),
     test::ByLabel());
 
 }  // namespace

@@ -1,0 +1,177 @@
+// The exported page opened by a real browser: headless Chromium reads it from disk, as a user's
+// browser would. Without Chromium (scripts/install-deps.sh installs it) the cases skip.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "common/file_replace.h"
+#include "common/html_text.h"
+#include "common/process_html.h"
+#include "engine/karnaugh_map.h"
+#include "tests/engine/recording_host.h"
+
+namespace bulex {
+namespace {
+
+constexpr const char* kChromium = "/usr/bin/chromium";
+constexpr int kBrowserTimeoutMs = 120000;
+
+struct BrowserOutcome {
+    int status = -1;  // -1 when it crashed or hung
+    std::string out;
+    std::string err;
+};
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class ProcessHtmlBrowserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo(kChromium).isExecutable())
+            GTEST_SKIP() << kChromium << " is missing; scripts/install-deps.sh installs it";
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    // The worked example's page, written to disk.
+    QString ExportWorkedExample(const std::vector<std::string>& names) {
+        run_ = test::Minimise("11100111", {}, names);
+        html_ = ProcessHtml({run_->data, run_->tables, run_->host.log, run_->host.result, 0});
+        const QString path = dir_.filePath("process.html");
+        EXPECT_EQ(ReplaceFileContents(path.toStdString(), html_), std::nullopt);
+        return path;
+    }
+
+    // Chromium with a fresh profile and home of its own, so no earlier run or user setting
+    // plays a part.
+    BrowserOutcome Browse(const QString& page, const QStringList& options) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir_.path());
+        environment.insert("XDG_CONFIG_HOME", dir_.filePath("config"));
+        environment.insert("XDG_CACHE_HOME", dir_.filePath("cache"));
+        QProcess browser;
+        browser.setProcessEnvironment(environment);
+        browser.start(kChromium, QStringList{"--headless", "--no-sandbox", "--disable-gpu",
+                                             "--user-data-dir=" + dir_.filePath("profile"),
+                                             "--enable-logging=stderr", "--v=0"} +
+                                     options + QStringList{QUrl::fromLocalFile(page).toString()});
+        BrowserOutcome outcome;
+        if (!browser.waitForStarted())
+            return outcome;
+        if (!browser.waitForFinished(kBrowserTimeoutMs)) {
+            browser.kill();
+            browser.waitForFinished();
+        }
+        if (browser.exitStatus() == QProcess::NormalExit)
+            outcome.status = browser.exitCode();
+        outcome.out = browser.readAllStandardOutput().toStdString();
+        outcome.err = browser.readAllStandardError().toStdString();
+        return outcome;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<test::RecordedRun> run_;
+    std::string html_;
+};
+
+// Lines of the browser's log that report the page's console: script errors, failed loads.
+std::vector<std::string> ConsoleLines(const std::string& log) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = log.find('\n', start);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string line = log.substr(start, end - start);
+        if (line.find(":CONSOLE") != std::string::npos)
+            lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST_F(ProcessHtmlBrowserTest, TheBrowserBuildsThePageAsWritten) {
+    const QString page = ExportWorkedExample({"<b>", "a&b", "\"q\""});
+    const BrowserOutcome outcome = Browse(page, {"--dump-dom"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(ConsoleLines(outcome.err), std::vector<std::string>{});
+    const std::string& dom = outcome.out;
+
+    std::size_t last = 0;
+    for (const char* heading : {"Таблица истинности", "Склеивание", "Квайна", "Квайна-Мак-Класки",
+                                "Неопределённых коэффициентов", "Результат", "Карта Карно"}) {
+        const std::size_t at = dom.find(std::string("<h2>") + heading + "</h2>", last);
+        EXPECT_NE(at, std::string::npos) << heading << " after the previous heading";
+        last = at == std::string::npos ? last : at;
+    }
+    // The parser kept every table and cell where they were written: nothing was moved out of
+    // a table or dropped.
+    for (const char* tag : {"<table", "<tr", "<td", "<th>", "<th ", "<pre", "<section"})
+        EXPECT_EQ(Count(dom, tag), Count(html_, tag)) << tag;
+    EXPECT_NE(dom.find("<th class=\"c\">-&lt;b&gt;•-a&amp;b•-\"q\"<br>#0</th>"), std::string::npos)
+        << "a two-line column header of the Quine cover table";
+    EXPECT_NE(dom.find("<td class=\"c s\">-&lt;b&gt;•-a&amp;b•-\"q\"</td>"), std::string::npos)
+        << "a struck term of the gluing table";
+    EXPECT_EQ(dom.find("<b>"), std::string::npos) << "a typed name became markup";
+
+    const std::size_t svg = dom.find("<svg");
+    ASSERT_NE(svg, std::string::npos);
+    EXPECT_LT(dom.rfind("<div class=\"map\">", svg), svg);
+    EXPECT_EQ(Count(dom.substr(svg), "data-set=\""), 8u);
+}
+
+// The exact colours of the page, as the browser paints them.
+std::size_t PixelsOf(const QImage& image, QRgb colour) {
+    std::size_t count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    }
+    return count;
+}
+
+QRgb Painted(Rgb colour) {
+    return qRgb(colour.r, colour.g, colour.b);
+}
+
+TEST_F(ProcessHtmlBrowserTest, HighlightedRowsShowYellowAndTheMapItsCoverColours) {
+    const QString page = ExportWorkedExample({});
+    const QString shot = dir_.filePath("page.png");
+    const BrowserOutcome outcome =
+        Browse(page, {"--hide-scrollbars", "--window-size=1280,4000", "--screenshot=" + shot});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+
+    // Three rows of three cover tables, each some hundreds of pixels wide.
+    EXPECT_GT(PixelsOf(image, qRgb(0xFF, 0xFF, 0x00)), 9u * 4000u) << "the yellow rows";
+    // Each implicant of the first cover fills two cells of the map.
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GT(PixelsOf(image, Painted(FillColour(ImplicantColour(i)))), 2u * 1500u)
+            << "implicant " << i + 1;
+    }
+    EXPECT_EQ(PixelsOf(image, Painted(FillColour(ImplicantColour(3)))), 0u)
+        << "a colour the cover does not use";
+}
+
+}  // namespace
+}  // namespace bulex
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // QProcess wants one
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
