@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/utf8_text.h"
@@ -99,26 +101,25 @@ void AppendAttribute(std::string& out, std::string_view name, int value) {
     out += '"';
 }
 
-void AppendRect(std::string& out, int x, int y, int width, int height, std::string_view rest) {
-    out += "<rect";
-    AppendAttribute(out, "x", x);
-    AppendAttribute(out, "y", y);
-    AppendAttribute(out, "width", width);
-    AppendAttribute(out, "height", height);
+// An empty element with its integer geometry first and the `rest` of its attributes after.
+void AppendShape(std::string& out, std::string_view tag,
+                 std::initializer_list<std::pair<std::string_view, int>> geometry,
+                 std::string_view rest) {
+    out += '<';
+    out += tag;
+    for (const auto& [name, value] : geometry)
+        AppendAttribute(out, name, value);
     out += ' ';
     out += rest;
     out += "/>";
 }
 
+void AppendRect(std::string& out, int x, int y, int width, int height, std::string_view rest) {
+    AppendShape(out, "rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, rest);
+}
+
 void AppendLine(std::string& out, int x1, int y1, int x2, int y2, std::string_view rest) {
-    out += "<line";
-    AppendAttribute(out, "x1", x1);
-    AppendAttribute(out, "y1", y1);
-    AppendAttribute(out, "x2", x2);
-    AppendAttribute(out, "y2", y2);
-    out += ' ';
-    out += rest;
-    out += "/>";
+    AppendShape(out, "line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, rest);
 }
 
 // `rest` holds the anchor, size and colour attributes; the text is escaped here.
