@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, where they are missing.
+# Installs the Debian packages the build needs, and those given as arguments, where they are
+# missing.
 set -euo pipefail
 
 # Fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display and a
-# key sender for the test that answers a second copy's message; Chromium, in which the export
-# test renders the exported process page.
+# key sender for the test that answers a second copy's message.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
-    fonts-dejavu-core fonts-liberation xvfb xauth xdotool chromium "$@")
+    fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds Булекс and draws its windows offscreen into docs/ (or the directory given): the main
-# window after a minimisation, and the names, options, help and about windows. Where Chromium
+# window after a minimisation, the names, options, help and about windows, the process window
+# and the Karnaugh map window. Where Chromium
 # is installed, also the exported process page of the worked example and of 8 arguments.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}
 out=${1:-$root/docs}
-"$root/scripts/install-deps.sh"
+# Chromium photographs the exported process page.
+"$root/scripts/install-deps.sh" chromium
 "$root/scripts/build.sh"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$build/bin/ui_screenshots" "$out"

@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}
-"$root/scripts/install-deps.sh"
+# Chromium: the export test renders the exported process page in it.
+"$root/scripts/install-deps.sh" chromium
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
