@@ -1,7 +1,6 @@
 #include "function_file_io.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <fstream>
 
 #include "common/function_file.h"
@@ -25,21 +24,6 @@ std::string FunctionFileBytes(const FunctionFileContent& content) {
     if (std::optional<std::string> encoded = EncodeWindows1251(text))
         return *encoded;
     return text;
-}
-
-std::optional<QString> WriteFileAtomically(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 
 std::optional<std::string> ReadFirstLine(const QString& path) {

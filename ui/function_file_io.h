@@ -20,10 +20,6 @@ struct FunctionFileContent {
 // Windows-1251 when the code page holds every character, else UTF-8.
 std::string FunctionFileBytes(const FunctionFileContent& content);
 
-// Replaces the file at `path` by `bytes` in one step, so that a failure leaves the old file
-// whole. The reason of a failure, or nullopt on success.
-std::optional<QString> WriteFileAtomically(const QString& path, const std::string& bytes);
-
 // The raw first line of the file at `path`; nullopt when it cannot be read.
 std::optional<std::string> ReadFirstLine(const QString& path);
 

@@ -334,21 +334,26 @@ void MainWindow::ShowKarnaugh() {
     karnaugh_->activateWindow();
 }
 
+std::optional<std::size_t> MainWindow::ChosenCover() const {
+    const int chosen = Combo1_->currentIndex();
+    if (!runValid_ || chosen < 0 ||
+        static_cast<std::size_t>(chosen) >= runData_.minimalCovers.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen);
+}
+
 void MainWindow::UpdateKarnaugh() {
     if (!karnaugh_ || model_.Table().Rows() == 0)
         return;
     const TruthTable& table = model_.Table();
     const std::vector<std::string> names = table.HeaderNames();
     std::vector<char> values = TableValues(table);
-    const int chosen = Combo1_->currentIndex();
-    const bool coverChosen = runValid_ && chosen >= 0 &&
-                             static_cast<std::size_t>(chosen) < runData_.minimalCovers.size() &&
-                             runData_.n == table.ArgumentCount();
-    if (coverChosen && RunValues(runData_) == values) {
-        karnaugh_->ShowMap(CoverMap(runData_, static_cast<std::size_t>(chosen), names), false);
+    const std::optional<std::size_t> chosen = ChosenCover();
+    if (chosen && RunValues(runData_) == values) {
+        karnaugh_->ShowMap(CoverMap(runData_, *chosen, names), false);
         return;
     }
-    karnaugh_->ShowMap(ValuesMap(names, std::move(values)), coverChosen);
+    karnaugh_->ShowMap(ValuesMap(names, std::move(values)), chosen.has_value());
 }
 
 void MainWindow::ShowOptions() {
@@ -572,9 +577,14 @@ void MainWindow::Save() {
     const std::string bytes =
         FunctionFileBytes({model_.Table(), namingMode_,
                            names_ ? names_->Text().toStdString() : std::string(), resultText_});
-    if (const std::optional<QString> reason = WriteFileAtomically(*path, bytes)) {
-        ShowMessage("Функция не сохранена: не удалось записать файл\r\n" + *path + "\r\n" +
-                    *reason);
+    WriteFile(*path, bytes, "Функция не сохранена");
+}
+
+void MainWindow::WriteFile(const QString& path, std::string_view bytes, const QString& failure) {
+    // Replaced in one step: a failure leaves the old file whole.
+    if (const std::optional<std::string> reason =
+            ReplaceFileContents(QFile::encodeName(path).toStdString(), bytes)) {
+        ShowMessage(failure + ": не удалось записать файл\r\n" + path + "\r\n" + FromUtf8(*reason));
     }
 }
 
@@ -621,18 +631,11 @@ void MainWindow::ExportProcess() {
     const std::optional<QString> path = services_.files->ExportPath(this);
     if (!path)
         return;
-    const int chosen = Combo1_->currentIndex();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string page =
-        ProcessHtml({runData_, processTables_, host_->LogText(), runResult_,
-                     chosen >= 0 ? static_cast<std::size_t>(chosen) : std::size_t{0}});
-    const std::optional<std::string> failure =
-        ReplaceFileContents(QFile::encodeName(*path).toStdString(), page);
+    const std::string page = ProcessHtml(
+        {runData_, processTables_, host_->LogText(), runResult_, ChosenCover().value_or(0)});
     QApplication::restoreOverrideCursor();
-    if (failure) {
-        ShowMessage("Процесс не экспортирован: не удалось записать файл\r\n" + *path + "\r\n" +
-                    FromUtf8(*failure));
-    }
+    WriteFile(*path, page, "Процесс не экспортирован");
 }
 
 }  // namespace bulex::ui

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
@@ -125,6 +127,10 @@ private:
     void Reactivate();
     void ShowMessage(const QString& text);
     void HighlightChosenCover(int index);
+    // Replaces the file at `path` by `bytes`; a failure is shown as `failure` and the reason.
+    void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
+    // The cover chosen in the lists, while the last run's covers are there to choose from.
+    std::optional<std::size_t> ChosenCover() const;
     // Redraws the map window, when there is one, from the table and the chosen cover.
     void UpdateKarnaugh();
 
