@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/function_lists.h"
-#include "engine/gluing.h"
 #include "engine/index_grouping.h"
+#include "glued_function.h"
 #include "recording_host.h"
 
 namespace bulex {
@@ -21,22 +20,12 @@ using test::TermStrings;
 using Lines = std::vector<std::string>;
 
 // Gluing, index grouping and absorption, as the run calls them.
-struct AbsorptionStage {
-    test::RecordingHost host;
-    ProgressBar bar{host};
-    RunData data;
-    ProcessTables tables;
+struct AbsorptionStage : test::GluedFunction {
     std::string gluingLog;
 
     explicit AbsorptionStage(std::string_view values,
-                             GluingOutputMode mode = GluingOutputMode::Short, char target = '1') {
-        data.targetValue = target;
-        data.gluingMode = mode;
-        BuildFunctionLists(TableOf(values), data);
-        RunParams params;
-        params.gluingMode = mode;
-        params.negate = target == '0';
-        GlueTerms(data, tables, host, bar, params);
+                             GluingOutputMode mode = GluingOutputMode::Short, char target = '1')
+        : GluedFunction(values, mode, target) {
         GroupGluingColumns(data, tables);
         gluingLog = host.log;
         host.stageLabels.clear();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/function_lists.h"
+#include "glued_function.h"
 #include "recording_host.h"
 
 namespace bulex {
@@ -22,20 +22,10 @@ using test::TermStrings;
 using Columns = std::vector<std::vector<std::string>>;
 
 // Gluing alone, on the lists built from a literal truth table.
-struct GluingStage {
-    test::RecordingHost host;
-    ProgressBar bar{host};
-    RunData data;
-    ProcessTables tables;
-
+struct GluingStage : test::GluedFunction {
     explicit GluingStage(std::string_view values, GluingOutputMode mode = GluingOutputMode::Short,
-                         std::vector<std::string> names = {}) {
-        data.gluingMode = mode;
-        BuildFunctionLists(TableOf(values, std::move(names)), data);
-        RunParams params;
-        params.gluingMode = mode;
-        GlueTerms(data, tables, host, bar, params);
-    }
+                         std::vector<std::string> names = {})
+        : GluedFunction(values, mode, '1', std::move(names)) {}
 
     Columns DataColumns() const {
         Columns columns;

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/function_lists.h"
-#include "engine/gluing.h"
+#include "glued_function.h"
 #include "recording_host.h"
 
 namespace bulex {
@@ -21,23 +20,13 @@ using Lines = std::vector<std::string>;
 const std::string kSep = "-------";
 
 // Gluing, then index grouping; keeps Grid11 and the row count as gluing left them.
-struct GroupingStage {
-    test::RecordingHost host;
-    ProgressBar bar{host};
-    RunData data;
-    ProcessTables tables;
+struct GroupingStage : test::GluedFunction {
     Grid grid11BeforeGrouping;
     int rowsBeforeGrouping = 0;
 
     GroupingStage(std::string_view values, char target,
-                  GluingOutputMode mode = GluingOutputMode::Short) {
-        data.targetValue = target;
-        data.gluingMode = mode;
-        BuildFunctionLists(TableOf(values), data);
-        RunParams params;
-        params.gluingMode = mode;
-        params.negate = target == '0';
-        GlueTerms(data, tables, host, bar, params);
+                  GluingOutputMode mode = GluingOutputMode::Short)
+        : GluedFunction(values, mode, target) {
         grid11BeforeGrouping = tables.Grid11;
         rowsBeforeGrouping = tables.Grid21.Rows();
         GroupGluingColumns(data, tables);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/function_lists.h"
+#include "engine/gluing.h"
+#include "engine/process_tables.h"
+#include "engine/progress_bar.h"
+#include "engine/run_data.h"
+#include "recording_host.h"
+
+namespace bulex::test {
+
+// A literal truth table's function lists and gluing, as the run builds them; the tests of the
+// stages after gluing carry on from here.
+struct GluedFunction {
+    RecordingHost host;
+    ProgressBar bar{host};
+    RunData data;
+    ProcessTables tables;
+
+    explicit GluedFunction(std::string_view values, GluingOutputMode mode = GluingOutputMode::Short,
+                           char target = '1', std::vector<std::string> names = {}) {
+        data.targetValue = target;
+        data.gluingMode = mode;
+        BuildFunctionLists(TableOf(values, std::move(names)), data);
+        RunParams params;
+        params.gluingMode = mode;
+        params.negate = target == '0';
+        GlueTerms(data, tables, host, bar, params);
+    }
+};
+
+}  // namespace bulex::test
