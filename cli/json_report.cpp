@@ -53,8 +53,11 @@ QJsonObject RunReport(const RunData& data, const RunTexts& texts) {
     report["combinationTotal"] =
         data.combinationTotal ? QJsonValue(*data.combinationTotal) : QJsonValue(QJsonValue::Null);
     report["minimalCovers"] = covers;
-    // Exact as a JSON number up to 2^53; larger counts are beyond any listing anyway.
-    report["minimalCoverCount"] = static_cast<double>(data.minimalCoverCount);
+    // Digits, since JSON readers hold numbers as doubles and would lose those above 2^53.
+    report["minimalCoverCount"] = data.minimalCoverCount
+                                      ? QJsonValue(Utf8(CountText(*data.minimalCoverCount)))
+                                      : QJsonValue(QJsonValue::Null);
+    report["minimalCoverCountKnown"] = data.minimalCoverCount.has_value();
     report["complexity"] = data.minimalComplexity;
     report["result"] = StringArray(texts.result);
     report["log"] = StringArray(texts.log);

@@ -18,6 +18,7 @@ struct RunTexts {
 
 // The run's data as one object: arguments, names, target, gluingMode, primeImplicants, core,
 // freeImplicantCount, openSetCount, combinationTotal (null without a search), minimalCovers,
+// minimalCoverCount (decimal digits, null when not counted), minimalCoverCountKnown,
 // complexity, result and log. Implicants are numbered from 1, as the user sees them.
 QJsonObject RunReport(const RunData& data, const RunTexts& texts);
 

@@ -302,7 +302,7 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     } catch (const SearchStopped&) {
         return std::nullopt;
     }
-    data.minimalCoverCount = result.count;
+    data.minimalCoverCount = CoverCount(static_cast<unsigned long>(result.count));
     std::vector<CoverRow> fullCovers;
     for (const auto& positions : result.listed)
         fullCovers.push_back(FullCover(data, positions));

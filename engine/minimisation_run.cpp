@@ -83,7 +83,7 @@ private:
             fullCovers = std::move(*searched);
         }
         if (data_.openSetCount == 0)
-            data_.minimalCoverCount = 1;
+            data_.minimalCoverCount = CoverCount(1);
         SelectMinimalCovers(data_, fullCovers, host_);
         WriteResult(data_, host_, bar_);
         return NormalEnding();

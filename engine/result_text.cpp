@@ -49,9 +49,12 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
         host.AddCoverItem(item);
         data.coverItems.push_back(std::move(item));
     }
-    if (data.minimalCoverCount > static_cast<std::uint64_t>(covers)) {
+    if (!data.minimalCoverCount) {
+        resultText += "Показаны первые " + std::to_string(covers) +
+                      " минимальных форм; их общее число не подсчитано.\r\n";
+    } else if (*data.minimalCoverCount > covers) {
         resultText += "Показаны первые " + std::to_string(covers) + " из " +
-                      std::to_string(data.minimalCoverCount) + " минимальных форм.\r\n";
+                      CountText(*data.minimalCoverCount) + " минимальных форм.\r\n";
     }
     host.AppendResult(resultText + "Сложность: " + std::to_string(data.minimalComplexity) + "\r\n");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cover_count.h"
 #include "term.h"
 
 namespace bulex {
@@ -44,7 +45,9 @@ struct RunData {
 
     std::optional<double> combinationTotal;  // 2^K - 1 when a search ran
     std::vector<CoverRow> minimalCovers;     // the listed ones, rows of prime-implicant flags
-    std::uint64_t minimalCoverCount = 0;     // all of them, listed or not
+    // All of them, listed or not; nullopt when they could not be counted within the memory
+    // budget (the listed ones and their complexity are exact all the same).
+    std::optional<CoverCount> minimalCoverCount;
     int minimalComplexity = 0;
     std::vector<std::string> coverItems;  // the formula of each minimal cover
 };
@@ -52,9 +55,9 @@ struct RunData {
 struct RunParams {
     GluingOutputMode gluingMode = GluingOutputMode::Short;
     bool negate = false;  // minimise the negation: TargetValue "0"
-    // Full gluing output grows doubly exponentially; past this estimate the run ends with
-    // "Out of memory" instead of exhausting the machine.
-    std::size_t memoryBudgetBytes = std::size_t{512} << 20;
+    // The whole run's memory: gluing, tables, search and listing. Past it the run ends with
+    // "Out of memory", or the search leaves its count of the minimal covers unfinished.
+    std::size_t memoryBudgetBytes = std::size_t{1} << 30;
     // Functions of many arguments can have hundreds of thousands of minimal forms; this many
     // are listed (0: all), and all are counted.
     std::size_t maxListedCovers = 1000;

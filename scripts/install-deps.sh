@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display and a
 # key sender for the test that answers a second copy's message.
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev libgmp-dev
     fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()

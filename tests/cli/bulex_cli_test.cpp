@@ -436,6 +436,7 @@ TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
                              "combinationTotal",
                              "minimalCovers",
                              "minimalCoverCount",
+                             "minimalCoverCountKnown",
                              "complexity",
                              "result",
                              "log"};
@@ -534,7 +535,7 @@ TEST(BulexCliJsonTest, ManyFreeImplicantsAreSearchedToTheEnd) {
         QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
     EXPECT_EQ(report["freeImplicantCount"].toInt(), 173);
     EXPECT_DOUBLE_EQ(report["combinationTotal"].toDouble(), std::ldexp(1.0, 173) - 1);
-    EXPECT_EQ(report["minimalCoverCount"].toDouble(), 192);
+    EXPECT_EQ(report["minimalCoverCount"].toString(), "192");
     EXPECT_EQ(report["minimalCovers"].toArray().size(), 3);
     EXPECT_EQ(report["complexity"].toInt(), 174);
     const QJsonArray result = report["result"].toArray();

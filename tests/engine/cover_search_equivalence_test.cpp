@@ -68,7 +68,7 @@ void Compare(const TruthTable& table, bool negate, Tally& tally) {
 
     ASSERT_EQ(data.minimalComplexity, reference.minimalComplexity);
     ASSERT_EQ(data.minimalCovers, reference.minimalCovers);
-    ASSERT_EQ(data.minimalCoverCount, reference.minimalCovers.size());
+    ASSERT_EQ(data.minimalCoverCount, CoverCount(static_cast<unsigned long>(reference.minimalCovers.size())));
 
     ++tally.compared;
     tally.severalBatches += data.freeImplicantCount >= 16;

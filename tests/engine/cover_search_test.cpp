@@ -356,7 +356,7 @@ TEST(CoverSearchTest, CountBeyondTheFactorialRangeIsNoFailure) {
     const auto covers = SearchMinimalCovers(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(covers->size(), 171u);  // every lone term covers the one open set
-    EXPECT_EQ(data.minimalCoverCount, 171u);
+    EXPECT_EQ(data.minimalCoverCount, CoverCount(171));
     EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:2.99315535325369E+51"}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"write:171", "start", "read"}));
 }
@@ -370,7 +370,7 @@ TEST(CoverSearchTest, ListsTheFirstCoversAndCountsThemAll) {
     ASSERT_EQ(covers->size(), 5u);
     for (std::size_t c = 0; c < 5; ++c)
         EXPECT_EQ((*covers)[c], Members(16, {15 - c})) << c;  // from the last position up
-    EXPECT_EQ(data.minimalCoverCount, 16u);
+    EXPECT_EQ(data.minimalCoverCount, CoverCount(16));
 }
 
 // The same data with one more prime implicant, in the core, after the free ones.
@@ -418,7 +418,7 @@ TEST(CoverSearchTest, BatchesDropTiesOfALoneConjunctionBesideACore) {
         EXPECT_EQ(reference.minimalCovers.size(), c.listed) << c.name;
         EXPECT_EQ(c.data.minimalCovers, reference.minimalCovers) << c.name;
         EXPECT_EQ(c.data.minimalComplexity, reference.minimalComplexity) << c.name;
-        EXPECT_EQ(c.data.minimalCoverCount, c.listed) << c.name;
+        EXPECT_EQ(c.data.minimalCoverCount, CoverCount(static_cast<unsigned long>(c.listed))) << c.name;
     }
 }
 

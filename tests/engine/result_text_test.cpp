@@ -94,7 +94,7 @@ TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
               "Показаны первые 1 из 2 минимальных форм.\r\n"
               "Сложность: 9\r\n");
     EXPECT_EQ(run->host.coverItems, (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"}));
-    EXPECT_EQ(run->data.minimalCoverCount, 2u);
+    EXPECT_EQ(run->data.minimalCoverCount, CoverCount(2));
 }
 
 TEST(ResultTextTest, NegatedWorkedExample) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+
+#include "run_error.h"
+
+namespace bulex {
+
+// The run's one memory bound. The structures that grow (term lists, search tables, memo
+// tables) charge what they take and release it when they let it go, so that no input makes
+// the program grow until the system stops it.
+class MemoryBudget {
+public:
+    explicit MemoryBudget(std::size_t limitBytes) : limit_(limitBytes) {}
+
+    std::size_t Limit() const { return limit_; }
+    std::size_t Used() const { return used_; }
+    std::size_t Left() const { return limit_ - used_; }
+
+    // Charges `bytes` when they fit; false, with nothing charged, when they do not.
+    bool TryCharge(std::size_t bytes) {
+        if (bytes > Left())
+            return false;
+        used_ += bytes;
+        return true;
+    }
+    // Charges `bytes`, or throws the "Out of memory" RunError when they do not fit.
+    void Charge(std::size_t bytes) {
+        if (!TryCharge(bytes))
+            throw OutOfMemoryError();
+    }
+    void Release(std::size_t bytes) { used_ -= bytes < used_ ? bytes : used_; }
+
+private:
+    std::size_t limit_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace bulex
