@@ -57,6 +57,7 @@ TEST(ResultTextTest, OneFormulaPerCoverThenTheComplexity) {
             data.primeImplicants.push_back(TermOf(s));
         data.minimalCovers = c.covers;
         data.minimalComplexity = c.complexity;
+        data.minimalCoverCount = CoverCount(static_cast<unsigned long>(c.covers.size()));
         RecordingHost host;
         host.result = "earlier run\r\n";
         ProgressBar bar(host);
