@@ -277,7 +277,8 @@ CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
 }  // namespace
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar, std::size_t listLimit) {
+                                                         ProgressBar& bar, std::size_t listLimit,
+                                                         MemoryBudget&, StopCheck&) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
         host.WriteStatusLine(std::to_string(k));  // also replaces a stale stop request

@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "memory_budget.h"
 #include "progress_bar.h"
 #include "run_data.h"
+#include "stop_check.h"
 
 namespace bulex {
 
@@ -16,8 +18,10 @@ namespace bulex {
 // and sets data.minimalCoverCount to their exact number; nullopt when a stop request
 // ("cancel") was read from the status file, about every 100 ms of work. With K > 10 it first
 // writes K to the status file and starts the stop program.
+// The search's tables charge `budget`; where the count does not fit, it is left unknown.
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar, std::size_t listLimit);
+                                                         ProgressBar& bar, std::size_t listLimit,
+                                                         MemoryBudget& budget, StopCheck& stop);
 
 // The covers among fullCovers whose complexity, core included, is least: fills
 // data.minimalCovers and data.minimalComplexity.

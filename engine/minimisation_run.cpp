@@ -11,9 +11,11 @@
 #include "function_lists.h"
 #include "gluing.h"
 #include "index_grouping.h"
+#include "memory_budget.h"
 #include "progress_bar.h"
 #include "result_text.h"
 #include "run_error.h"
+#include "stop_check.h"
 
 namespace bulex {
 
@@ -25,12 +27,21 @@ class Run {
 public:
     Run(const TruthTable& table, const RunParams& params, RunHost& host, RunData& data,
         ProcessTables& tables)
-        : table_(table), params_(params), host_(host), data_(data), tables_(tables), bar_(host) {}
+        : table_(table),
+          params_(params),
+          host_(host),
+          data_(data),
+          tables_(tables),
+          bar_(host),
+          budget_(params.memoryBudgetBytes),
+          stop_(host) {}
 
     RunEnding Execute() {
         host_.SetBusyPointer(true);
         try {
             return Stages();
+        } catch (const SearchStopped&) {
+            return AbandonedEnding();
         } catch (const RunError& error) {
             return ErrorEnding(error.Number(), error.Description());
         } catch (const std::bad_alloc&) {
@@ -77,7 +88,7 @@ private:
                 fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
-            auto searched = SearchMinimalCovers(data_, host_, bar_, params_.maxListedCovers);
+            auto searched = SearchMinimalCovers(data_, host_, bar_, params_.maxListedCovers, budget_, stop_);
             if (!searched)
                 return AbandonedEnding();
             fullCovers = std::move(*searched);
@@ -134,6 +145,8 @@ private:
     RunData& data_;
     ProcessTables& tables_;
     ProgressBar bar_;
+    MemoryBudget budget_;  // shared by every stage
+    StopCheck stop_;       // every stage polls it
 };
 
 }  // namespace

@@ -20,6 +20,14 @@ using test::RecordingHost;
 using test::TermOf;
 using Lines = std::vector<std::string>;
 
+// The search with a budget and a stop check of its own, as a run gives it.
+std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, ProgressBar& bar,
+                                            std::size_t listLimit) {
+    MemoryBudget budget(std::size_t{1} << 30);
+    StopCheck stop(host);
+    return SearchMinimalCovers(data, host, bar, listLimit, budget, stop);
+}
+
 std::vector<Term> Terms(const Lines& strings) {
     std::vector<Term> terms;
     for (const auto& s : strings)
@@ -173,7 +181,7 @@ TEST(CoverSearchTest, CombinationsRunFromTheLastPosition) {
     RunData data = FreeData({"1xx", "x1x", "xx1"}, {{1, 1}, {1, 1}, {1, 1}});
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar, 0);
+    const auto covers = Search(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, (std::vector<CoverRow>{Members(3, {2}), Members(3, {1}), Members(3, {0})}));
     EXPECT_EQ(data.combinationTotal, 7.0);
@@ -193,7 +201,7 @@ TEST(CoverSearchTest, CoreIsAddedToEveryCandidate) {
     data.reducedMatrix = {{1}, {1}};
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar, 0);
+    const auto covers = Search(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, (std::vector<CoverRow>{{1, 0, 1, 1}, {1, 1, 1, 0}}));
 }
@@ -203,7 +211,7 @@ TEST(CoverSearchTest, OnlyCoveringCombinationsOfLeastComplexityAreKept) {
     RunData data = FreeData({"10x", "xx1", "x0x"}, {{1, 1, 0}, {0, 0, 1}, {1, 1, 1}});
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar, 0);
+    const auto covers = Search(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, std::vector<CoverRow>{Members(3, {2})});
 }
@@ -295,7 +303,7 @@ TEST(CoverSearchTest, StopProgramOnlyBeyondTenFreeImplicants) {
         RunData data = SingleLiteralData(c.k);
         RecordingHost host;
         ProgressBar bar(host);
-        ASSERT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value()) << c.k;
+        ASSERT_TRUE(Search(data, host, bar, 0).has_value()) << c.k;
         EXPECT_EQ(host.events, c.events) << c.k;
     }
 }
@@ -305,7 +313,7 @@ TEST(CoverSearchTest, StopRequestEndsTheSearch) {
     RecordingHost host;
     host.statusScript = {std::string("cancel")};
     ProgressBar bar(host);
-    EXPECT_FALSE(SearchMinimalCovers(data, host, bar, 0).has_value());
+    EXPECT_FALSE(Search(data, host, bar, 0).has_value());
     EXPECT_EQ(host.statusReads, 1);
     EXPECT_EQ(bar.Value(), bar.Maximum());  // the work was done when the request was read
 }
@@ -317,7 +325,7 @@ TEST(CoverSearchTest, AStaleStopRequestDoesNotStopTheNextSearch) {
     RecordingHost host;
     host.statusScript = {std::string("cancel")};
     ProgressBar bar(host);
-    EXPECT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value());
+    EXPECT_TRUE(Search(data, host, bar, 0).has_value());
     EXPECT_EQ(host.events, (std::vector<std::string>{"read", "write:finished", "read"}));
 }
 
@@ -327,7 +335,7 @@ TEST(CoverSearchTest, OnlyTheExactLineCancels) {
         RecordingHost host;
         host.statusScript = {std::string(line)};
         ProgressBar bar(host);
-        EXPECT_TRUE(SearchMinimalCovers(data, host, bar, 0).has_value()) << line;
+        EXPECT_TRUE(Search(data, host, bar, 0).has_value()) << line;
     }
 }
 
@@ -337,14 +345,14 @@ TEST(CoverSearchTest, FailuresOfTheStatusFileAndTheStopProgramAreRunErrors) {
         RecordingHost host;
         host.statusDefault = std::nullopt;
         ProgressBar bar(host);
-        EXPECT_THROW(SearchMinimalCovers(data, host, bar, 0), RunError);
+        EXPECT_THROW(Search(data, host, bar, 0), RunError);
     }
     {
         RunData data = SingleLiteralData(11);
         RecordingHost host;
         host.stopProgramStarts = false;
         ProgressBar bar(host);
-        EXPECT_THROW(SearchMinimalCovers(data, host, bar, 0), RunError);
+        EXPECT_THROW(Search(data, host, bar, 0), RunError);
         EXPECT_EQ(host.events, (std::vector<std::string>{"write:11", "start"}));
     }
 }
@@ -353,7 +361,7 @@ TEST(CoverSearchTest, CountBeyondTheFactorialRangeIsNoFailure) {
     RunData data = ManyLoneMinterms();
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar, 0);
+    const auto covers = Search(data, host, bar, 0);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(covers->size(), 171u);  // every lone term covers the one open set
     EXPECT_EQ(data.minimalCoverCount, CoverCount(171));
@@ -365,7 +373,7 @@ TEST(CoverSearchTest, ListsTheFirstCoversAndCountsThemAll) {
     RunData data = SingleLiteralData(16);
     RecordingHost host;
     ProgressBar bar(host);
-    const auto covers = SearchMinimalCovers(data, host, bar, 5);
+    const auto covers = Search(data, host, bar, 5);
     ASSERT_TRUE(covers.has_value());
     ASSERT_EQ(covers->size(), 5u);
     for (std::size_t c = 0; c < 5; ++c)
