@@ -420,7 +420,7 @@ TEST(CoverSearchTest, BatchesDropTiesOfALoneConjunctionBesideACore) {
         ProgressBar bar(host);
         const auto expected = ReferenceSearchMinimalCovers(reference, host, bar);
         SelectMinimalCovers(reference, *expected, host);
-        const auto covers = SearchMinimalCovers(c.data, host, bar, 0);
+        const auto covers = Search(c.data, host, bar, 0);
         ASSERT_TRUE(covers.has_value()) << c.name;
         SelectMinimalCovers(c.data, *covers, host);
         EXPECT_EQ(reference.minimalCovers.size(), c.listed) << c.name;
