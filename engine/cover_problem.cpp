@@ -74,8 +74,8 @@ std::size_t Index(int i) {
 
 class Reduction {
 public:
-    Reduction(const CoverProblem& problem, CoverComponent part)
-        : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets) {}
+    Reduction(const CoverProblem& problem, CoverComponent part, Ties ties)
+        : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets), ties_(ties) {}
 
     ReducedCoverProblem Run() {
         // The costly comparison of sets runs only once the cheap reductions have settled.
@@ -119,7 +119,9 @@ private:
     }
 
     // A row covering nothing still open, or whose open sets a strictly cheaper row covers
-    // too, is in no cover of least cost. Rows of equal cost stay: their covers tie.
+    // too, is in no cover of least cost. Rows of equal cost stay where their covers tie; where
+    // they do not matter, a row goes when one as cheap covers more, or the same and comes
+    // first, so that of equal rows the first stays.
     bool DropUselessRows() {
         std::vector<int> rows;
         rows_.ForEach([&rows](int r) { rows.push_back(r); });
@@ -134,9 +136,12 @@ private:
             const int cost = problem_.rowCost[Index(rows[a])];
             bool useless = covers[a].none();
             for (std::size_t b = 0; b < rows.size() && !useless; ++b) {
-                if (problem_.rowCost[Index(rows[b])] >= cost)
+                const int other = problem_.rowCost[Index(rows[b])];
+                if (other > cost || (other == cost && ties_ == Ties::Keep))
                     break;  // cheaper rows come first
-                useless = (covers[a] & ~covers[b]).none();
+                if (b == a || (covers[a] & ~covers[b]).any())
+                    continue;
+                useless = other < cost || covers[a] != covers[b] || b < a;
             }
             if (useless) {
                 rows_.Reset(rows[a]);
@@ -215,13 +220,15 @@ private:
     const CoverProblem& problem_;
     RowSet rows_;
     OpenSets sets_;
+    Ties ties_;
     ReducedCoverProblem result_;
 };
 
 }  // namespace
 
-ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part) {
-    return Reduction(problem, std::move(part)).Run();
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part,
+                                       Ties ties) {
+    return Reduction(problem, std::move(part), ties).Run();
 }
 
 }  // namespace bulex

@@ -62,7 +62,8 @@ struct CoverComponent {
 
 // A part after the reductions that keep every cover of least cost: rows that alone cover
 // some set are forced; rows that can be in no cover of least cost are dropped; sets implied by
-// others are dropped; what remains falls apart into independent components.
+// others are dropped; what remains falls apart into independent components. Where only the
+// least cost matters, rows that another row as cheap covers as well go too.
 struct ReducedCoverProblem {
     bool feasible = true;     // false when some set has no row left
     std::vector<int> forced;  // positions in every cover of least cost, ascending
@@ -70,7 +71,9 @@ struct ReducedCoverProblem {
     std::vector<CoverComponent> components;
 };
 
-ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part);
+enum class Ties { Keep, Drop };
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part,
+                                       Ties ties = Ties::Keep);
 
 // The whole table as one part.
 CoverComponent WholeProblem(const CoverProblem& problem);

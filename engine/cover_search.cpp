@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <limits>
 
+#include "combination_number.h"
 #include "cover_complexity.h"
 #include "cover_problem.h"
-#include "family_diagram.h"
+#include "cover_counting.h"
+#include "cover_listing.h"
 #include "optimal_covers.h"
 #include "run_error.h"
 #include "search_monitor.h"
@@ -48,44 +50,27 @@ CoverProblem MakeCoverProblem(const RunData& data) {
     return CoverProblem(std::move(rowCovers), std::move(rowCost), allOpen);
 }
 
-// Reads the status file about every 100 ms of search work, re-shows the main window and
-// moves the progress bar.
-class StatusPolling : public SearchMonitor {
+// The search's share of the bar: the least cost, the count, then the listing, each moving
+// forwards only.
+class SearchProgress {
 public:
-    StatusPolling(RunHost& host, ProgressBar& bar) : host_(host), bar_(bar) {
+    SearchProgress(ProgressBar& bar, StopCheck& stop) : bar_(bar), stop_(stop) {
         bar_.SetMaximum(kProgressSteps + 1);
         bar_.SetValue(1);
+        stop_.SetOnCheck([this] { Show(); });
     }
+    ~SearchProgress() { stop_.SetOnCheck(nullptr); }
 
-    void Poll() override {
-        if (++calls_ % 256 != 0)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastCheck_ < std::chrono::milliseconds(100))
-            return;
-        Check();
+    // The share `done` (0 to 1) of the phase that takes [from, to) of the whole.
+    void SetPhase(double from, double to, double done) {
+        done_ = std::max(done_, from + (to - from) * std::clamp(done, 0.0, 1.0));
     }
-
-    void Check() {
-        lastCheck_ = std::chrono::steady_clock::now();
-        host_.ShowMainWindow();
-        bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kProgressSteps)));
-        const auto line = host_.ReadStatusLine();
-        if (!line)
-            throw RunError(kErrorFileNotFound, "File not found");
-        if (*line == "cancel")
-            throw SearchStopped{};
-    }
-
-    // The share of the search's work done, 0 to 1.
-    void SetDone(double done) { done_ = done; }
+    void Show() { bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kProgressSteps))); }
 
 private:
-    RunHost& host_;
     ProgressBar& bar_;
-    long calls_ = 0;
+    StopCheck& stop_;
     double done_ = 0;
-    std::chrono::steady_clock::time_point lastCheck_ = std::chrono::steady_clock::now();
 };
 
 struct Batch {
@@ -97,59 +82,109 @@ struct Batch {
     friend bool operator==(const Batch&, const Batch&) = default;
 };
 
-// The covers of least complexity in combination order, as lists of positions.
+// The covers of least complexity in combination order, as lists of positions; no count when
+// it did not fit the budget.
 struct SearchResult {
     std::vector<std::vector<int>> listed;
-    std::uint64_t count = 0;
+    std::optional<CoverCount> count;
 };
 
 class ExactSearch {
 public:
-    ExactSearch(const RunData& data, StatusPolling& polling, std::size_t listLimit)
+    ExactSearch(const RunData& data, StopCheck& stop, SearchProgress& progress,
+                MemoryBudget& budget, std::size_t listLimit)
         : data_(data),
-          polling_(polling),
+          stop_(stop),
+          progress_(progress),
+          budget_(budget),
           listLimit_(listLimit),
           k_(data.freeImplicantCount),
           problem_(MakeCoverProblem(data)),
-          families_(k_) {
+          solver_(problem_, stop, budget) {
         coreEmpty_ =
             std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
                          [](std::uint8_t outside) { return outside == 0; });
     }
 
     SearchResult Run() {
-        const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        FamilyDiagram::Node family = families_.Single(reduced.forced);
-        int additiveLeast = reduced.forcedCost;
-        int rowsDone = 0;
-        int rowsTotal = 0;
-        for (const auto& component : reduced.components)
-            rowsTotal += component.rows.Count();
-        for (const auto& component : reduced.components) {
-            const int rows = component.rows.Count();
-            // Components weigh by their rows; within one, by its outermost branches.
-            const auto progress = [&](double share) {
-                polling_.SetDone((rowsDone + share * rows) / rowsTotal);
-            };
-            const ComponentCovers part =
-                OptimalCovers(problem_, component, families_, polling_, progress);
-            additiveLeast += part.cost;
-            family = families_.Join(family, part.covers);
-            rowsDone += rows;
-            polling_.SetDone(static_cast<double>(rowsDone) / rowsTotal);
-        }
-        return coreEmpty_ ? WithLoneTerms(family, additiveLeast) : WithBatchRule(family);
+        reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
+        FindLeastCost();
+        CountCovers();
+        return coreEmpty_ ? WithLoneTerms() : WithBatchRule();
     }
 
 private:
+    static constexpr double kCostPhaseEnd = 0.3;
+    static constexpr double kCountPhaseEnd = 0.8;
+
+    // Components weigh by their rows.
+    template <typename F>
+    void ForEachComponent(double from, double to, F f) {
+        int rowsDone = 0;
+        int rowsTotal = 0;
+        for (const auto& component : reduced_.components)
+            rowsTotal += component.rows.Count();
+        for (std::size_t c = 0; c < reduced_.components.size(); ++c) {
+            const int rows = reduced_.components[c].rows.Count();
+            f(c, [&, rows](double share) {
+                progress_.SetPhase(from, to, (rowsDone + share * rows) / rowsTotal);
+            });
+            rowsDone += rows;
+            progress_.SetPhase(from, to, static_cast<double>(rowsDone) / rowsTotal);
+        }
+    }
+
+    void FindLeastCost() {
+        additiveLeast_ = reduced_.forcedCost;
+        ForEachComponent(0, kCostPhaseEnd, [&](std::size_t c, auto progress) {
+            const CoverComponent& component = reduced_.components[c];
+            solver_.SetProgress(progress);
+            auto cover = solver_.Solve(component, solver_.GreedyCost(component));
+            solver_.SetProgress(nullptr);
+            additiveLeast_ += cover->cost;
+            least_.push_back(std::move(*cover));
+        });
+    }
+
+    void CountCovers() {
+        familyCount_ = CoverCount(1);
+        ForEachComponent(kCostPhaseEnd, kCountPhaseEnd, [&](std::size_t c, auto progress) {
+            if (!familyCount_)
+                return;
+            const auto count = CountLeastCostCovers(problem_, reduced_.components[c],
+                                                    least_[c].cost, budget_, stop_, progress);
+            if (count) {
+                *familyCount_ *= *count;
+            } else {
+                familyCount_.reset();
+            }
+        });
+    }
+
+    // The covers of least additive cost in combination order, until visit returns false.
+    void ForEachInFamily(const std::function<bool(const std::vector<int>&)>& visit) {
+        std::size_t visited = 0;
+        const std::size_t expected = std::min<std::size_t>(listLimit_, 100000);
+        ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
+            progress_.SetPhase(kCountPhaseEnd, 1, static_cast<double>(++visited) / expected);
+            return visit(members);
+        });
+    }
+
     bool CoversAllAlone(int position) const {
         return problem_.rowCovers[static_cast<std::size_t>(position)] == problem_.allOpen;
     }
 
+    // {position} is a cover of least additive cost.
+    bool InFamily(int position) const {
+        return CoversAllAlone(position) &&
+               problem_.rowCost[static_cast<std::size_t>(position)] == additiveLeast_;
+    }
+
     // Without a core a lone term of two or more literals costs one less than its share: such
     // terms may undercut or join the family of least additive cost.
-    SearchResult WithLoneTerms(FamilyDiagram::Node family, int additiveLeast) {
-        int least = additiveLeast;
+    SearchResult WithLoneTerms() {
+        int least = additiveLeast_;
         std::vector<int> lone;  // lone covers by position, in combination order
         for (int p = k_ - 1; p >= 0; --p) {
             if (CoversAllAlone(p))
@@ -160,15 +195,19 @@ private:
         };
         for (const int p : lone)
             least = std::min(least, loneComplexity(p));
-        if (least < additiveLeast)
-            family = FamilyDiagram::kEmpty;
+        const bool familyCounts = least == additiveLeast_;
         std::vector<int> extra;  // lone terms of least complexity that the family lacks
         for (const int p : lone) {
-            if (loneComplexity(p) == least && !families_.Contains(family, {p}))
+            if (loneComplexity(p) == least && !(familyCounts && InFamily(p)))
                 extra.push_back(p);
         }
         SearchResult result;
-        result.count = families_.Count(family) + extra.size();
+        const CoverCount extras(static_cast<unsigned long>(extra.size()));
+        if (!familyCounts) {
+            result.count = extras;
+        } else if (familyCount_) {
+            result.count = *familyCount_ + extras;
+        }
         std::size_t next = 0;
         const auto listExtrasBelow = [&](const CombinationNumber* limit) {
             while (next < extra.size() && result.listed.size() < listLimit_ &&
@@ -176,14 +215,16 @@ private:
                 result.listed.push_back({extra[next++]});
             }
         };
-        families_.ForEach(family, [&](const std::vector<int>& members) {
-            const auto number = CombinationNumber::Of(k_, members);
-            listExtrasBelow(&number);
-            if (result.listed.size() >= listLimit_)
-                return false;
-            result.listed.push_back(members);
-            return true;
-        });
+        if (familyCounts) {
+            ForEachInFamily([&](const std::vector<int>& members) {
+                const auto number = CombinationNumber::Of(k_, members);
+                listExtrasBelow(&number);
+                if (result.listed.size() >= listLimit_)
+                    return false;
+                result.listed.push_back(members);
+                return true;
+            });
+        }
         listExtrasBelow(nullptr);
         return result;
     }
@@ -192,14 +233,12 @@ private:
     // covers of one batch only those least complex without the core were kept, which drops
     // the other covers of least complexity in the batch of a lone term of two or more
     // literals that covers everything.
-    SearchResult WithBatchRule(FamilyDiagram::Node family) {
+    SearchResult WithBatchRule() {
         std::vector<Batch> droppedBatches;
         std::vector<CombinationNumber> loneNumbers;
         for (int p = k_ - 1; p >= 0; --p) {
-            if (CoversAllAlone(p) && families_.Contains(family, {p}) &&
-                LiteralCount(data_.freeImplicants[static_cast<std::size_t>(p)]) >= 2) {
+            if (InFamily(p) && LiteralCount(data_.freeImplicants[static_cast<std::size_t>(p)]) >= 2)
                 loneNumbers.push_back(CombinationNumber::Of(k_, {p}));
-            }
         }
         for (const auto& lone : loneNumbers) {
             auto batch = BatchOf(lone);
@@ -217,16 +256,15 @@ private:
         };
 
         SearchResult result;
-        result.count = families_.Count(family);
+        result.count = familyCount_;
         for (const auto& batch : droppedBatches) {
-            const std::uint64_t below =
-                batch.end ? families_.CountBelow(family, *batch.end) : families_.Count(family);
-            std::uint64_t inBatch = below - families_.CountBelow(family, batch.first);
+            std::uint64_t inBatch = CoversInBatch(batch);
             for (const auto& lone : loneNumbers)
                 inBatch -= batch.Holds(lone) ? 1 : 0;
-            result.count -= inBatch;
+            if (result.count)
+                *result.count -= CoverCount(static_cast<unsigned long>(inBatch));
         }
-        families_.ForEach(family, [&](const std::vector<int>& members) {
+        ForEachInFamily([&](const std::vector<int>& members) {
             if (result.listed.size() >= listLimit_)
                 return false;
             if (!dropped(members))
@@ -234,6 +272,26 @@ private:
             return true;
         });
         return result;
+    }
+
+    // The covers of least additive cost among the combinations of one batch, tried one by one
+    // as the batches once tried them all.
+    std::uint64_t CoversInBatch(const Batch& batch) {
+        std::uint64_t count = 0;
+        CombinationNumber number = batch.first;
+        do {
+            stop_.Poll();
+            OpenSets covered;
+            int cost = 0;
+            for (int p = 0; p < k_; ++p) {
+                if (number.Has(p)) {
+                    covered |= problem_.rowCovers[static_cast<std::size_t>(p)];
+                    cost += problem_.rowCost[static_cast<std::size_t>(p)];
+                }
+            }
+            count += cost == additiveLeast_ && covered == problem_.allOpen;
+        } while (number.Add(1) && batch.Holds(number));
+        return count;
     }
 
     // The batch holding combination `number`, [first, end), batches counted from 1; an end
@@ -250,11 +308,17 @@ private:
     }
 
     const RunData& data_;
-    StatusPolling& polling_;
+    StopCheck& stop_;
+    SearchProgress& progress_;
+    MemoryBudget& budget_;
     std::size_t listLimit_;
     int k_;
     CoverProblem problem_;
-    FamilyDiagram families_;
+    LeastCostSolver solver_;
+    ReducedCoverProblem reduced_;
+    std::vector<LeastCostCover> least_;  // per component
+    int additiveLeast_ = 0;
+    std::optional<CoverCount> familyCount_;  // covers of least additive cost
     bool coreEmpty_ = false;
 };
 
@@ -278,7 +342,7 @@ CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
                                                          ProgressBar& bar, std::size_t listLimit,
-                                                         MemoryBudget&, StopCheck&) {
+                                                         MemoryBudget& budget, StopCheck& stop) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
         host.WriteStatusLine(std::to_string(k));  // also replaces a stale stop request
@@ -292,18 +356,18 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     data.combinationTotal = total;
     host.AppendLog("-----\r\nk:" + FormatDouble(total) + "\r\n");
 
-    StatusPolling polling(host, bar);
+    SearchProgress progress(bar, stop);
     SearchResult result;
     try {
-        result = ExactSearch(data, polling,
+        result = ExactSearch(data, stop, progress, budget,
                              listLimit == 0 ? std::numeric_limits<std::size_t>::max() : listLimit)
                      .Run();
-        polling.SetDone(1);
-        polling.Check();
+        progress.SetPhase(0, 1, 1);
+        stop.Check();
     } catch (const SearchStopped&) {
         return std::nullopt;
     }
-    data.minimalCoverCount = CoverCount(static_cast<unsigned long>(result.count));
+    data.minimalCoverCount = result.count;
     std::vector<CoverRow> fullCovers;
     for (const auto& positions : result.listed)
         fullCovers.push_back(FullCover(data, positions));

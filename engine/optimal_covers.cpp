@@ -16,26 +16,43 @@ namespace {
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 constexpr int kSubgradientIterations = 50;
 constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
+// Rough bytes of one memo entry beside its key and witness: the hash node and its vectors.
+constexpr std::size_t kMemoEntryBytes = 96;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
-class Solver {
-public:
-    Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
-           const std::function<void(double)>& progress)
-        : problem_(problem), families_(families), monitor_(monitor), progress_(progress) {}
+// The union of two covers of disjoint parts, ascending.
+void Merge(std::vector<int>& rows, const std::vector<int>& more) {
+    const auto middle = static_cast<std::ptrdiff_t>(rows.size());
+    rows.insert(rows.end(), more.begin(), more.end());
+    std::inplace_merge(rows.begin(), rows.begin() + middle, rows.end());
+}
 
-    // Every cover of least cost of the part, when that cost is at most `limit`.
-    std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
+}  // namespace
+
+class LeastCostSolver::Impl {
+public:
+    Impl(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget)
+        : problem_(problem), monitor_(monitor), budget_(budget) {}
+
+    ~Impl() { budget_.Release(memoBytes_); }
+
+    void SetProgress(std::function<void(double)> progress) { progress_ = std::move(progress); }
+
+    // A cover of least cost of the part, when that cost is at most `limit`.
+    std::optional<LeastCostCover> Solve(CoverComponent part, int limit) {
         monitor_.Poll();
-        const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
+        if (limit < 0)
+            return std::nullopt;
+        const ReducedCoverProblem reduced =
+            ReduceCoverProblem(problem_, std::move(part), Ties::Drop);
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
         // Small components are settled by trying every subset of their rows; the others get a
         // bound first, so that the sum of all bounds can cut the search short.
-        std::vector<std::optional<ComponentCovers>> settled;
+        std::vector<std::optional<LeastCostCover>> settled;
         std::vector<Bound> bounds;
         int boundSum = 0;
         for (const auto& component : reduced.components) {
@@ -52,17 +69,17 @@ public:
         if (reduced.forcedCost + boundSum > limit)
             return std::nullopt;
 
-        ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
+        LeastCostCover result{reduced.forcedCost, reduced.forced};
         for (std::size_t c = 0; c < reduced.components.size(); ++c) {
             const int bound = settled[c] ? settled[c]->cost : Ceiling(bounds[c].value);
             boundSum -= bound;
-            const auto part = settled[c] ? settled[c]
-                                         : SolveComponent(reduced.components[c], bounds[c],
-                                                          limit - result.cost - boundSum);
-            if (!part)
+            const auto sub = settled[c] ? settled[c]
+                                        : SolveComponent(reduced.components[c], bounds[c],
+                                                         limit - result.cost - boundSum);
+            if (!sub)
                 return std::nullopt;
-            result.cost += part->cost;
-            result.covers = families_.Join(result.covers, part->covers);
+            result.cost += sub->cost;
+            Merge(result.rows, sub->rows);
         }
         return result;
     }
@@ -84,6 +101,8 @@ public:
                     bestRow = r;
                 }
             });
+            if (bestRow < 0)
+                return kUnbounded;
             cost += Cost(bestRow);
             uncovered &= ~Covers(bestRow);
         }
@@ -265,40 +284,61 @@ private:
     }
 
     // A component met before, as the same rows against the same sets, is not searched again:
-    // the branches of a search leave many parts untouched. Remembered is either its covers of
-    // least cost, or a limit up to which it has none.
-    std::optional<ComponentCovers> SolveComponent(const CoverComponent& part, const Bound& bound,
-                                                  int limit) {
+    // the branches of a search, and the questions of the listing, meet the same parts many
+    // times. Remembered is either a cover of least cost, or a limit up to which there is none.
+    std::optional<LeastCostCover> SolveComponent(const CoverComponent& part, const Bound& bound,
+                                                 int limit) {
         std::vector<std::uint64_t> key = part.rows.Words();
         for (std::size_t w = 0; w < part.sets.size() / 64; ++w) {
             key.push_back(((part.sets >> (64 * w)) & OpenSets(~std::uint64_t{0})).to_ullong());
         }
         if (const auto known = solved_.find(key); known != solved_.end()) {
             if (known->second.exact) {
-                if (known->second.covers.cost > limit)
+                if (known->second.cover.cost > limit)
                     return std::nullopt;
-                return known->second.covers;
+                return known->second.cover;
             }
             if (known->second.noneUpTo >= limit)
                 return std::nullopt;
         }
         auto result = Branch(part, bound, limit);
-        Known& entry = solved_[key];  // looked up again: the search below may have rehashed
-        if (result) {
-            entry.exact = true;
-            entry.covers = *result;
-        } else {
-            entry.noneUpTo = std::max(entry.noneUpTo, limit);
-        }
+        Remember(std::move(key), result, limit);
         return result;
     }
 
-    // Every cover of least cost of a small part, from all subsets of its rows.
-    ComponentCovers EveryCombination(const CoverComponent& part) {
+    void Remember(std::vector<std::uint64_t> key, const std::optional<LeastCostCover>& result,
+                  int limit) {
+        const std::size_t bytes = kMemoEntryBytes + 8 * key.size() +
+                                  (result ? 4 * result->rows.size() : 0);
+        auto found = solved_.find(key);
+        if (found == solved_.end()) {
+            if (!budget_.TryCharge(bytes)) {
+                // A memo is only a shortcut: start it afresh rather than outgrow the budget.
+                solved_.clear();
+                budget_.Release(memoBytes_);
+                memoBytes_ = 0;
+                if (!budget_.TryCharge(bytes))
+                    return;
+            }
+            memoBytes_ += bytes;
+            found = solved_.emplace(std::move(key), Known{}).first;
+        }
+        Known& entry = found->second;
+        if (result) {
+            entry.exact = true;
+            entry.cover = *result;
+        } else {
+            entry.noneUpTo = std::max(entry.noneUpTo, limit);
+        }
+    }
+
+    // A cover of least cost of a small part, from all subsets of its rows.
+    LeastCostCover EveryCombination(const CoverComponent& part) {
         std::vector<int> rows;
         part.rows.ForEach([&rows](int r) { rows.push_back(r); });
         const std::uint32_t subsets = 1u << rows.size();
-        ComponentCovers found{kUnbounded, FamilyDiagram::kEmpty};
+        int bestCost = kUnbounded;
+        std::uint32_t best = 0;
         for (std::uint32_t subset = 1; subset < subsets; ++subset) {
             OpenSets covered;
             int cost = 0;
@@ -308,28 +348,27 @@ private:
                     cost += Cost(rows[i]);
                 }
             }
-            if (cost > found.cost || (part.sets & ~covered).any())
-                continue;
-            if (cost < found.cost) {
-                found.cost = cost;
-                found.covers = FamilyDiagram::kEmpty;
+            if (cost < bestCost && (part.sets & ~covered).none()) {
+                bestCost = cost;
+                best = subset;
             }
-            std::vector<int> members;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (subset >> i & 1)
-                    members.push_back(rows[i]);
-            }
-            found.covers = families_.Union(found.covers, families_.Single(members));
+        }
+        LeastCostCover found{bestCost, {}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (best >> i & 1)
+                found.rows.push_back(rows[i]);
         }
         return found;
     }
 
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
-    // set's i-th candidate and none of the earlier ones, so every cover is reached once.
-    std::optional<ComponentCovers> Branch(const CoverComponent& part, const Bound& bound,
-                                          int limit) {
-        if (Ceiling(bound.value) > limit)
+    // set's i-th candidate and none of the earlier ones, so every cover is reached once. Each
+    // cover found lowers the limit below its cost; one that meets the bound ends the search.
+    std::optional<LeastCostCover> Branch(const CoverComponent& part, const Bound& bound,
+                                         int limit) {
+        const int floor = Ceiling(bound.value);
+        if (floor > limit)
             return std::nullopt;
         CoverComponent rest = part;
         std::vector<int> taken;
@@ -353,43 +392,39 @@ private:
             if (!sub)
                 return std::nullopt;
             sub->cost += takenCost;
-            sub->covers = families_.Join(sub->covers, families_.Single(taken));
+            Merge(sub->rows, taken);
             return sub;
         }
         if (dropped)
             return Solve(rest, limit);
 
-        ComponentCovers found{limit, FamilyDiagram::kEmpty};
+        std::optional<LeastCostCover> best;
+        int within = limit;
         const std::vector<int> rows = BranchRows(part);
         ++branchDepth_;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t i = 0; i < rows.size() && !(best && best->cost <= floor); ++i) {
             const int row = rows[i];
-            if (branchDepth_ == 1)
+            if (branchDepth_ == 1 && progress_)
                 progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
             rest.rows.Reset(row);
-            if (Cost(row) > found.cost)
+            if (Cost(row) > within)
                 continue;
-            const auto sub =
-                Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, found.cost - Cost(row));
+            auto sub =
+                Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, within - Cost(row));
             if (!sub)
                 continue;
-            const int cost = Cost(row) + sub->cost;
-            if (cost < found.cost) {
-                found.cost = cost;
-                found.covers = FamilyDiagram::kEmpty;
-            }
-            found.covers =
-                families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
+            sub->cost += Cost(row);
+            Merge(sub->rows, {row});
+            within = sub->cost - 1;
+            best = std::move(sub);
         }
         --branchDepth_;
-        if (found.covers == FamilyDiagram::kEmpty)
-            return std::nullopt;
-        return found;
+        return best;
     }
 
     struct Known {
         bool exact = false;
-        ComponentCovers covers;
+        LeastCostCover cover;
         int noneUpTo = -1;  // no cover costs this much or less
     };
     struct KeyHash {
@@ -402,22 +437,32 @@ private:
     };
 
     const CoverProblem& problem_;
-    FamilyDiagram& families_;
     SearchMonitor& monitor_;
-    const std::function<void(double)>& progress_;
+    MemoryBudget& budget_;
+    std::function<void(double)> progress_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
     std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
+    std::size_t memoBytes_ = 0;
     std::vector<double> slack_ = std::vector<double>(problem_.rowCovers.size());
     std::array<double, 256> price_{};  // per open set, kept from one bound to the next
 };
 
-}  // namespace
+LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,
+                                 MemoryBudget& budget)
+    : impl_(std::make_unique<Impl>(problem, monitor, budget)) {}
 
-ComponentCovers OptimalCovers(const CoverProblem& problem, const CoverComponent& component,
-                              FamilyDiagram& families, SearchMonitor& monitor,
-                              const std::function<void(double)>& progress) {
-    Solver solver(problem, families, monitor, progress);
-    return *solver.Solve(component, solver.GreedyCost(component));
+LeastCostSolver::~LeastCostSolver() = default;
+
+std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverComponent& part, int limit) {
+    return impl_->Solve(part, limit);
+}
+
+int LeastCostSolver::GreedyCost(const CoverComponent& part) const {
+    return impl_->GreedyCost(part);
+}
+
+void LeastCostSolver::SetProgress(std::function<void(double)> progress) {
+    impl_->SetProgress(std::move(progress));
 }
 
 }  // namespace bulex

@@ -1,26 +1,42 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "cover_problem.h"
-#include "family_diagram.h"
+#include "memory_budget.h"
 #include "search_monitor.h"
 
 namespace bulex {
 
-// Every cover of least cost of one component.
-struct ComponentCovers {
+// A cover of least cost of a part and that cost.
+struct LeastCostCover {
     int cost = 0;
-    FamilyDiagram::Node covers = FamilyDiagram::kEmpty;  // each cover as its rows (positions)
+    std::vector<int> rows;  // ascending
 };
 
-// Branch and bound that keeps every tie: it branches on the set with the fewest candidate
-// rows, reduces and splits what is left into independent parts at every step, and prunes
-// only where a lower bound exceeds the best cost.
-// `progress` hears the share of the outermost branches done, 0 to 1.
-ComponentCovers OptimalCovers(const CoverProblem& problem, const CoverComponent& component,
-                              FamilyDiagram& families, SearchMonitor& monitor,
-                              const std::function<void(double)>& progress);
+// Branch and bound for the least cost of covering a part of the table: it branches on the set
+// with the fewest candidate rows, reduces and splits what is left into independent parts at
+// every step, bounds each part by Lagrangian relaxation, and stops a branching as soon as a
+// cover meets the bound. Parts met again are answered from a memo, which the budget bounds: it
+// is emptied, not grown, when it would pass the budget.
+class LeastCostSolver {
+public:
+    LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget);
+    ~LeastCostSolver();
+
+    // A cover of least cost of `part`, when that cost is at most `limit`.
+    std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit);
+    // The cost of a cover found greedily: an upper bound to start from.
+    int GreedyCost(const CoverComponent& part) const;
+    // Hears the share of the outermost branching done, 0 to 1, while Solve works.
+    void SetProgress(std::function<void(double)> progress);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace bulex

@@ -1,0 +1,365 @@
+#include "cover_counting.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace bulex {
+
+namespace {
+
+constexpr int kMaxFrontier = 64;  // half-decided sets a state can hold: one bit each
+constexpr double kBoundTolerance = 1e-7;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// One row taken in counting order, in terms of frontier slots.
+struct Step {
+    int row = 0;
+    int cost = 0;
+    std::uint64_t covers = 0;  // the slots of the sets the row covers
+    std::uint64_t closes = 0;  // slots whose set has no row after this one: must be covered
+    std::uint64_t active = 0;  // slots in use after the step
+    // A lower bound on the cost still to come after the step: the prices of the sets not yet
+    // met, plus the price of each active slot still uncovered.
+    double untouchedPrice = 0;
+    std::array<double, kMaxFrontier> slotPrice{};
+};
+
+// The component's rows against its own sets, numbered from 0.
+struct LocalProblem {
+    std::vector<int> rows;                     // positions
+    std::vector<int> cost;                     // per local row
+    std::vector<std::vector<int>> rowSets;     // per local row: its local sets
+    std::vector<std::vector<int>> setRows;     // per local set: its local rows
+};
+
+LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
+    LocalProblem local;
+    std::array<int, 256> localSet;
+    localSet.fill(-1);
+    int sets = 0;
+    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
+         s = part.sets._Find_next(s)) {
+        localSet[s] = sets++;
+    }
+    local.setRows.resize(Index(sets));
+    part.rows.ForEach([&](int r) {
+        const int row = static_cast<int>(local.rows.size());
+        local.rows.push_back(r);
+        local.cost.push_back(problem.rowCost[Index(r)]);
+        auto& covered = local.rowSets.emplace_back();
+        for (const int s : problem.rowSets[Index(r)]) {
+            if (localSet[Index(s)] >= 0) {
+                covered.push_back(localSet[Index(s)]);
+                local.setRows[Index(localSet[Index(s)])].push_back(row);
+            }
+        }
+    });
+    return local;
+}
+
+// Rows in an order that keeps the frontier (sets met but not finished) small: each time the row
+// that opens the fewest new sets against the sets it finishes, then the one that meets the most
+// sets already open.
+std::vector<int> CountingOrder(const LocalProblem& local) {
+    const std::size_t rows = local.rows.size();
+    std::vector<int> remaining(local.setRows.size());
+    for (std::size_t s = 0; s < remaining.size(); ++s)
+        remaining[s] = static_cast<int>(local.setRows[s].size());
+    std::vector<bool> touched(local.setRows.size(), false);
+    std::vector<bool> taken(rows, false);
+    std::vector<int> order;
+    order.reserve(rows);
+    for (std::size_t step = 0; step < rows; ++step) {
+        int best = -1;
+        int bestGrowth = 0;
+        int bestMet = 0;
+        for (std::size_t r = 0; r < rows; ++r) {
+            if (taken[r])
+                continue;
+            int opened = 0;
+            int closed = 0;
+            for (const int s : local.rowSets[r]) {
+                opened += !touched[Index(s)];
+                closed += remaining[Index(s)] == 1;
+            }
+            const int growth = opened - closed;
+            const int met = static_cast<int>(local.rowSets[r].size()) - opened;
+            if (best < 0 || growth < bestGrowth || (growth == bestGrowth && met > bestMet)) {
+                best = static_cast<int>(r);
+                bestGrowth = growth;
+                bestMet = met;
+            }
+        }
+        taken[Index(best)] = true;
+        order.push_back(best);
+        for (const int s : local.rowSets[Index(best)]) {
+            touched[Index(s)] = true;
+            --remaining[Index(s)];
+        }
+    }
+    return order;
+}
+
+// Prices on the sets that no row still to come overpays (a dual solution of the covering
+// program of those rows): each set's cheapest share of a row, then raised while every row still
+// pays at most its cost, sets with few rows first.
+std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>& order,
+                               std::size_t from, const std::vector<int>& position) {
+    const std::size_t sets = local.setRows.size();
+    std::vector<double> price(sets, 0);
+    std::vector<double> slack(local.rows.size(), 0);
+    std::vector<std::pair<int, std::size_t>> bySize;  // candidates still to come, set
+    for (std::size_t s = 0; s < sets; ++s) {
+        double share = std::numeric_limits<double>::infinity();
+        int candidates = 0;
+        for (const int r : local.setRows[s]) {
+            if (Index(position[Index(r)]) < from)
+                continue;
+            ++candidates;
+            share = std::min(share, local.cost[Index(r)] /
+                                        static_cast<double>(local.rowSets[Index(r)].size()));
+        }
+        if (candidates > 0) {
+            price[s] = share;
+            bySize.emplace_back(candidates, s);
+        }
+    }
+    for (std::size_t i = from; i < order.size(); ++i) {
+        const int r = order[i];
+        slack[Index(r)] = local.cost[Index(r)];
+        for (const int s : local.rowSets[Index(r)])
+            slack[Index(r)] -= price[Index(s)];
+    }
+    std::stable_sort(bySize.begin(), bySize.end());
+    for (const auto& [candidates, s] : bySize) {
+        double raise = std::numeric_limits<double>::infinity();
+        for (const int r : local.setRows[s]) {
+            if (Index(position[Index(r)]) >= from)
+                raise = std::min(raise, slack[Index(r)]);
+        }
+        raise = std::max(raise, 0.0);
+        price[s] += raise;
+        for (const int r : local.setRows[s]) {
+            if (Index(position[Index(r)]) >= from)
+                slack[Index(r)] -= raise;
+        }
+    }
+    return price;
+}
+
+// The steps of the count, or nullopt when the frontier outgrows a state's bits.
+std::optional<std::vector<Step>> PlanSteps(const LocalProblem& local) {
+    const std::vector<int> order = CountingOrder(local);
+    std::vector<int> position(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        position[Index(order[i])] = static_cast<int>(i);
+
+    const std::size_t sets = local.setRows.size();
+    std::vector<int> remaining(sets);
+    for (std::size_t s = 0; s < sets; ++s)
+        remaining[s] = static_cast<int>(local.setRows[s].size());
+    std::vector<int> slotOf(sets, -1);
+    std::vector<bool> touched(sets, false);
+    std::uint64_t active = 0;
+    std::vector<Step> steps(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Step& step = steps[i];
+        step.row = order[i];
+        step.cost = local.cost[Index(step.row)];
+        for (const int s : local.rowSets[Index(step.row)]) {
+            if (!touched[Index(s)]) {
+                touched[Index(s)] = true;
+                if (active == ~std::uint64_t{0})
+                    return std::nullopt;
+                slotOf[Index(s)] = std::countr_one(active);
+                active |= std::uint64_t{1} << slotOf[Index(s)];
+            }
+            step.covers |= std::uint64_t{1} << slotOf[Index(s)];
+            if (--remaining[Index(s)] == 0)
+                step.closes |= std::uint64_t{1} << slotOf[Index(s)];
+        }
+        active &= ~step.closes;
+        step.active = active;
+
+        const std::vector<double> price = DualPrices(local, order, i + 1, position);
+        for (std::size_t s = 0; s < sets; ++s) {
+            if (!touched[s]) {
+                step.untouchedPrice += price[s];
+            } else if (remaining[s] > 0) {
+                step.slotPrice[Index(slotOf[s])] = price[s];
+            }
+        }
+    }
+    return steps;
+}
+
+bool AddInto(unsigned __int128& sum, const unsigned __int128& more) {
+    sum += more;
+    return sum >= more;  // false on a wrap
+}
+
+bool AddInto(CoverCount& sum, const CoverCount& more) {
+    sum += more;
+    return true;
+}
+
+struct CountOverflow {};
+struct OutOfBudget {};
+
+// The states of one step: open addressing on the frontier bits.
+template <typename Count>
+class StateTable {
+public:
+    struct Entry {
+        std::uint64_t key = 0;
+        int cost = -1;  // -1: an empty slot
+        Count count{};
+    };
+
+    explicit StateTable(MemoryBudget& budget) : budget_(budget) { Resize(64); }
+    ~StateTable() { budget_.Release(Bytes()); }
+    StateTable(const StateTable&) = delete;
+    StateTable& operator=(const StateTable&) = delete;
+
+    void Add(std::uint64_t key, int cost, const Count& count) {
+        if (2 * (size_ + 1) > slots_.size())
+            Resize(2 * slots_.size());
+        Entry& entry = Find(key);
+        if (entry.cost < 0) {
+            entry = {key, cost, count};
+            ++size_;
+        } else if (cost < entry.cost) {
+            entry.cost = cost;
+            entry.count = count;
+        } else if (cost == entry.cost && !AddInto(entry.count, count)) {
+            throw CountOverflow{};
+        }
+    }
+
+    template <typename F>
+    void ForEach(F f) const {
+        for (const Entry& entry : slots_) {
+            if (entry.cost >= 0)
+                f(entry);
+        }
+    }
+
+    const Entry* Get(std::uint64_t key) const {
+        const Entry& entry = const_cast<StateTable*>(this)->Find(key);
+        return entry.cost >= 0 ? &entry : nullptr;
+    }
+
+    std::size_t Size() const { return size_; }
+
+    void Clear() {
+        budget_.Release(Bytes());
+        slots_.clear();
+        size_ = 0;
+        Resize(64);
+    }
+
+private:
+    std::size_t Bytes() const { return slots_.size() * sizeof(Entry); }
+
+    Entry& Find(std::uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
+        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
+            Entry& entry = slots_[i];
+            if (entry.cost < 0 || entry.key == key)
+                return entry;
+        }
+    }
+
+    void Resize(std::size_t capacity) {
+        if (!budget_.TryCharge(capacity * sizeof(Entry)))
+            throw OutOfBudget{};
+        std::vector<Entry> old(capacity);
+        old.swap(slots_);
+        budget_.Release(old.size() * sizeof(Entry));
+        size_ = 0;
+        for (Entry& entry : old) {
+            if (entry.cost >= 0) {
+                Find(entry.key) = std::move(entry);
+                ++size_;
+            }
+        }
+    }
+
+    MemoryBudget& budget_;
+    std::vector<Entry> slots_;
+    std::size_t size_ = 0;
+};
+
+template <typename Count>
+std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudget& budget,
+                                SearchMonitor& monitor,
+                                const std::function<void(double)>& progress) {
+    StateTable<Count> tables[2]{StateTable<Count>(budget), StateTable<Count>(budget)};
+    tables[0].Add(0, 0, Count(1));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        StateTable<Count>& current = tables[i % 2];
+        StateTable<Count>& next = tables[(i + 1) % 2];
+        progress(static_cast<double>(i) / static_cast<double>(steps.size()));
+        const auto keep = [&](std::uint64_t key, int cost, const Count& count) {
+            if ((key & step.closes) != step.closes)
+                return;  // a set left without a cover for good
+            key &= ~step.closes;
+            double bound = cost + step.untouchedPrice;
+            for (std::uint64_t open = step.active & ~key; open != 0; open &= open - 1)
+                bound += step.slotPrice[Index(std::countr_zero(open))];
+            if (bound > leastCost + kBoundTolerance)
+                return;
+            next.Add(key, cost, count);
+        };
+        current.ForEach([&](const auto& entry) {
+            monitor.Poll();
+            keep(entry.key, entry.cost, entry.count);
+            keep(entry.key | step.covers, entry.cost + step.cost, entry.count);
+        });
+        current.Clear();
+    }
+    const auto* final = tables[steps.size() % 2].Get(0);
+    if (!final || final->cost != leastCost)
+        return CoverCount(0);
+    if constexpr (std::is_same_v<Count, CoverCount>) {
+        return final->count;
+    } else {
+        // Through two 64-bit halves: GMP takes no 128-bit integers.
+        CoverCount high(static_cast<unsigned long>(final->count >> 64));
+        CoverCount low(static_cast<unsigned long>(final->count & ~std::uint64_t{0}));
+        return CoverCount(high * CoverCount("18446744073709551616") + low);
+    }
+}
+
+}  // namespace
+
+std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
+                                               const CoverComponent& component, int leastCost,
+                                               MemoryBudget& budget, SearchMonitor& monitor,
+                                               const std::function<void(double)>& progress) {
+    const LocalProblem local = Localise(problem, component);
+    const auto steps = PlanSteps(local);
+    if (!steps)
+        return std::nullopt;
+    try {
+        try {
+            return CountStates<unsigned __int128>(*steps, leastCost, budget, monitor, progress);
+        } catch (const CountOverflow&) {
+            // Wider than 128 bits: count again in integers of any size.
+            return CountStates<CoverCount>(*steps, leastCost, budget, monitor, progress);
+        }
+    } catch (const OutOfBudget&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace bulex

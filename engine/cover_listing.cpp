@@ -1,0 +1,118 @@
+#include "cover_listing.h"
+
+#include <algorithm>
+
+namespace bulex {
+
+namespace {
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// What is still open of one component while the positions are decided in order.
+struct ComponentState {
+    RowSet rowsLeft;    // its rows not yet decided
+    OpenSets uncovered;  // its sets no chosen row covers
+    int costLeft = 0;    // its least cost less the cost of its chosen rows
+    RowSet completion;   // rows of rowsLeft that cover `uncovered` at cost costLeft
+};
+
+class Listing {
+public:
+    Listing(const CoverProblem& problem, const ReducedCoverProblem& reduced,
+            const std::vector<LeastCostCover>& least, LeastCostSolver& solver,
+            const std::function<bool(const std::vector<int>&)>& visit)
+        : problem_(problem),
+          solver_(solver),
+          visit_(visit),
+          role_(Index(problem.RowCount()), kDropped) {
+        for (const int p : reduced.forced)
+            role_[Index(p)] = kForced;
+        for (std::size_t c = 0; c < reduced.components.size(); ++c) {
+            const CoverComponent& component = reduced.components[c];
+            component.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
+            ComponentState state{component.rows, component.sets, least[c].cost,
+                                 RowSet(Index(problem.RowCount()))};
+            for (const int p : least[c].rows)
+                state.completion.Set(p);
+            states_.push_back(std::move(state));
+        }
+    }
+
+    void Run() { Decide(0); }
+
+private:
+    static constexpr int kForced = -1;
+    static constexpr int kDropped = -2;
+
+    // Decides positions p, p + 1, ...; false once visit has asked to stop.
+    bool Decide(int p) {
+        if (p == problem_.RowCount())
+            return visit_(members_);
+        const int role = role_[Index(p)];
+        if (role == kDropped)
+            return Decide(p + 1);
+        if (role == kForced)
+            return DecideWith(p, [&] { return Decide(p + 1); });
+        ComponentState& state = states_[Index(role)];
+        const ComponentState before = state;
+        state.rowsLeft.Reset(p);
+        const bool completionHasP = before.completion.Test(p);
+
+        if (!completionHasP || Complete(state)) {
+            if (!Decide(p + 1))
+                return false;
+        }
+        state = before;
+        state.rowsLeft.Reset(p);
+        state.uncovered &= ~problem_.rowCovers[Index(p)];
+        state.costLeft -= problem_.rowCost[Index(p)];
+        bool goOn = true;
+        if (state.costLeft >= 0) {
+            if (completionHasP)
+                state.completion.Reset(p);
+            if (completionHasP || Complete(state))
+                goOn = DecideWith(p, [&] { return Decide(p + 1); });
+        }
+        state = before;
+        return goOn;
+    }
+
+    template <typename F>
+    bool DecideWith(int p, F next) {
+        members_.push_back(p);
+        const bool goOn = next();
+        members_.pop_back();
+        return goOn;
+    }
+
+    // Finds a new completion of the state; false when there is none.
+    bool Complete(ComponentState& state) {
+        const auto cover = solver_.Solve(CoverComponent{state.rowsLeft, state.uncovered},
+                                         state.costLeft);
+        if (!cover)
+            return false;
+        state.completion = RowSet(Index(problem_.RowCount()));
+        for (const int r : cover->rows)
+            state.completion.Set(r);
+        return true;
+    }
+
+    const CoverProblem& problem_;
+    LeastCostSolver& solver_;
+    const std::function<bool(const std::vector<int>&)>& visit_;
+    std::vector<int> role_;  // per position: its component, kForced or kDropped
+    std::vector<ComponentState> states_;
+    std::vector<int> members_;
+};
+
+}  // namespace
+
+void ListLeastCostCovers(const CoverProblem& problem, const ReducedCoverProblem& reduced,
+                         const std::vector<LeastCostCover>& least, LeastCostSolver& solver,
+                         const std::function<bool(const std::vector<int>&)>& visit) {
+    Listing(problem, reduced, least, solver, visit).Run();
+}
+
+}  // namespace bulex
