@@ -64,10 +64,31 @@ LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     return local;
 }
 
-// Rows in an order that keeps the frontier (sets met but not finished) small: each time the row
-// that opens the fewest new sets against the sets it finishes, then the one that meets the most
-// sets already open.
-std::vector<int> CountingOrder(const LocalProblem& local) {
+// The frontier (sets met but not finished) after each row of `order`, summed as 2^width: the
+// most states the count can meet.
+double FrontierCost(const LocalProblem& local, const std::vector<int>& order) {
+    std::vector<int> remaining(local.setRows.size());
+    for (std::size_t s = 0; s < remaining.size(); ++s)
+        remaining[s] = static_cast<int>(local.setRows[s].size());
+    std::vector<bool> touched(local.setRows.size(), false);
+    int width = 0;
+    double cost = 0;
+    for (const int r : order) {
+        for (const int s : local.rowSets[Index(r)]) {
+            if (!touched[Index(s)]) {
+                touched[Index(s)] = true;
+                ++width;
+            }
+            width -= --remaining[Index(s)] == 0;
+        }
+        cost += std::ldexp(1.0, std::min(width, 1000));
+    }
+    return cost;
+}
+
+// Rows one at a time: each time the row that opens the fewest new sets against the sets it
+// finishes, then the one that meets the most sets already open.
+std::vector<int> RowByRowOrder(const LocalProblem& local) {
     const std::size_t rows = local.rows.size();
     std::vector<int> remaining(local.setRows.size());
     for (std::size_t s = 0; s < remaining.size(); ++s)
@@ -107,51 +128,130 @@ std::vector<int> CountingOrder(const LocalProblem& local) {
     return order;
 }
 
+// A set at a time: each time all the rows left of the set whose rows open the fewest new sets
+// against the sets they finish, then the set with the fewest rows left. Finishing a set can
+// need rows that widen the frontier for a moment, which a row-by-row choice avoids.
+std::vector<int> SetBySetOrder(const LocalProblem& local) {
+    const std::size_t sets = local.setRows.size();
+    std::vector<int> remaining(sets);
+    for (std::size_t s = 0; s < sets; ++s)
+        remaining[s] = static_cast<int>(local.setRows[s].size());
+    std::vector<bool> touched(sets, false);
+    std::vector<bool> taken(local.rows.size(), false);
+    std::vector<int> order;
+    std::vector<int> met(sets, 0);  // per set: how many of the rows at hand cover it
+    while (order.size() < local.rows.size()) {
+        std::size_t best = sets;
+        int bestGrowth = 0;
+        int bestRows = 0;
+        for (std::size_t s = 0; s < sets; ++s) {
+            if (remaining[s] == 0)
+                continue;
+            int opened = 0;
+            int closed = 0;
+            int rows = 0;
+            for (const int r : local.setRows[s]) {
+                if (taken[Index(r)])
+                    continue;
+                ++rows;
+                for (const int t : local.rowSets[Index(r)]) {
+                    opened += !touched[Index(t)] && met[Index(t)] == 0;
+                    closed += remaining[Index(t)] == ++met[Index(t)];
+                }
+            }
+            for (const int r : local.setRows[s]) {
+                if (!taken[Index(r)]) {
+                    for (const int t : local.rowSets[Index(r)])
+                        met[Index(t)] = 0;
+                }
+            }
+            const int growth = opened - closed;
+            if (best == sets || growth < bestGrowth || (growth == bestGrowth && rows < bestRows)) {
+                best = s;
+                bestGrowth = growth;
+                bestRows = rows;
+            }
+        }
+        for (const int r : local.setRows[best]) {
+            if (taken[Index(r)])
+                continue;
+            taken[Index(r)] = true;
+            order.push_back(r);
+            for (const int t : local.rowSets[Index(r)]) {
+                touched[Index(t)] = true;
+                --remaining[Index(t)];
+            }
+        }
+    }
+    return order;
+}
+
+// The better of the two orders.
+std::vector<int> CountingOrder(const LocalProblem& local) {
+    std::vector<int> byRow = RowByRowOrder(local);
+    std::vector<int> bySet = SetBySetOrder(local);
+    return FrontierCost(local, bySet) < FrontierCost(local, byRow) ? bySet : byRow;
+}
+
 // Prices on the sets that no row still to come overpays (a dual solution of the covering
-// program of those rows): each set's cheapest share of a row, then raised while every row still
-// pays at most its cost, sets with few rows first.
+// program of those rows), raised set by set while every row still pays at most its cost, sets
+// with few rows first. Starting from each set's cheapest share of a row spreads the prices;
+// starting from zero lets a set that every cover needs take the whole cost of its rows. The
+// better of the two is kept.
 std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>& order,
                                std::size_t from, const std::vector<int>& position) {
     const std::size_t sets = local.setRows.size();
-    std::vector<double> price(sets, 0);
-    std::vector<double> slack(local.rows.size(), 0);
+    const auto toCome = [&](int r) { return Index(position[Index(r)]) >= from; };
     std::vector<std::pair<int, std::size_t>> bySize;  // candidates still to come, set
+    std::vector<double> share(sets, 0);
     for (std::size_t s = 0; s < sets; ++s) {
-        double share = std::numeric_limits<double>::infinity();
+        double least = std::numeric_limits<double>::infinity();
         int candidates = 0;
         for (const int r : local.setRows[s]) {
-            if (Index(position[Index(r)]) < from)
+            if (!toCome(r))
                 continue;
             ++candidates;
-            share = std::min(share, local.cost[Index(r)] /
+            least = std::min(least, local.cost[Index(r)] /
                                         static_cast<double>(local.rowSets[Index(r)].size()));
         }
         if (candidates > 0) {
-            price[s] = share;
+            share[s] = least;
             bySize.emplace_back(candidates, s);
         }
     }
-    for (std::size_t i = from; i < order.size(); ++i) {
-        const int r = order[i];
-        slack[Index(r)] = local.cost[Index(r)];
-        for (const int s : local.rowSets[Index(r)])
-            slack[Index(r)] -= price[Index(s)];
-    }
     std::stable_sort(bySize.begin(), bySize.end());
-    for (const auto& [candidates, s] : bySize) {
-        double raise = std::numeric_limits<double>::infinity();
-        for (const int r : local.setRows[s]) {
-            if (Index(position[Index(r)]) >= from)
-                raise = std::min(raise, slack[Index(r)]);
+    const auto raised = [&](std::vector<double> price) {
+        std::vector<double> slack(local.rows.size(), 0);
+        for (std::size_t i = from; i < order.size(); ++i) {
+            const int r = order[i];
+            slack[Index(r)] = local.cost[Index(r)];
+            for (const int s : local.rowSets[Index(r)])
+                slack[Index(r)] -= price[Index(s)];
         }
-        raise = std::max(raise, 0.0);
-        price[s] += raise;
-        for (const int r : local.setRows[s]) {
-            if (Index(position[Index(r)]) >= from)
-                slack[Index(r)] -= raise;
+        for (const auto& [candidates, s] : bySize) {
+            double raise = std::numeric_limits<double>::infinity();
+            for (const int r : local.setRows[s]) {
+                if (toCome(r))
+                    raise = std::min(raise, slack[Index(r)]);
+            }
+            raise = std::max(raise, 0.0);
+            price[s] += raise;
+            for (const int r : local.setRows[s]) {
+                if (toCome(r))
+                    slack[Index(r)] -= raise;
+            }
         }
-    }
-    return price;
+        return price;
+    };
+    std::vector<double> spread = raised(share);
+    std::vector<double> focused = raised(std::vector<double>(sets, 0));
+    const auto total = [](const std::vector<double>& price) {
+        double sum = 0;
+        for (const double p : price)
+            sum += p;
+        return sum;
+    };
+    return total(focused) > total(spread) ? focused : spread;
 }
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
