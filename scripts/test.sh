@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}
-# Chromium: the export test renders the exported process page in it.
-"$root/scripts/install-deps.sh" chromium
+# Chromium: the export test renders the exported process page in it. cbc: the engine test of
+# the least complexity solves each cover table as an integer program.
+"$root/scripts/install-deps.sh" chromium coinor-cbc
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
