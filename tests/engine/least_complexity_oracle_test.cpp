@@ -10,10 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,13 +109,13 @@ std::optional<long> SolveWithCbc(const std::vector<Term>& primes,
         return std::nullopt;
     }
     std::ifstream in(solution);
-    std::string status_word, rest;
-    in >> status_word;
+    std::string verdict, rest;
+    in >> verdict;
     std::getline(in, rest);
     // "Optimal - objective value 4.00000000"
     const std::size_t at = rest.find("objective value");
-    if (status_word != "Optimal" || at == std::string::npos) {
-        ADD_FAILURE() << "cbc proved no optimum: " << status_word << rest;
+    if (verdict != "Optimal" || at == std::string::npos) {
+        ADD_FAILURE() << "cbc proved no optimum: " << verdict << rest;
         return std::nullopt;
     }
     return std::lround(std::stod(rest.substr(at + std::string("objective value").size())));
