@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMaxFrontier = 64;  // half-decided sets a state can hold: one bit each
 constexpr double kBoundTolerance = 1e-7;
+constexpr int kSubgradientIterations = 60;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -33,10 +34,10 @@ struct Step {
 
 // The component's rows against its own sets, numbered from 0.
 struct LocalProblem {
-    std::vector<int> rows;                     // positions
-    std::vector<int> cost;                     // per local row
-    std::vector<std::vector<int>> rowSets;     // per local row: its local sets
-    std::vector<std::vector<int>> setRows;     // per local set: its local rows
+    std::vector<int> rows;                  // positions
+    std::vector<int> cost;                  // per local row
+    std::vector<std::vector<int>> rowSets;  // per local row: its local sets
+    std::vector<std::vector<int>> setRows;  // per local set: its local rows
 };
 
 LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
@@ -193,11 +194,80 @@ std::vector<int> CountingOrder(const LocalProblem& local) {
     return FrontierCost(local, bySet) < FrontierCost(local, byRow) ? bySet : byRow;
 }
 
+// Prices on the sets towards the Lagrangian bound of the covering program of the rows from
+// `from` on: a row with a negative reduced cost is taken, and each set's price moves by how
+// far it is from being covered once. `target` is a bound already known.
+std::vector<double> Lagrangian(const LocalProblem& local, const std::vector<int>& order,
+                               std::size_t from, std::vector<double> price, double target) {
+    const std::size_t sets = local.setRows.size();
+    std::vector<double> best = price;
+    double bestValue = -1;
+    double step = 1.0;
+    int sinceImprovement = 0;
+    std::vector<int> chosen(sets);
+    for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
+        double value = 0;
+        for (std::size_t s = 0; s < sets; ++s)
+            value += price[s];
+        std::fill(chosen.begin(), chosen.end(), 0);
+        for (std::size_t i = from; i < order.size(); ++i) {
+            const int r = order[i];
+            double reduced = local.cost[Index(r)];
+            for (const int s : local.rowSets[Index(r)])
+                reduced -= price[Index(s)];
+            if (reduced < 0) {
+                value += reduced;
+                for (const int s : local.rowSets[Index(r)])
+                    ++chosen[Index(s)];
+            }
+        }
+        if (value > bestValue + 1e-9) {
+            bestValue = value;
+            best = price;
+            sinceImprovement = 0;
+        } else if (++sinceImprovement >= 3) {
+            step /= 2;
+            sinceImprovement = 0;
+        }
+        double norm = 0;
+        for (std::size_t s = 0; s < sets; ++s) {
+            if (!local.setRows[s].empty())
+                norm += (1.0 - chosen[s]) * (1.0 - chosen[s]);
+        }
+        if (norm == 0 || step < 0.01)
+            break;
+        const double move = step * (std::max(target, value) * 1.05 + 1 - value) / norm;
+        for (std::size_t s = 0; s < sets; ++s)
+            price[s] = std::max(0.0, price[s] + move * (1.0 - chosen[s]));
+    }
+    return best;
+}
+
+// The prices scaled down, set by set, so that no row still to come pays more than its cost.
+std::vector<double> Feasible(const LocalProblem& local, const std::vector<int>& order,
+                             std::size_t from, std::vector<double> price) {
+    std::vector<double> scale(price.size(), 1.0);
+    for (std::size_t i = from; i < order.size(); ++i) {
+        const int r = order[i];
+        double paid = 0;
+        for (const int s : local.rowSets[Index(r)])
+            paid += price[Index(s)];
+        if (paid <= local.cost[Index(r)])
+            continue;
+        for (const int s : local.rowSets[Index(r)])
+            scale[Index(s)] = std::min(scale[Index(s)], local.cost[Index(r)] / paid);
+    }
+    for (std::size_t s = 0; s < price.size(); ++s)
+        price[s] *= scale[s];
+    return price;
+}
+
 // Prices on the sets that no row still to come overpays (a dual solution of the covering
 // program of those rows), raised set by set while every row still pays at most its cost, sets
-// with few rows first. Starting from each set's cheapest share of a row spreads the prices;
-// starting from zero lets a set that every cover needs take the whole cost of its rows. The
-// better of the two is kept.
+// with few rows first. Three starts, the best kept: each set's cheapest share of a row, which
+// spreads the prices; zero, which lets a set that every cover needs take the whole cost of its
+// rows; and Lagrangian prices improved by subgradient steps, scaled down where a row would pay
+// too much, which come close to the linear relaxation's bound.
 std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>& order,
                                std::size_t from, const std::vector<int>& position) {
     const std::size_t sets = local.setRows.size();
@@ -211,8 +281,8 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
             if (!toCome(r))
                 continue;
             ++candidates;
-            least = std::min(least, local.cost[Index(r)] /
-                                        static_cast<double>(local.rowSets[Index(r)].size()));
+            least = std::min(
+                least, local.cost[Index(r)] / static_cast<double>(local.rowSets[Index(r)].size()));
         }
         if (candidates > 0) {
             share[s] = least;
@@ -243,15 +313,20 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
         }
         return price;
     };
-    std::vector<double> spread = raised(share);
-    std::vector<double> focused = raised(std::vector<double>(sets, 0));
     const auto total = [](const std::vector<double>& price) {
         double sum = 0;
         for (const double p : price)
             sum += p;
         return sum;
     };
-    return total(focused) > total(spread) ? focused : spread;
+    std::vector<double> best = raised(share);
+    for (auto candidate : {raised(std::vector<double>(sets, 0)),
+                           raised(Feasible(local, order, from,
+                                           Lagrangian(local, order, from, share, total(best))))}) {
+        if (total(candidate) > total(best))
+            best = std::move(candidate);
+    }
+    return best;
 }
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
@@ -358,11 +433,11 @@ public:
 
     std::size_t Size() const { return size_; }
 
+    // Empties the table but keeps its room: the next step needs about as much.
     void Clear() {
-        budget_.Release(Bytes());
-        slots_.clear();
+        for (Entry& entry : slots_)
+            entry.cost = -1;
         size_ = 0;
-        Resize(64);
     }
 
 private:
@@ -399,9 +474,9 @@ private:
 };
 
 template <typename Count>
-std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudget& budget,
-                                SearchMonitor& monitor,
-                                const std::function<void(double)>& progress) {
+std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastCost,
+                                      MemoryBudget& budget, SearchMonitor& monitor,
+                                      const std::function<void(double)>& progress) {
     StateTable<Count> tables[2]{StateTable<Count>(budget), StateTable<Count>(budget)};
     tables[0].Add(0, 0, Count(1));
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -409,13 +484,23 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
         StateTable<Count>& current = tables[i % 2];
         StateTable<Count>& next = tables[(i + 1) % 2];
         progress(static_cast<double>(i) / static_cast<double>(steps.size()));
+        // The price of the uncovered active slots, a byte of slots at a time.
+        std::array<std::array<double, 256>, 8> bytePrice;
+        for (std::size_t byte = 0; byte < 8; ++byte) {
+            bytePrice[byte][0] = 0;
+            for (std::size_t bits = 1; bits < 256; ++bits) {
+                const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
+                bytePrice[byte][bits] =
+                    bytePrice[byte][bits & (bits - 1)] + step.slotPrice[8 * byte + low];
+            }
+        }
         const auto keep = [&](std::uint64_t key, int cost, const Count& count) {
             if ((key & step.closes) != step.closes)
                 return;  // a set left without a cover for good
             key &= ~step.closes;
             double bound = cost + step.untouchedPrice;
-            for (std::uint64_t open = step.active & ~key; open != 0; open &= open - 1)
-                bound += step.slotPrice[Index(std::countr_zero(open))];
+            for (std::uint64_t open = step.active & ~key, byte = 0; open != 0; open >>= 8, ++byte)
+                bound += bytePrice[byte][open & 0xFF];
             if (bound > leastCost + kBoundTolerance)
                 return;
             next.Add(key, cost, count);

@@ -12,7 +12,7 @@ std::size_t Index(int i) {
 
 // What is still open of one component while the positions are decided in order.
 struct ComponentState {
-    RowSet rowsLeft;    // its rows not yet decided
+    RowSet rowsLeft;     // its rows not yet decided
     OpenSets uncovered;  // its sets no chosen row covers
     int costLeft = 0;    // its least cost less the cost of its chosen rows
     RowSet completion;   // rows of rowsLeft that cover `uncovered` at cost costLeft
@@ -87,10 +87,17 @@ private:
         return goOn;
     }
 
-    // Finds a new completion of the state; false when there is none.
+    // Finds a new completion of the state; false when there is none. Only the rows that meet
+    // an uncovered set are asked about, so that equal questions meet in the solver's memo.
     bool Complete(ComponentState& state) {
-        const auto cover = solver_.Solve(CoverComponent{state.rowsLeft, state.uncovered},
-                                         state.costLeft);
+        RowSet relevant(Index(problem_.RowCount()));
+        for (std::size_t s = state.uncovered._Find_first(); s < state.uncovered.size();
+             s = state.uncovered._Find_next(s)) {
+            relevant |= problem_.candidates[s];
+        }
+        relevant &= state.rowsLeft;
+        const CoverComponent part{relevant, state.uncovered};
+        const auto cover = solver_.Solve(part, state.costLeft);
         if (!cover)
             return false;
         state.completion = RowSet(Index(problem_.RowCount()));

@@ -27,6 +27,18 @@ RowSet RowSet::operator&(const RowSet& other) const {
     return result;
 }
 
+RowSet& RowSet::operator&=(const RowSet& other) {
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        words_[w] &= other.words_[w];
+    return *this;
+}
+
+RowSet& RowSet::operator|=(const RowSet& other) {
+    for (std::size_t w = 0; w < words_.size(); ++w)
+        words_[w] |= other.words_[w];
+    return *this;
+}
+
 int RowSet::CountCommon(const RowSet& other) const {
     int count = 0;
     for (std::size_t w = 0; w < words_.size(); ++w)

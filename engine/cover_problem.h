@@ -30,6 +30,8 @@ public:
         }
     }
     RowSet operator&(const RowSet& other) const;
+    RowSet& operator&=(const RowSet& other);
+    RowSet& operator|=(const RowSet& other);
     // Rows in both sets: how many, and the first of them (-1 when none).
     int CountCommon(const RowSet& other) const;
     int FirstCommon(const RowSet& other) const;

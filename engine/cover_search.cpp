@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "combination_number.h"
 #include "cover_complexity.h"
-#include "cover_problem.h"
 #include "cover_counting.h"
 #include "cover_listing.h"
+#include "cover_problem.h"
+#include "family_diagram.h"
 #include "optimal_covers.h"
 #include "run_error.h"
 #include "search_monitor.h"
+#include "tied_covers.h"
 
 namespace bulex {
 
@@ -108,14 +109,26 @@ public:
 
     SearchResult Run() {
         reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        FindLeastCost();
-        CountCovers();
+        if (!FindTiedFamily()) {
+            FindLeastCost();
+            ListFirstCovers();
+            if (!familyCount_)
+                CountCovers();
+        }
         return coreEmpty_ ? WithLoneTerms() : WithBatchRule();
     }
 
 private:
     static constexpr double kCostPhaseEnd = 0.3;
     static constexpr double kCountPhaseEnd = 0.8;
+    // Components with up to this many covers of least cost are counted by listing them.
+    static constexpr unsigned long kListedCount = 1000;
+    // Components are counted by branching up to this many parts before the frontier count.
+    static constexpr long kCountedParts = 2000;
+    // The search that keeps every tie is given up after this much work or diagram nodes.
+    static constexpr long kTiedWork = 200000;  // rows of all parts searched
+    static constexpr std::size_t kTiedNodes = std::size_t{1} << 18;
+    static constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
     // Components weigh by their rows.
     template <typename F>
@@ -132,6 +145,29 @@ private:
             rowsDone += rows;
             progress_.SetPhase(from, to, static_cast<double>(rowsDone) / rowsTotal);
         }
+    }
+
+    // Most tables have few covers of least cost: the search that keeps every tie finds them all
+    // at once, in a diagram that counts and lists them. It gives up on tables with many alike.
+    bool FindTiedFamily() {
+        families_.emplace(k_);
+        FamilyDiagram::Node family = families_->Single(reduced_.forced);
+        additiveLeast_ = reduced_.forcedCost;
+        try {
+            ForEachComponent(0, kCountPhaseEnd, [&](std::size_t c, auto progress) {
+                const ComponentCovers part =
+                    TiedCovers(problem_, reduced_.components[c], *families_, stop_, progress,
+                               kTiedWork, kTiedNodes);
+                additiveLeast_ += part.cost;
+                family = families_->Join(family, part.covers);
+            });
+        } catch (const TooMuchWork&) {
+            families_.reset();
+            return false;
+        }
+        family_ = family;
+        familyCount_ = families_->Count(family);
+        return true;
     }
 
     void FindLeastCost() {
@@ -151,8 +187,14 @@ private:
         ForEachComponent(kCostPhaseEnd, kCountPhaseEnd, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
-            const auto count = CountLeastCostCovers(problem_, reduced_.components[c],
-                                                    least_[c].cost, budget_, stop_, progress);
+            // The cheapest way first: listing, branching, then the frontier count.
+            auto count = CountByListing(c);
+            if (!count)
+                count = solver_.Count(reduced_.components[c], kCountedParts);
+            if (!count) {
+                count = CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
+                                             budget_, stop_, progress);
+            }
             if (count) {
                 *familyCount_ *= *count;
             } else {
@@ -161,13 +203,49 @@ private:
         });
     }
 
+    // The covers of least cost of component c, when they are few enough to list them all.
+    std::optional<CoverCount> CountByListing(std::size_t c) {
+        ReducedCoverProblem alone;
+        alone.components.push_back(reduced_.components[c]);
+        unsigned long count = 0;
+        ListLeastCostCovers(problem_, alone, {least_[c]}, solver_,
+                            [&count](const std::vector<int>&) { return ++count <= kListedCount; });
+        if (count > kListedCount)
+            return std::nullopt;
+        return CoverCount(count);
+    }
+
+    // The first covers of least additive cost in combination order: as many as the listing
+    // may need, and enough to count the family by listing where it is small.
+    void ListFirstCovers() {
+        const std::size_t wanted = std::max<std::size_t>(listLimit_, kListedCount) + 1;
+        ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
+            stop_.Poll();
+            first_.push_back(members);
+            progress_.SetPhase(kCountPhaseEnd, 1,
+                               static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
+            return first_.size() < wanted;
+        });
+        if (first_.size() < wanted)
+            familyCount_ = CoverCount(static_cast<unsigned long>(first_.size()));
+    }
+
     // The covers of least additive cost in combination order, until visit returns false.
     void ForEachInFamily(const std::function<bool(const std::vector<int>&)>& visit) {
-        std::size_t visited = 0;
-        const std::size_t expected = std::min<std::size_t>(listLimit_, 100000);
+        if (family_) {
+            families_->ForEach(*family_, visit);
+            return;
+        }
+        for (const auto& members : first_) {
+            if (!visit(members))
+                return;
+        }
+        if (familyCount_ && *familyCount_ == static_cast<unsigned long>(first_.size()))
+            return;
+        // Batches that dropped covers can want more than were listed first.
+        std::size_t skipped = 0;
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
-            progress_.SetPhase(kCountPhaseEnd, 1, static_cast<double>(++visited) / expected);
-            return visit(members);
+            return ++skipped <= first_.size() || visit(members);
         });
     }
 
@@ -319,6 +397,9 @@ private:
     std::vector<LeastCostCover> least_;  // per component
     int additiveLeast_ = 0;
     std::optional<CoverCount> familyCount_;  // covers of least additive cost
+    std::vector<std::vector<int>> first_;    // the first of them, in combination order
+    std::optional<FamilyDiagram> families_;  // all of them, where the tied search found them
+    std::optional<FamilyDiagram::Node> family_;
     bool coreEmpty_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "cover_count.h"
 #include "cover_problem.h"
 #include "memory_budget.h"
 #include "search_monitor.h"
@@ -29,6 +30,9 @@ public:
 
     // A cover of least cost of `part`, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit);
+    // The number of covers of least cost of `part`, by branching as Solve does and multiplying
+    // the counts of independent parts; nullopt once more than `nodes` parts have been split.
+    std::optional<CoverCount> Count(const CoverComponent& part, long nodes);
     // The cost of a cover found greedily: an upper bound to start from.
     int GreedyCost(const CoverComponent& part) const;
     // Hears the share of the outermost branching done, 0 to 1, while Solve works.

@@ -1,0 +1,197 @@
+#include "cover_bounds.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace bulex {
+
+namespace {
+
+constexpr int kSubgradientIterations = 50;
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
+    CoverBound bound;
+    std::vector<std::size_t> sets;
+    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
+         s = part.sets._Find_next(s)) {
+        sets.push_back(s);
+    }
+    part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
+    const std::size_t rowCount = bound.rows.size();
+    // Each row's sets within the part, one after another: row r's are [begin[r], begin[r+1]).
+    std::vector<std::uint8_t> rowSets;
+    std::vector<std::uint32_t> begin(rowCount + 1, 0);
+    std::vector<double> rowCost(rowCount);
+    for (std::size_t r = 0; r < rowCount; ++r) {
+        rowCost[r] = Cost(bound.rows[r]);
+        for (const int s : problem_.rowSets[Index(bound.rows[r])]) {
+            if (part.sets.test(Index(s)))
+                rowSets.push_back(static_cast<std::uint8_t>(s));
+        }
+        begin[r + 1] = static_cast<std::uint32_t>(rowSets.size());
+    }
+    const auto value = [&](std::vector<double>& reduced) {
+        double total = 0;
+        for (const std::size_t s : sets)
+            total += price_[s];
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            double cost = rowCost[r];
+            for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
+                cost -= price_[rowSets[i]];
+            reduced[r] = cost;
+            if (cost < 0)
+                total += cost;
+        }
+        return total;
+    };
+    std::vector<double> reduced(rowCount);
+    const double warmValue = value(reduced);
+    const std::array<double, 256> warm = price_;
+    RaisePricesGreedily(part, sets);
+    if (value(reduced) < warmValue)
+        price_ = warm;
+
+    std::array<double, 256> best = price_;
+    double bestValue = -1;
+    std::array<int, 256> chosenCount{};
+    double step = 2.0;
+    int sinceImprovement = 0;
+    for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
+        const double current = value(reduced);
+        if (current > bestValue + 1e-9) {
+            bestValue = current;
+            best = price_;
+            sinceImprovement = 0;
+        } else if (++sinceImprovement >= 3) {
+            step /= 2;
+            sinceImprovement = 0;
+        }
+        if (Ceiling(bestValue) > limit || step < 0.01)
+            break;
+        for (const std::size_t s : sets)
+            chosenCount[s] = 0;
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            if (reduced[r] < 0) {
+                for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
+                    ++chosenCount[rowSets[i]];
+            }
+        }
+        double norm = 0;
+        for (const std::size_t s : sets)
+            norm += (1.0 - chosenCount[s]) * (1.0 - chosenCount[s]);
+        if (norm == 0)
+            break;  // the relaxation's choice covers every set once: optimal
+        const double move = step * (limit + 1 - current) / norm;
+        for (const std::size_t s : sets) {
+            price_[s] = std::max(0.0, price_[s] + move * (1.0 - chosenCount[s]));
+        }
+    }
+    price_ = best;
+    bound.value = value(reduced);
+    bound.reducedCost = std::move(reduced);
+    return bound;
+}
+
+// Prices on the part's sets that no row overpays: each set's cheapest share of a row,
+// then raised while every row still pays at most its cost, sets with few candidates first.
+void CoverBounds::RaisePricesGreedily(const CoverComponent& part,
+                                      const std::vector<std::size_t>& sets) {
+    // Each set's candidate rows, one set after another: set s's are [first[s], first[s+1]).
+    std::array<std::uint32_t, 257> first{};
+    part.rows.ForEach([&](int r) {
+        for (const int s : problem_.rowSets[Index(r)]) {
+            if (part.sets.test(Index(s)))
+                ++first[Index(s) + 1];
+        }
+    });
+    for (std::size_t s = 0; s < 256; ++s)
+        first[s + 1] += first[s];
+    std::vector<int> candidates(first[256]);
+    std::array<std::uint32_t, 256> filled{};
+    for (const std::size_t s : sets)
+        price_[s] = std::numeric_limits<double>::infinity();
+    part.rows.ForEach([&](int r) {
+        slack_[Index(r)] = Cost(r);
+        const auto& covered = problem_.rowSets[Index(r)];
+        std::size_t inPart = 0;
+        for (const int s : covered)
+            inPart += part.sets.test(Index(s));
+        const double share = Cost(r) / static_cast<double>(inPart);
+        for (const int s : covered) {
+            if (!part.sets.test(Index(s)))
+                continue;
+            candidates[first[Index(s)] + filled[Index(s)]++] = r;
+            price_[Index(s)] = std::min(price_[Index(s)], share);
+        }
+    });
+    const auto rowsOf = [&](std::size_t s) {
+        return std::span<const int>(candidates.data() + first[s], first[s + 1] - first[s]);
+    };
+    for (const std::size_t s : sets) {
+        for (const int r : rowsOf(s))
+            slack_[Index(r)] -= price_[s];
+    }
+    std::vector<std::size_t> order = sets;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return rowsOf(a).size() < rowsOf(b).size();
+    });
+    for (const std::size_t s : order) {
+        double raise = std::numeric_limits<double>::infinity();
+        for (const int r : rowsOf(s))
+            raise = std::min(raise, slack_[Index(r)]);
+        raise = std::max(raise, 0.0);
+        price_[s] += raise;
+        for (const int r : rowsOf(s))
+            slack_[Index(r)] -= raise;
+    }
+}
+
+std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
+    std::vector<int> fewest;
+    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
+         s = part.sets._Find_next(s)) {
+        std::vector<int> rows;
+        (problem_.candidates[s] & part.rows).ForEach([&rows](int r) { rows.push_back(r); });
+        if (fewest.empty() || rows.size() < fewest.size())
+            fewest = std::move(rows);
+    }
+    const auto share = [&](int r) {
+        return Cost(r) / static_cast<double>((Covers(r) & part.sets).count());
+    };
+    std::stable_sort(fewest.begin(), fewest.end(),
+                     [&](int a, int b) { return share(a) < share(b); });
+    return fewest;
+}
+
+int CoverBounds::Greedy(const CoverComponent& part) const {
+    int cost = 0;
+    OpenSets uncovered = part.sets;
+    while (uncovered.any()) {
+        int bestRow = -1;
+        double bestShare = std::numeric_limits<double>::infinity();
+        part.rows.ForEach([&](int r) {
+            const auto gained = (Covers(r) & uncovered).count();
+            if (gained == 0)
+                return;
+            const double share = Cost(r) / static_cast<double>(gained);
+            if (share < bestShare) {
+                bestShare = share;
+                bestRow = r;
+            }
+        });
+        if (bestRow < 0)
+            return std::numeric_limits<int>::max() / 2;
+        cost += Cost(bestRow);
+        uncovered &= ~Covers(bestRow);
+    }
+    return cost;
+}
+
+}  // namespace bulex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "cover_problem.h"
+
+namespace bulex {
+
+// A bound on the cost of every cover of a part, and per row how much more a cover that holds
+// it (or, for a row the bound takes, one that lacks it) must cost.
+struct CoverBound {
+    double value = 0;
+    std::vector<int> rows;
+    std::vector<double> reducedCost;  // per entry of rows
+};
+
+// The bounds and branching choices of the searches over one table. It keeps the last prices
+// used: the parts searched one after another are alike.
+class CoverBounds {
+public:
+    explicit CoverBounds(const CoverProblem& problem)
+        : problem_(problem), slack_(problem.rowCovers.size()) {}
+
+    // Lagrangian relaxation of the covering constraints: prices on the sets, started from the
+    // better of the last prices used and prices raised greedily until no row pays for more than
+    // its cost, then improved by subgradient steps towards the bound of the linear relaxation.
+    // Stops early once the bound exceeds `limit`.
+    CoverBound Lower(const CoverComponent& part, int limit);
+    // Candidates of the set with the fewest, cheapest share first, so that good covers come
+    // early and bound the rest.
+    std::vector<int> BranchRows(const CoverComponent& part) const;
+    // The cost of a cover built greedily, the row of least cost per newly covered set each
+    // time: an upper bound to start from.
+    int Greedy(const CoverComponent& part) const;
+    // The least integer cost a bound allows.
+    static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
+
+private:
+    const OpenSets& Covers(int row) const {
+        return problem_.rowCovers[static_cast<std::size_t>(row)];
+    }
+    int Cost(int row) const { return problem_.rowCost[static_cast<std::size_t>(row)]; }
+    void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets);
+
+    const CoverProblem& problem_;
+    std::vector<double> slack_;
+    std::array<double, 256> price_{};  // per open set
+};
+
+}  // namespace bulex

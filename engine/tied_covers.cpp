@@ -1,0 +1,243 @@
+#include "tied_covers.h"
+
+#include "cover_bounds.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+namespace bulex {
+
+namespace {
+
+constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
+constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+class Solver {
+public:
+    Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
+           const std::function<void(double)>& progress, long work, std::size_t nodes)
+        : problem_(problem),
+          families_(families),
+          monitor_(monitor),
+          progress_(progress),
+          workLeft_(work),
+          nodeLimit_(nodes) {}
+
+    // Every cover of least cost of the part, when that cost is at most `limit`.
+    std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
+        monitor_.Poll();
+        workLeft_ -= part.rows.Count();
+        if (workLeft_ < 0 || families_.NodeCount() > nodeLimit_)
+            throw TooMuchWork{};
+        const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
+        if (!reduced.feasible || reduced.forcedCost > limit)
+            return std::nullopt;
+        // Small components are settled by trying every subset of their rows; the others get a
+        // bound first, so that the sum of all bounds can cut the search short.
+        std::vector<std::optional<ComponentCovers>> settled;
+        std::vector<CoverBound> bounds;
+        int boundSum = 0;
+        for (const auto& component : reduced.components) {
+            if (component.rows.Count() <= kSmallComponent) {
+                settled.push_back(EveryCombination(component));
+                bounds.emplace_back();
+                boundSum += settled.back()->cost;
+            } else {
+                settled.emplace_back();
+                bounds.push_back(bounds_.Lower(component, limit - reduced.forcedCost));
+                boundSum += CoverBounds::Ceiling(bounds.back().value);
+            }
+        }
+        if (reduced.forcedCost + boundSum > limit)
+            return std::nullopt;
+
+        ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
+        for (std::size_t c = 0; c < reduced.components.size(); ++c) {
+            const int bound = settled[c] ? settled[c]->cost : CoverBounds::Ceiling(bounds[c].value);
+            boundSum -= bound;
+            const auto part = settled[c] ? settled[c]
+                                         : SolveComponent(reduced.components[c], bounds[c],
+                                                          limit - result.cost - boundSum);
+            if (!part)
+                return std::nullopt;
+            result.cost += part->cost;
+            result.covers = families_.Join(result.covers, part->covers);
+        }
+        return result;
+    }
+
+    int GreedyCost(const CoverComponent& part) const { return bounds_.Greedy(part); }
+
+private:
+    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
+    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+
+    // A component met before, as the same rows against the same sets, is not searched again:
+    // the branches of a search leave many parts untouched. Remembered is either its covers of
+    // least cost, or a limit up to which it has none.
+    std::optional<ComponentCovers> SolveComponent(const CoverComponent& part,
+                                                  const CoverBound& bound, int limit) {
+        std::vector<std::uint64_t> key = part.rows.Words();
+        for (std::size_t w = 0; w < part.sets.size() / 64; ++w) {
+            key.push_back(((part.sets >> (64 * w)) & OpenSets(~std::uint64_t{0})).to_ullong());
+        }
+        if (const auto known = solved_.find(key); known != solved_.end()) {
+            if (known->second.exact) {
+                if (known->second.covers.cost > limit)
+                    return std::nullopt;
+                return known->second.covers;
+            }
+            if (known->second.noneUpTo >= limit)
+                return std::nullopt;
+        }
+        auto result = Branch(part, bound, limit);
+        Known& entry = solved_[key];  // looked up again: the search below may have rehashed
+        if (result) {
+            entry.exact = true;
+            entry.covers = *result;
+        } else {
+            entry.noneUpTo = std::max(entry.noneUpTo, limit);
+        }
+        return result;
+    }
+
+    // Every cover of least cost of a small part, from all subsets of its rows.
+    ComponentCovers EveryCombination(const CoverComponent& part) {
+        std::vector<int> rows;
+        part.rows.ForEach([&rows](int r) { rows.push_back(r); });
+        const std::uint32_t subsets = 1u << rows.size();
+        ComponentCovers found{kUnbounded, FamilyDiagram::kEmpty};
+        for (std::uint32_t subset = 1; subset < subsets; ++subset) {
+            OpenSets covered;
+            int cost = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (subset >> i & 1) {
+                    covered |= Covers(rows[i]);
+                    cost += Cost(rows[i]);
+                }
+            }
+            if (cost > found.cost || (part.sets & ~covered).any())
+                continue;
+            if (cost < found.cost) {
+                found.cost = cost;
+                found.covers = FamilyDiagram::kEmpty;
+            }
+            std::vector<int> members;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (subset >> i & 1)
+                    members.push_back(rows[i]);
+            }
+            found.covers = families_.Union(found.covers, families_.Single(members));
+        }
+        return found;
+    }
+
+    // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
+    // it shows to lie in every such cover are taken; otherwise branch i takes the branching
+    // set's i-th candidate and none of the earlier ones, so every cover is reached once.
+    std::optional<ComponentCovers> Branch(const CoverComponent& part, const CoverBound& bound,
+                                          int limit) {
+        if (CoverBounds::Ceiling(bound.value) > limit)
+            return std::nullopt;
+        CoverComponent rest = part;
+        std::vector<int> taken;
+        int takenCost = 0;
+        bool dropped = false;
+        for (std::size_t i = 0; i < bound.rows.size(); ++i) {
+            const double reduced = bound.reducedCost[i];
+            if (reduced >= 0 && CoverBounds::Ceiling(bound.value + reduced) > limit) {
+                rest.rows.Reset(bound.rows[i]);
+                dropped = true;
+            } else if (reduced < 0 && CoverBounds::Ceiling(bound.value - reduced) > limit) {
+                rest.rows.Reset(bound.rows[i]);
+                rest.sets &= ~Covers(bound.rows[i]);
+                taken.push_back(bound.rows[i]);
+                takenCost += Cost(bound.rows[i]);
+            }
+        }
+        if (!taken.empty()) {
+            std::sort(taken.begin(), taken.end());
+            auto sub = Solve(rest, limit - takenCost);
+            if (!sub)
+                return std::nullopt;
+            sub->cost += takenCost;
+            sub->covers = families_.Join(sub->covers, families_.Single(taken));
+            return sub;
+        }
+        if (dropped)
+            return Solve(rest, limit);
+
+        ComponentCovers found{limit, FamilyDiagram::kEmpty};
+        const std::vector<int> rows = bounds_.BranchRows(part);
+        ++branchDepth_;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = rows[i];
+            if (branchDepth_ == 1)
+                progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
+            rest.rows.Reset(row);
+            if (Cost(row) > found.cost)
+                continue;
+            const auto sub =
+                Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, found.cost - Cost(row));
+            if (!sub)
+                continue;
+            const int cost = Cost(row) + sub->cost;
+            if (cost < found.cost) {
+                found.cost = cost;
+                found.covers = FamilyDiagram::kEmpty;
+            }
+            found.covers =
+                families_.Union(found.covers, families_.Join(sub->covers, families_.Single({row})));
+        }
+        --branchDepth_;
+        if (found.covers == FamilyDiagram::kEmpty)
+            return std::nullopt;
+        return found;
+    }
+
+    struct Known {
+        bool exact = false;
+        ComponentCovers covers;
+        int noneUpTo = -1;  // no cover costs this much or less
+    };
+    struct KeyHash {
+        std::size_t operator()(const std::vector<std::uint64_t>& key) const {
+            std::uint64_t h = 0x9E3779B97F4A7C15ull;
+            for (const auto word : key)
+                h = (h ^ word) * 0x100000001B3ull + (h >> 29);
+            return static_cast<std::size_t>(h);
+        }
+    };
+
+    const CoverProblem& problem_;
+    FamilyDiagram& families_;
+    SearchMonitor& monitor_;
+    const std::function<void(double)>& progress_;
+    long workLeft_;
+    std::size_t nodeLimit_;
+    int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
+    std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
+    CoverBounds bounds_{problem_};
+};
+
+}  // namespace
+
+ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
+                           FamilyDiagram& families, SearchMonitor& monitor,
+                           const std::function<void(double)>& progress, long work,
+                           std::size_t nodes) {
+    Solver solver(problem, families, monitor, progress, work, nodes);
+    return *solver.Solve(component, solver.GreedyCost(component));
+}
+
+}  // namespace bulex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "cover_problem.h"
+#include "family_diagram.h"
+#include "search_monitor.h"
+
+namespace bulex {
+
+// Every cover of least cost of one component.
+struct ComponentCovers {
+    int cost = 0;
+    FamilyDiagram::Node covers = FamilyDiagram::kEmpty;  // each cover as its rows (positions)
+};
+
+// Thrown once a search has done the work it was given.
+struct TooMuchWork {};
+
+// Branch and bound that keeps every tie: it branches on the set with the fewest candidate
+// rows, reduces and splits what is left into independent parts at every step, and prunes
+// only where a lower bound exceeds the best cost. Where the covers of least cost are few and
+// scattered this is the quickest way to all of them; where they are many and alike it is
+// not, and it throws TooMuchWork once the parts it has searched hold `work` rows in all, or
+// the diagram holds `nodes` nodes.
+// `progress` hears the share of the outermost branches done, 0 to 1.
+ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
+                           FamilyDiagram& families, SearchMonitor& monitor,
+                           const std::function<void(double)>& progress, long work,
+                           std::size_t nodes);
+
+}  // namespace bulex
