@@ -1,6 +1,7 @@
 // Timings of the minimisation run (short gluing output) on eight-argument functions whose
 // search combines at most 10 implicants, so that no stop program would be started. The goal
-// is well under 50 ms per whole run.
+// is well under 50 ms per whole run. Full gluing output is timed by itself: it grows with
+// what it writes.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,10 @@
 #include "engine/function_lists.h"
 #include "engine/gluing.h"
 #include "engine/index_grouping.h"
+#include "engine/memory_budget.h"
 #include "engine/minimisation_run.h"
+#include "engine/run_error.h"
+#include "engine/stop_check.h"
 #include "engine/truth_table.h"
 #include "tests/engine/recording_host.h"
 
@@ -50,13 +54,15 @@ std::optional<int> FreeImplicantCount(const TruthTable& table) {
     ProgressBar bar(host);
     RunData data;
     ProcessTables tables;
+    MemoryBudget budget(RunParams{}.memoryBudgetBytes);
+    StopCheck stop(host);
     BuildFunctionLists(table, data);
-    GlueTerms(data, tables, host, bar, RunParams{});
-    GroupGluingColumns(data, tables);
-    AbsorbTerms(data, tables, host, bar);
-    BuildCoverTable(data, tables);
+    GlueTerms(data, tables, host, bar, RunParams{}, budget, stop);
+    GroupGluingColumns(data, tables, stop);
+    AbsorbTerms(data, tables, host, bar, stop);
+    BuildCoverTable(data, tables, stop);
     LayOutGrid32(tables);
-    MarkCoverTable(data, tables);
+    MarkCoverTable(data, tables, stop);
     FindCore(data);
     return data.freeImplicantCount;
 }
@@ -150,48 +156,114 @@ void BM_WholeRun_Majority(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeRun_Majority)->Unit(benchmark::kMillisecond);
 
+// Gluing alone; the glued term count as a counter.
+void GlueOnly(benchmark::State& state, const TruthTable& table, const RunParams& params) {
+    NullHost host;
+    std::size_t glued = 0;
+    for (auto _ : state) {
+        RunData data;
+        ProcessTables tables;
+        ProgressBar bar(host);
+        MemoryBudget budget(params.memoryBudgetBytes);
+        StopCheck stop(host);
+        BuildFunctionLists(table, data);
+        GlueTerms(data, tables, host, bar, params, budget, stop);
+        glued = data.gluedTerms.size();
+        benchmark::DoNotOptimize(glued);
+    }
+    state.counters["glued"] = static_cast<double>(glued);
+}
+
 void BM_Gluing_AllOnesButOneZero(benchmark::State& state) {
+    GlueOnly(state, AllOnesButOneZero(), RunParams{});
+}
+BENCHMARK(BM_Gluing_AllOnesButOneZero)->Unit(benchmark::kMillisecond);
+
+// A random function with 85 % ones: its full output keeps 1.7 million terms, a rank of 1.66
+// million among them. Comparing every pair took minutes; the goal is the stages before the
+// search well under 10 s, gluing under one.
+TruthTable EightyFivePercentOnes() {
+    return TableOf(
+        "1111111111011111101111111101101011100111011111111010001100011111"
+        "1100111111011111001011111111101001111111011111011111111111111111"
+        "1011111111111111111111111111011101111111111111111111110110001001"
+        "1111111111110100011111111011101111111101111011111111111100111111");
+}
+
+void BM_FullGluing_EightyFivePercentOnes(benchmark::State& state) {
+    RunParams params;
+    params.gluingMode = GluingOutputMode::Full;
+    GlueOnly(state, EightyFivePercentOnes(), params);
+}
+BENCHMARK(BM_FullGluing_EightyFivePercentOnes)->Unit(benchmark::kMillisecond);
+
+// A full output that does not fit the default budget: the rank that would overflow it is
+// refused before it is built, so error 7 comes at once (goal: well under 2 s).
+void BM_FullGluing_OutOfMemory_AllOnesButOneZero(benchmark::State& state) {
+    RunParams params;
+    params.gluingMode = GluingOutputMode::Full;
     const TruthTable table = AllOnesButOneZero();
     NullHost host;
     for (auto _ : state) {
         RunData data;
         ProcessTables tables;
         ProgressBar bar(host);
+        MemoryBudget budget(params.memoryBudgetBytes);
+        StopCheck stop(host);
         BuildFunctionLists(table, data);
-        GlueTerms(data, tables, host, bar, RunParams{});
-        benchmark::DoNotOptimize(data.gluedTerms.size());
+        try {
+            GlueTerms(data, tables, host, bar, params, budget, stop);
+            state.SkipWithError("the full output fitted the budget");
+        } catch (const RunError& error) {
+            benchmark::DoNotOptimize(error.Number());
+        }
     }
 }
-BENCHMARK(BM_Gluing_AllOnesButOneZero)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullGluing_OutOfMemory_AllOnesButOneZero)->Unit(benchmark::kMillisecond);
 
-void BM_GroupingAndAbsorption_AllOnesButOneZero(benchmark::State& state) {
-    const TruthTable table = AllOnesButOneZero();
+void GroupAndAbsorb(benchmark::State& state, const TruthTable& table, const RunParams& params) {
     NullHost host;
     RunData glued;
     ProcessTables gluedTables;
     {
         ProgressBar bar(host);
+        MemoryBudget budget(RunParams{}.memoryBudgetBytes);
+        StopCheck stop(host);
         BuildFunctionLists(table, glued);
-        GlueTerms(glued, gluedTables, host, bar, RunParams{});
+        GlueTerms(glued, gluedTables, host, bar, params, budget, stop);
     }
     for (auto _ : state) {
         state.PauseTiming();
         RunData data = glued;
         ProcessTables tables = gluedTables;
         ProgressBar bar(host);
+        StopCheck stop(host);
         state.ResumeTiming();
-        GroupGluingColumns(data, tables);
-        AbsorbTerms(data, tables, host, bar);
+        GroupGluingColumns(data, tables, stop);
+        AbsorbTerms(data, tables, host, bar, stop);
         benchmark::DoNotOptimize(data.primeImplicants.size());
     }
 }
+
+void BM_GroupingAndAbsorption_AllOnesButOneZero(benchmark::State& state) {
+    GroupAndAbsorb(state, AllOnesButOneZero(), RunParams{});
+}
 BENCHMARK(BM_GroupingAndAbsorption_AllOnesButOneZero)->Unit(benchmark::kMillisecond);
+
+void BM_FullGroupingAndAbsorption_EightyFivePercentOnes(benchmark::State& state) {
+    RunParams params;
+    params.gluingMode = GluingOutputMode::Full;
+    GroupAndAbsorb(state, EightyFivePercentOnes(), params);
+}
+BENCHMARK(BM_FullGroupingAndAbsorption_EightyFivePercentOnes)->Unit(benchmark::kMillisecond);
 
 void BM_CoefficientTable(benchmark::State& state) {
     const TruthTable table = Majority();
+    NullHost host;
+    StopCheck stop(host);
     for (auto _ : state) {
         Grid grid31;
-        BuildCoefficientTable(table, grid31);
+        BuildCoefficientTable(table, grid31, stop);
         benchmark::DoNotOptimize(grid31.Rows());
     }
 }

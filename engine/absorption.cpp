@@ -14,41 +14,57 @@ std::size_t Key(Term t) {
 // copies all lie in the column of its rank: Grid11 keeps the gluing order, Grid21 the grouped
 // order.
 void StrikeAbsorbedCells(const RunData& data, const std::vector<bool>& absorbed,
-                         ProcessTables& tables) {
+                         ProcessTables& tables, StopCheck& stop) {
     for (std::size_t c = 0; c < data.gluingColumns.size(); ++c) {
         const int column = static_cast<int>(c);
         const auto& terms = data.gluingColumns[c];
+        auto groupedLine = GroupedLayout(terms, data.targetValue).first;
         for (std::size_t k = 0; k < terms.size(); ++k) {
-            if (absorbed[Key(terms[k])])
-                tables.Grid11.SetStruck(static_cast<int>(k) + 1, column, true);
-        }
-        const auto lines = GroupColumn(terms, data.targetValue);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (lines[k] && absorbed[Key(*lines[k])]) {
-                tables.Grid21.SetStruck(static_cast<int>(k) + 1, column, true);
-            }
+            stop.Poll();
+            const auto group = static_cast<std::size_t>(GroupNumber(terms[k], data.targetValue));
+            const std::size_t line = groupedLine[group]++;
+            if (!absorbed[Key(terms[k])])
+                continue;
+            tables.Grid11.SetStruck(static_cast<int>(k) + 1, column, true);
+            tables.Grid21.SetStruck(static_cast<int>(line) + 1, column, true);
         }
     }
 }
 
 }  // namespace
 
-void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar) {
-    std::vector<Term> allTerms = data.initialTerms;
-    allTerms.insert(allTerms.end(), data.gluedTerms.begin(), data.gluedTerms.end());
+void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar,
+                 StopCheck& stop) {
+    // AllTerms: the initial terms, then the glued ones, read in place.
+    const std::size_t initial = data.initialTerms.size();
+    const std::size_t total = initial + data.gluedTerms.size();
+    const auto termAt = [&](std::size_t a) {
+        return a < initial ? data.initialTerms[a] : data.gluedTerms[a - initial];
+    };
 
     host.SetStageLabel("Поглощение...");
-    bar.SetMaximum(static_cast<int>(allTerms.size()) + 1);
+    bar.SetMaximum(static_cast<int>(total) + 1);
     bar.SetValue(1);
 
     // Sweeping from the last term down, a term is absorbed exactly when a later term that
-    // survives covers it, since only later terms can absorb and they are settled first.
+    // survives covers it, since only later terms can absorb and they are settled first. A
+    // repeat of a term already met is absorbed (by that copy, or by what absorbed it), so only
+    // the first meeting of each distinct term is compared: the work is the list's length plus
+    // distinct terms times survivors, however many repeats full output keeps.
     std::vector<Term> survivors;  // in descending position
+    std::vector<bool> met(1u << 16);
     std::vector<bool> absorbed(1u << 16);
-    for (std::size_t a = allTerms.size(); a-- > 0;) {
+    for (std::size_t a = total; a-- > 0;) {
         if (a >= 1)
             bar.Advance();
-        const Term term = allTerms[a];
+        stop.Poll();
+        const Term term = termAt(a);
+        const std::size_t key = Key(term);
+        if (met[key]) {
+            absorbed[key] = true;
+            continue;
+        }
+        met[key] = true;
         bool covered = false;
         for (const Term survivor : survivors) {
             if (Covers(survivor, term)) {
@@ -57,12 +73,12 @@ void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBa
             }
         }
         if (covered) {
-            absorbed[Key(term)] = true;
+            absorbed[key] = true;
         } else {
             survivors.push_back(term);
         }
     }
-    StrikeAbsorbedCells(data, absorbed, tables);
+    StrikeAbsorbedCells(data, absorbed, tables, stop);
 
     data.primeImplicants.assign(survivors.rbegin(), survivors.rend());
     std::string block = "Импл.:\r\n";

@@ -89,7 +89,7 @@ constexpr std::string_view kDot = "\u2022";
 
 }  // namespace
 
-void BuildCoefficientTable(const TruthTable& table, Grid& grid31) {
+void BuildCoefficientTable(const TruthTable& table, Grid& grid31, StopCheck& stop) {
     const int n = table.ArgumentCount();
     const int sets = 1 << n;
     const auto subsets = ArgumentSubsets(table);
@@ -121,6 +121,7 @@ void BuildCoefficientTable(const TruthTable& table, Grid& grid31) {
     grid31.SetText(0, 0, joined);
     WriteBodyColumn(table, sets, 0, allArgs, digits, grid31, joined);
     for (std::size_t s = 0; s < subsets.size(); ++s) {
+        stop.Poll();
         const int col = static_cast<int>(s) + 1;
         JoinCells(table, 0, subsets[s].args, kDot, joined);
         grid31.SetText(0, col, joined);
@@ -135,7 +136,7 @@ void BuildCoefficientTable(const TruthTable& table, Grid& grid31) {
     }
 }
 
-void MarkCoefficientTable(const RunData& data, Grid& grid31) {
+void MarkCoefficientTable(const RunData& data, Grid& grid31, StopCheck& stop) {
     const int sets = 1 << data.n;
     std::unordered_map<std::string, std::vector<int>> columnsByHeader;
     for (int c = 1; c < sets; ++c)
@@ -146,6 +147,7 @@ void MarkCoefficientTable(const RunData& data, Grid& grid31) {
     std::vector<std::vector<std::string>> plainValues(static_cast<std::size_t>(sets));
     std::string header;
     for (const Term implicant : data.primeImplicants) {
+        stop.Poll();
         header.clear();
         std::string values;
         for (int j = 1; j <= data.n; ++j) {
@@ -166,6 +168,7 @@ void MarkCoefficientTable(const RunData& data, Grid& grid31) {
     for (int c = 1; c < sets; ++c) {
         const auto& plain = plainValues[static_cast<std::size_t>(c)];
         for (int r = 1; r <= sets; ++r) {
+            stop.Poll();
             bool kept = false;
             if (!plain.empty()) {
                 const std::string_view text = grid31.Text(r, c);

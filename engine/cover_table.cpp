@@ -33,7 +33,7 @@ void SetColumnLayout(Grid& grid, int bodyWidth, int twipsPerCharacter) {
 
 }  // namespace
 
-void BuildCoverTable(const RunData& data, ProcessTables& tables) {
+void BuildCoverTable(const RunData& data, ProcessTables& tables, StopCheck& stop) {
     const int n = data.n;
     const int implicants = static_cast<int>(data.primeImplicants.size());
     const int targets = static_cast<int>(data.targetTerms.size());
@@ -47,6 +47,7 @@ void BuildCoverTable(const RunData& data, ProcessTables& tables) {
         tables.Grid22.SetText(0, k, TermString(set, n) + number);
     }
     for (int i = 1; i <= implicants; ++i) {
+        stop.Poll();
         const Term implicant = data.primeImplicants[static_cast<std::size_t>(i - 1)];
         tables.Grid12.SetText(i, 0, TermText(implicant, data.names));
         tables.Grid22.SetText(i, 0, TermString(implicant, n));
@@ -55,11 +56,12 @@ void BuildCoverTable(const RunData& data, ProcessTables& tables) {
     SetColumnLayout(tables.Grid22, std::max(150 * n, 480), 150);
 }
 
-void MarkCoverTable(RunData& data, ProcessTables& tables) {
+void MarkCoverTable(RunData& data, ProcessTables& tables, StopCheck& stop) {
     const std::size_t targets = data.targetTerms.size();
     data.coverMatrix.assign(data.primeImplicants.size(), std::vector<std::uint8_t>(targets, 0));
     for (std::size_t i = 0; i < data.primeImplicants.size(); ++i) {
         for (std::size_t k = 0; k < targets; ++k) {
+            stop.Poll();
             if (!Covers(data.primeImplicants[i], data.targetTerms[k]))
                 continue;
             data.coverMatrix[i][k] = 1;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "process_tables.h"
 #include "run_data.h"
+#include "stop_check.h"
 
 namespace bulex {
 
@@ -18,8 +21,20 @@ int GroupNumber(Term t, char targetValue);
 // non-empty groups separated by one separator line.
 std::vector<GroupedLine> GroupColumn(const std::vector<Term>& terms, char targetValue);
 
+// Where GroupColumn puts a column's terms, without building the grouped column: the line
+// (0-based) of the j-th term of group g is first[g] + j, and a non-empty group after the first
+// is preceded by a separator on line first[g] - 1.
+struct GroupedLayout {
+    static constexpr int kGroups = 9;  // group numbers 0..8
+    std::array<std::size_t, kGroups> first{};
+    std::array<std::size_t, kGroups> size{};
+    std::size_t lines = 0;
+
+    GroupedLayout(const std::vector<Term>& terms, char targetValue);
+};
+
 // Makes the rank headers of both gluing tables fixed and rewrites every column of Grid21 in
-// its grouped order.
-void GroupGluingColumns(const RunData& data, ProcessTables& tables);
+// its grouped order. Grid21 must hold what gluing drew. Polls `stop` throughout.
+void GroupGluingColumns(const RunData& data, ProcessTables& tables, StopCheck& stop);
 
 }  // namespace bulex

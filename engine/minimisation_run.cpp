@@ -71,14 +71,14 @@ private:
         }
         BuildFunctionLists(table_, data_);
 
-        GlueTerms(data_, tables_, host_, bar_, params_);
-        GroupGluingColumns(data_, tables_);
-        BuildCoefficientTable(table_, tables_.grid31);
-        AbsorbTerms(data_, tables_, host_, bar_);
-        MarkCoefficientTable(data_, tables_.grid31);
-        BuildCoverTable(data_, tables_);
+        GlueTerms(data_, tables_, host_, bar_, params_, budget_, stop_);
+        GroupGluingColumns(data_, tables_, stop_);
+        BuildCoefficientTable(table_, tables_.grid31, stop_);
+        AbsorbTerms(data_, tables_, host_, bar_, stop_);
+        MarkCoefficientTable(data_, tables_.grid31, stop_);
+        BuildCoverTable(data_, tables_, stop_);
         LayOutGrid32(tables_);
-        MarkCoverTable(data_, tables_);
+        MarkCoverTable(data_, tables_, stop_);
         FindCore(data_);
 
         std::vector<CoverRow> fullCovers;

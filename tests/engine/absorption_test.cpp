@@ -26,10 +26,10 @@ struct AbsorptionStage : test::GluedFunction {
     explicit AbsorptionStage(std::string_view values,
                              GluingOutputMode mode = GluingOutputMode::Short, char target = '1')
         : GluedFunction(values, mode, target) {
-        GroupGluingColumns(data, tables);
+        GroupGluingColumns(data, tables, stop);
         gluingLog = host.log;
         host.stageLabels.clear();
-        AbsorbTerms(data, tables, host, bar);
+        AbsorbTerms(data, tables, host, bar, stop);
     }
 
     Lines Primes() const { return TermStrings(data.primeImplicants, data.n); }

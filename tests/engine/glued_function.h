@@ -6,20 +6,24 @@
 
 #include "engine/function_lists.h"
 #include "engine/gluing.h"
+#include "engine/memory_budget.h"
 #include "engine/process_tables.h"
 #include "engine/progress_bar.h"
 #include "engine/run_data.h"
+#include "engine/stop_check.h"
 #include "recording_host.h"
 
 namespace bulex::test {
 
 // A literal truth table's function lists and gluing, as the run builds them; the tests of the
-// stages after gluing carry on from here.
+// stages after gluing carry on from here, with the same budget and stop check.
 struct GluedFunction {
     RecordingHost host;
     ProgressBar bar{host};
     RunData data;
     ProcessTables tables;
+    MemoryBudget budget{RunParams{}.memoryBudgetBytes};
+    StopCheck stop{host};
 
     explicit GluedFunction(std::string_view values, GluingOutputMode mode = GluingOutputMode::Short,
                            char target = '1', std::vector<std::string> names = {}) {
@@ -29,7 +33,7 @@ struct GluedFunction {
         RunParams params;
         params.gluingMode = mode;
         params.negate = target == '0';
-        GlueTerms(data, tables, host, bar, params);
+        GlueTerms(data, tables, host, bar, params, budget, stop);
     }
 };
 

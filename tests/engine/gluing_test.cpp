@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <bit>
 #include <random>
 #include <string>
 #include <vector>
@@ -189,69 +189,105 @@ TEST(GluingTest, ProgressBarEndsAsTheLastPassLeavesIt) {
     }
 }
 
-// Random functions over four to six arguments, values 0, 1 and "-".
-std::vector<std::string> RandomFunctions(unsigned seed, int count) {
-    std::mt19937 random(seed);
-    std::vector<std::string> functions;
-    for (int i = 0; i < count; ++i) {
-        const int n = 4 + i % 3;
+// Quine's gluing as defined, on term strings: every pair (i, k), i < k, in pair order, position
+// by position; short output keeps the first occurrence of each term.
+Columns PairwiseGluing(std::string_view values, GluingOutputMode mode) {
+    const int n = std::countr_zero(values.size());
+    Columns columns(1);
+    for (std::size_t set = 0; set < values.size(); ++set) {
+        if (values[set] == '0')
+            continue;
+        std::string term;
+        for (int j = n - 1; j >= 0; --j)
+            term += (set >> j) & 1 ? '1' : '0';
+        columns[0].push_back(term);
+    }
+    for (int rank = n; rank > 1; --rank) {
+        const std::vector<std::string> terms = columns.back();
+        std::vector<std::string> next;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            for (std::size_t k = i + 1; k < terms.size(); ++k) {
+                std::string glued = terms[i];
+                int differences = 0;
+                bool possible = true;
+                for (int j = 0; j < n && possible; ++j) {
+                    const char a = terms[i][j];
+                    const char b = terms[k][j];
+                    possible = (a == 'x') == (b == 'x');
+                    if (a != b) {
+                        glued[j] = 'x';
+                        ++differences;
+                    }
+                }
+                if (possible && differences == 1)
+                    next.push_back(glued);
+            }
+        }
+        if (mode == GluingOutputMode::Short) {
+            std::vector<std::string> first;
+            for (const auto& term : next) {
+                if (std::find(first.begin(), first.end(), term) == first.end())
+                    first.push_back(term);
+            }
+            next = first;
+        }
+        if (next.empty())
+            break;
+        columns.push_back(next);
+    }
+    return columns;
+}
+
+// Functions of three to six arguments: random ones with values 0, 1 and "-", and structured
+// ones whose full output repeats terms many times over.
+std::vector<std::string> GluingCases() {
+    std::vector<std::string> cases;
+    std::mt19937 random(11);
+    for (int i = 0; i < 16; ++i) {
+        const int n = 3 + i % 4;
         std::string values;
         for (int s = 0; s < (1 << n); ++s)
-            values += "01-0"[random() % 4];
-        functions.push_back(values);
+            values += "01-1"[random() % 4];
+        cases.push_back(values);
     }
-    return functions;
-}
-
-TEST(GluingTest, ShortOutputIsFullOutputWithoutRepeats) {
-    for (const std::string& values : RandomFunctions(7, 12)) {
-        SCOPED_TRACE(values);
-        GluingStage shortStage(values, GluingOutputMode::Short);
-        GluingStage fullStage(values, GluingOutputMode::Full);
-        const Columns shortColumns = shortStage.DataColumns();
-        const Columns fullColumns = fullStage.DataColumns();
-        ASSERT_EQ(shortColumns.size(), fullColumns.size());
-        for (std::size_t c = 0; c < shortColumns.size(); ++c) {
-            std::vector<std::string> firstOccurrences;
-            for (const auto& s : fullColumns[c]) {
-                if (std::find(firstOccurrences.begin(), firstOccurrences.end(), s) ==
-                    firstOccurrences.end()) {
-                    firstOccurrences.push_back(s);
-                }
-            }
-            EXPECT_EQ(shortColumns[c], firstOccurrences) << "column " << c;
+    const auto byWeight = [](int n, int low, int high) {
+        std::string values;
+        for (int s = 0; s < (1 << n); ++s) {
+            const int weight = std::popcount(static_cast<unsigned>(s));
+            values += weight >= low && weight <= high ? '1' : '0';
         }
-    }
+        return values;
+    };
+    cases.push_back(byWeight(6, 2, 4));  // symmetric: weight 2..4 of 6
+    cases.push_back(byWeight(6, 2, 5));
+    cases.push_back(byWeight(6, 0, 3));
+    cases.push_back(byWeight(5, 3, 5));           // majority of five
+    cases.push_back(byWeight(5, 1, 5));           // all ones but one zero
+    cases.push_back(std::string(31, '-') + "0");  // don't-cares but one zero
+    cases.push_back(byWeight(4, 0, 4).replace(0, 1, "0").replace(9, 1, "0"));
+    cases.push_back("01101001100101101001011001101001");  // parity: nothing glues
+    return cases;
 }
 
-// Full output keeps one copy per pair that produced a term: the copies of a term are the sum,
-// over each of its eliminated positions, of the products of the copies of its two halves.
-TEST(GluingTest, FullOutputKeepsOneCopyPerPair) {
-    for (const std::string& values : RandomFunctions(11, 9)) {
-        SCOPED_TRACE(values);
-        GluingStage stage(values, GluingOutputMode::Full);
-        const int n = stage.data.n;
-        std::map<std::pair<int, int>, long> copies;  // (mask, value) -> copies in its rank
-        for (Term t : stage.data.initialTerms)
-            copies[{t.mask, t.value}] = 1;
-        for (std::size_t c = 1; c < stage.data.gluingColumns.size(); ++c) {
-            std::map<std::pair<int, int>, long> expected;
-            for (const auto& [key, count] : copies) {
-                const auto [mask, value] = key;
-                for (int bit = 0; bit < n; ++bit) {
-                    if (!(mask & (1 << bit)) || (value & (1 << bit)))
-                        continue;
-                    const auto partner = copies.find({mask, value | (1 << bit)});
-                    if (partner == copies.end())
-                        continue;
-                    expected[{mask & ~(1 << bit), value}] += count * partner->second;
-                }
+TEST(GluingTest, OutputIsThePairwiseDefinition) {
+    for (const std::string& values : GluingCases()) {
+        for (const GluingOutputMode mode : {GluingOutputMode::Short, GluingOutputMode::Full}) {
+            SCOPED_TRACE(values + (mode == GluingOutputMode::Full ? " full" : " short"));
+            const Columns expected = PairwiseGluing(values, mode);
+            GluingStage stage(values, mode);
+            ASSERT_EQ(stage.DataColumns(), expected);
+            EXPECT_EQ(stage.GridColumns(stage.tables.Grid21), expected);
+            Columns texts = expected;
+            for (auto& column : texts) {
+                for (auto& term : column)
+                    term = TermText(TermOf(term), stage.data.names);
             }
-            std::map<std::pair<int, int>, long> actual;
-            for (Term t : stage.data.gluingColumns[c])
-                ++actual[{t.mask, t.value}];
-            EXPECT_EQ(actual, expected) << "column " << c;
-            copies = actual;
+            EXPECT_EQ(stage.GridColumns(stage.tables.Grid11), texts);
+            EXPECT_EQ(CrLfLines(stage.host.log), ExpectedLog(expected));
+            std::vector<std::string> glued;
+            for (std::size_t c = 1; c < expected.size(); ++c)
+                glued.insert(glued.end(), expected[c].begin(), expected[c].end());
+            EXPECT_EQ(TermStrings(stage.data.gluedTerms, stage.data.n), glued);
         }
     }
 }

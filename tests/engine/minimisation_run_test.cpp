@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "recording_host.h"
@@ -239,6 +241,96 @@ TEST(MinimisationRunTest, FullOutputPastTheMemoryBudgetIsOutOfMemory) {
     EXPECT_EQ(run->host.messages, Lines{"Error 7:\r\nOut of memory"});
     ExpectClosed(*run);
     ExpectNoResult(*run);
+}
+
+// Six arguments, 0 on sets 0 and 63 only: full output keeps 19 thousand terms.
+const std::string kTwoZeros = "0" + std::string(62, '1') + "0";
+
+// Under any budget a run either ends normally with what the default budget gives, or fails
+// with error 7 leaving every rank it kept whole: the term lists, both gluing tables and the
+// log agree, and they are the first ranks of the unbounded gluing.
+TEST(MinimisationRunTest, FullOutputPastTheBudgetKeepsTheRanksBuiltBefore) {
+    const std::string values = kTwoZeros;
+    const auto whole = Minimise(values, FullOutput());
+    ASSERT_EQ(whole->ending, RunEnding::Normal);
+    const auto& wholeColumns = whole->data.gluingColumns;
+    std::size_t failedWithinGluing = 0;
+    for (const std::size_t kib : {16, 1024, 1280, 1536, 2048, 3072, 4096, 8192}) {
+        SCOPED_TRACE(std::to_string(kib) + " KiB");
+        RunParams params = FullOutput();
+        params.memoryBudgetBytes = kib << 10;
+        const auto run = Minimise(values, params);
+        const auto& columns = run->data.gluingColumns;
+        if (run->ending == RunEnding::Normal) {
+            EXPECT_EQ(columns, wholeColumns);
+            EXPECT_EQ(run->data.primeImplicants, whole->data.primeImplicants);
+            continue;
+        }
+        ASSERT_EQ(run->ending, RunEnding::Error);
+        EXPECT_EQ(run->host.messages, Lines{"Error 7:\r\nOut of memory"});
+        ExpectClosed(*run);
+        ExpectNoResult(*run);
+        ASSERT_LT(columns.size(), wholeColumns.size());
+        EXPECT_TRUE(std::equal(columns.begin(), columns.end(), wholeColumns.begin()));
+        Lines log;
+        std::size_t glued = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const Lines strings = test::TermStrings(columns[c], 6);
+            EXPECT_EQ(ColumnTexts(run->tables.Grid21, static_cast<int>(c)), strings);
+            EXPECT_EQ(ColumnTexts(run->tables.Grid11, static_cast<int>(c)).size(), strings.size());
+            log.insert(log.end(), strings.begin(), strings.end());
+            log.push_back("------");
+            glued += c > 0 ? columns[c].size() : 0;
+        }
+        EXPECT_EQ(run->tables.Grid21.Cols(), static_cast<int>(columns.size()));
+        EXPECT_EQ(run->tables.Grid11.Cols(), static_cast<int>(columns.size()));
+        EXPECT_EQ(CrLfLines(run->host.log), log);
+        EXPECT_EQ(run->data.gluedTerms.size(), glued);
+        failedWithinGluing += columns.size() >= 2;
+    }
+    EXPECT_GT(failedWithinGluing, 0u) << "no budget ran out after a rank was built";
+}
+
+// A host whose progress bar is slow from the given stage label on: every move takes 50 µs,
+// so that stage runs far longer than the stop check's 100 ms however fast the machine is.
+class SlowProgressHost : public test::RecordingHost {
+public:
+    explicit SlowProgressHost(std::string slowFrom) : slowFrom_(std::move(slowFrom)) {}
+    void SetStageLabel(const std::string& caption) override {
+        RecordingHost::SetStageLabel(caption);
+        slow_ = slow_ || caption == slowFrom_;
+    }
+    void SetProgress(int minimum, int maximum, int value) override {
+        RecordingHost::SetProgress(minimum, maximum, value);
+        if (slow_)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+
+private:
+    std::string slowFrom_;
+    bool slow_ = false;
+};
+
+// A stop request read while gluing or absorption works ends the run quietly there, long
+// before the stage could have finished (each moves the bar tens of thousands of times).
+TEST(MinimisationRunTest, StopRequestDuringALongStageAbandonsTheRun) {
+    const std::string values = kTwoZeros;
+    for (const std::string stage : {"Склеивание...", "Поглощение..."}) {
+        SCOPED_TRACE(stage);
+        SlowProgressHost host(stage);
+        host.statusDefault = "cancel";
+        RunData data;
+        ProcessTables tables;
+        const RunEnding ending = RunMinimisation(TableOf(values), FullOutput(), host, data, tables);
+        EXPECT_EQ(ending, RunEnding::Abandoned);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(host.statusReads, 1);
+        EXPECT_EQ(host.statusWrites, Lines{"finished"});
+        EXPECT_EQ(host.stageLabels.back(), stage);
+        EXPECT_TRUE(data.primeImplicants.empty());
+        EXPECT_EQ(host.log.find("Импл.:"), std::string::npos);
+        EXPECT_TRUE(host.result.empty());
+    }
 }
 
 TEST(MinimisationRunTest, FullOutputOfFiveArgumentsFitsTheDefaultBudget) {
