@@ -66,10 +66,11 @@ class RankIndex {
 public:
     static std::size_t Bytes(std::size_t terms) { return terms * 2 * sizeof(std::uint32_t); }
 
-    RankIndex(const std::vector<Term>& terms, std::vector<std::int32_t>& slotOf)
+    RankIndex(const std::vector<Term>& terms, std::vector<std::int32_t>& slotOf, StopCheck& stop)
         : slotOf_(slotOf), positions_(terms.size()) {
         std::vector<std::uint32_t> counts;
         for (const Term t : terms) {
+            stop.Poll();
             std::int32_t& slot = slotOf_[Key(t)];
             if (slot < 0) {
                 slot = static_cast<std::int32_t>(keys_.size());
@@ -83,6 +84,7 @@ public:
             first_[s + 1] = first_[s] + counts[s];
         std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
         for (std::size_t i = 0; i < terms.size(); ++i) {
+            stop.Poll();
             const auto slot = static_cast<std::size_t>(slotOf_[Key(terms[i])]);
             positions_[next[slot]++] = static_cast<std::uint32_t>(i);
         }
@@ -124,10 +126,15 @@ public:
           full_(params.gluingMode == GluingOutputMode::Full) {}
 
     void Run() {
-        // The tables over all keys, kept by the passes.
-        const ScopedCharge tables(budget_, kKeys * (sizeof(std::int32_t) + sizeof(std::size_t) +
-                                                    sizeof(std::uint16_t) + 1));
-        ChargeRank(data_.initialTerms.size(), 0);
+        // The tables over all keys, and the texts of at most 3^8 distinct terms.
+        constexpr std::size_t kKeyTables =
+            kKeys * (sizeof(std::int32_t) + sizeof(std::size_t) + sizeof(std::uint16_t) + 1);
+        constexpr std::size_t kTextCache = 6561 * (sizeof(std::string) + 64);
+        const ScopedCharge tables(budget_, kKeyTables + kTextCache);
+        std::size_t textBytes = 0;
+        for (const Term t : data_.initialTerms)
+            textBytes += TextHeapBytes(TextOf(t).size());
+        ChargeRank(data_.initialTerms.size(), textBytes);
         LogTerms(data_.initialTerms);
         DrawFirstColumn();
         Passes();
@@ -163,6 +170,7 @@ private:
         std::string block;
         block.reserve(terms.size() * LogLineBytes() + 8);
         for (const Term t : terms) {
+            stop_.Poll();
             AppendTermString(block, t, n_);
             block += "\r\n";
         }
@@ -179,13 +187,16 @@ private:
     }
 
     // Bottom row first: a column's cells are then allocated once, at the column's length,
-    // and the memory is what was charged.
+    // and the memory is what was charged. One table after the other, so that the stop check
+    // runs between the two allocations of a long column.
     void WriteColumn(int column, int rank, const std::vector<Term>& terms) {
         for (std::size_t k = terms.size(); k-- > 0;) {
             stop_.Poll();
-            const int row = static_cast<int>(k) + 1;
-            tables_.Grid11.MutableText(row, column) = TextOf(terms[k]);
-            std::string& string = tables_.Grid21.MutableText(row, column);
+            tables_.Grid11.MutableText(static_cast<int>(k) + 1, column) = TextOf(terms[k]);
+        }
+        for (std::size_t k = terms.size(); k-- > 0;) {
+            stop_.Poll();
+            std::string& string = tables_.Grid21.MutableText(static_cast<int>(k) + 1, column);
             string.clear();
             AppendTermString(string, terms[k], n_);
         }
@@ -293,7 +304,7 @@ private:
     // i's glued terms in pair order, so the work is proportional to what is produced.
     std::vector<Term> GluePairs(const std::vector<Term>& terms) {
         const ScopedCharge indexCharge(budget_, RankIndex::Bytes(terms.size()));
-        const RankIndex index(terms, slotOf_);
+        const RankIndex index(terms, slotOf_, stop_);
         // A full rank is charged before it is built: it may be far beyond the budget. A short
         // one holds each term once, a few thousand at most, and is charged once built.
         if (full_)
