@@ -4,11 +4,14 @@
 #include <limits>
 #include <span>
 
+#include "covering_lp.h"
+
 namespace bulex {
 
 namespace {
 
 constexpr int kSubgradientIterations = 50;
+constexpr int kLpRows = 24;  // parts this large get the linear relaxation where needed
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -95,6 +98,16 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
     }
     price_ = best;
     bound.value = value(reduced);
+    // Subgradient steps can stall well below the linear relaxation on tables with many alike
+    // rows. Its prices also start the bounds of the parts that follow.
+    if (linearRelaxation_ && static_cast<int>(rowCount) >= kLpRows &&
+        Ceiling(bound.value) <= limit) {
+        const CoveringLpBound lp = SolveCoveringLp(problem_, part);
+        if (lp.value > bound.value) {
+            price_ = lp.price;
+            bound.value = value(reduced);
+        }
+    }
     bound.reducedCost = std::move(reduced);
     return bound;
 }

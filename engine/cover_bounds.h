@@ -20,8 +20,12 @@ struct CoverBound {
 // used: the parts searched one after another are alike.
 class CoverBounds {
 public:
-    explicit CoverBounds(const CoverProblem& problem)
-        : problem_(problem), slack_(problem.rowCovers.size()) {}
+    // With `linearRelaxation`, a large part whose Lagrangian bound does not settle it gets the
+    // bound of the linear relaxation: dearer per part, far stronger on tables of alike rows.
+    explicit CoverBounds(const CoverProblem& problem, bool linearRelaxation = false)
+        : problem_(problem),
+          linearRelaxation_(linearRelaxation),
+          slack_(problem.rowCovers.size()) {}
 
     // Lagrangian relaxation of the covering constraints: prices on the sets, started from the
     // better of the last prices used and prices raised greedily until no row pays for more than
@@ -45,6 +49,7 @@ private:
     void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets);
 
     const CoverProblem& problem_;
+    bool linearRelaxation_;
     std::vector<double> slack_;
     std::array<double, 256> price_{};  // per open set
 };

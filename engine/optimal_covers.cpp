@@ -313,7 +313,7 @@ private:
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, KeyHash> counted_;
     std::size_t countedBytes_ = 0;
     std::size_t memoBytes_ = 0;
-    CoverBounds bounds_{problem_};
+    CoverBounds bounds_{problem_, true};
 };
 
 LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,
