@@ -1,6 +1,5 @@
 #include "cli_app.h"
 
-#include <QJsonDocument>
 #include <exception>
 
 #include "cli_failure.h"
@@ -10,7 +9,7 @@
 #include "common/process_html.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
-#include "json_report.h"
+#include "run_output.h"
 #include "text_lines.h"
 
 namespace bulex::cli {
@@ -29,22 +28,9 @@ RunParams ParamsFor(const CliOptions& options) {
     params.negate = options.negate;
     params.maxListedCovers = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
+    if (options.memoryLimitMib)
+        params.memoryBudgetBytes = *options.memoryLimitMib * kBytesPerMib;
     return params;
-}
-
-void PrintReport(const CliOptions& options, const RunOutcome& outcome, const CliRunHost& host,
-                 std::ostream& out) {
-    const RunTexts texts{SplitLines(host.ResultText()), SplitLines(host.LogText())};
-    if (!options.json) {
-        if (options.log)
-            out << JoinLines(texts.log);
-        out << JoinLines(texts.result);
-        return;
-    }
-    QJsonObject report = RunReport(outcome.data, texts);
-    if (options.tables)
-        report["tables"] = TablesReport(outcome.tables);
-    out << QJsonDocument(report).toJson(QJsonDocument::Indented).toStdString();
 }
 
 // The page of the whole process, written before anything is printed: a failure then leaves
@@ -84,7 +70,8 @@ int Run(const CliOptions& options, CliStreams streams,
         return status;
     if (options.html)
         WriteProcessHtml(*options.html, outcome, host);
-    PrintReport(options, outcome, host, streams.out);
+    WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
+                   {host.ResultText(), host.LogText()});
     return status;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <cstdint>
+#include <string>
 
 #include "cli_failure.h"
 
@@ -37,8 +39,13 @@ struct Options {
     QCommandLineOption values{"values", "The function's values, set 0 first.", "VALUES"};
     QCommandLineOption maxForms{"max-forms",
                                 "List at most M minimal forms (0: all; default 1000). All are "
-                                "counted.",
+                                "counted, as far as the memory limit allows.",
                                 "M", "1000"};
+    QCommandLineOption memoryLimit{"memory-limit",
+                                   "Let the whole run use at most MIB MiB of memory (default "
+                                   "1024). Past it the run ends with \"Out of memory\", or the "
+                                   "minimal forms are listed without their count.",
+                                   "MIB"};
     QCommandLineOption html{"html", "Also write the whole process as one HTML file to FILE.",
                             "FILE"};
 };
@@ -47,7 +54,7 @@ void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
          {&o.help, &o.version, &o.negate, &o.full, &o.log, &o.json, &o.tables, &o.letters, &o.names,
-          &o.values, &o.maxForms, &o.html})
+          &o.values, &o.maxForms, &o.memoryLimit, &o.html})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
 }
@@ -57,7 +64,8 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
-    for (const QCommandLineOption* single : {&o.names, &o.values, &o.maxForms, &o.html}) {
+    for (const QCommandLineOption* single :
+         {&o.names, &o.values, &o.maxForms, &o.memoryLimit, &o.html}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
@@ -80,6 +88,27 @@ std::size_t MaxForms(const QString& text) {
     return static_cast<std::size_t>(count);
 }
 
+// Decimal digits only, as QString's conversions would also take signs and blanks; the bytes
+// must fit in std::size_t.
+std::size_t MemoryLimitMib(const QString& text) {
+    constexpr std::size_t kMaxMib = SIZE_MAX / kBytesPerMib;
+    const std::string digits = text.toStdString();
+    std::size_t mib = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            throw UsageError("--memory-limit needs a positive number of MiB, not \"" + digits +
+                             "\"");
+        const auto digit = static_cast<std::size_t>(c - '0');
+        if (mib > (kMaxMib - digit) / 10)
+            throw UsageError("--memory-limit takes at most " + std::to_string(kMaxMib) +
+                             " MiB, not " + digits);
+        mib = mib * 10 + digit;
+    }
+    if (mib == 0)
+        throw UsageError("--memory-limit needs a positive number of MiB, not \"" + digits + "\"");
+    return mib;
+}
+
 CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     CliOptions options;
     options.negate = parser.isSet(o.negate);
@@ -88,6 +117,8 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     options.json = parser.isSet(o.json);
     options.tables = parser.isSet(o.tables);
     options.maxForms = MaxForms(parser.value(o.maxForms));
+    if (parser.isSet(o.memoryLimit))
+        options.memoryLimitMib = MemoryLimitMib(parser.value(o.memoryLimit));
     if (parser.isSet(o.letters))
         options.naming = NamingChoice::Letters;
     if (parser.isSet(o.names)) {

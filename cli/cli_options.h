@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace bulex::cli {
+
+inline constexpr std::size_t kBytesPerMib = std::size_t{1} << 20;
 
 // Where the argument names come from.
 enum class NamingChoice {
@@ -20,6 +23,9 @@ struct CliOptions {
     bool json = false;
     bool tables = false;
     std::size_t maxForms = 1000;  // minimal forms listed; 0 lists all
+    // The run's memory budget in MiB (positive, within the address space); nullopt for the
+    // run's default.
+    std::optional<std::size_t> memoryLimitMib;
     NamingChoice naming = NamingChoice::FromInput;
     std::string namesText;              // UTF-8, for NamingChoice::Typed
     std::optional<std::string> values;  // --values, as given

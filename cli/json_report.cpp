@@ -1,112 +1,172 @@
 #include "json_report.h"
 
-#include <QJsonArray>
-#include <QString>
 #include <cstdint>
 
+#include "engine/cover_count.h"
 #include "engine/term.h"
+#include "json_writer.h"
+#include "text_lines.h"
 
 namespace bulex::cli {
 namespace {
 
-QString Utf8(const std::string& text) {
-    return QString::fromStdString(text);
+void Strings(JsonWriter& json, const std::vector<std::string>& texts) {
+    json.BeginArray();
+    for (const std::string& text : texts)
+        json.String(text);
+    json.EndArray();
 }
 
-QJsonArray StringArray(const std::vector<std::string>& texts) {
-    QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(Utf8(text));
-    return array;
+void Lines(JsonWriter& json, std::string_view text) {
+    json.BeginArray();
+    ForEachLine(text, [&json](std::string_view line) { json.String(line); });
+    json.EndArray();
 }
 
 // The 1-based numbers of the entries equal to `flag`.
-QJsonArray NumbersWhere(const std::vector<std::uint8_t>& flags, std::uint8_t flag) {
-    QJsonArray numbers;
+void NumbersWhere(JsonWriter& json, const std::vector<std::uint8_t>& flags, std::uint8_t flag) {
+    json.BeginArray();
     for (std::size_t i = 0; i < flags.size(); ++i) {
         if (flags[i] == flag)
-            numbers.append(static_cast<int>(i) + 1);
+            json.Int(static_cast<std::int64_t>(i) + 1);
     }
-    return numbers;
+    json.EndArray();
+}
+
+// The cells of `grid` in row-major order for which `write` wrote something; `write` returns
+// whether it did.
+template <class Write>
+void CellArray(JsonWriter& json, const Grid& grid, Write write) {
+    json.BeginArray();
+    for (int row = 0; row < grid.Rows(); ++row) {
+        for (int col = 0; col < grid.Cols(); ++col)
+            write(row, col);
+    }
+    json.EndArray();
+}
+
+void GridReport(JsonWriter& json, const Grid& grid) {
+    json.BeginObject();
+    json.Key("background");
+    CellArray(json, grid, [&](int row, int col) {
+        if (const std::uint32_t colour = grid.Background(row, col); colour != kDefaultColour) {
+            json.BeginArray();
+            json.Int(row);
+            json.Int(col);
+            json.Int(colour);
+            json.EndArray();
+        }
+    });
+    json.Key("colWidth");
+    json.BeginArray();
+    for (int col = 0; col < grid.Cols(); ++col) {
+        if (const std::optional<int> width = grid.ColWidth(col))
+            json.Int(*width);
+        else
+            json.Null();
+    }
+    json.EndArray();
+    json.Key("cols");
+    json.Int(grid.Cols());
+    json.Key("fixedCols");
+    json.Int(grid.FixedCols());
+    json.Key("fixedRows");
+    json.Int(grid.FixedRows());
+    json.Key("rows");
+    json.Int(grid.Rows());
+    json.Key("struck");
+    CellArray(json, grid, [&](int row, int col) {
+        if (grid.Struck(row, col)) {
+            json.BeginArray();
+            json.Int(row);
+            json.Int(col);
+            json.EndArray();
+        }
+    });
+    json.Key("text");
+    json.BeginArray();
+    for (int row = 0; row < grid.Rows(); ++row) {
+        json.BeginArray();
+        for (int col = 0; col < grid.Cols(); ++col)
+            json.String(grid.Text(row, col));
+        json.EndArray();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+void TablesReport(JsonWriter& json, const ProcessTables& tables) {
+    json.BeginObject();
+    for (const auto& [name, grid] : {std::pair<const char*, const Grid*>{"Grid11", &tables.Grid11},
+                                     {"Grid12", &tables.Grid12},
+                                     {"Grid21", &tables.Grid21},
+                                     {"Grid22", &tables.Grid22},
+                                     {"Grid32", &tables.Grid32},
+                                     {"grid31", &tables.grid31}}) {
+        json.Key(name);
+        GridReport(json, *grid);
+    }
+    json.EndObject();
 }
 
 }  // namespace
 
-QJsonObject RunReport(const RunData& data, const RunTexts& texts) {
-    QJsonArray implicants;
-    for (const Term term : data.primeImplicants)
-        implicants.append(Utf8(TermString(term, data.n)));
-
-    QJsonArray covers;
-    for (const CoverRow& cover : data.minimalCovers)
-        covers.append(NumbersWhere(cover, 1));
-
-    QJsonObject report;
-    report["arguments"] = data.n;
-    report["names"] = StringArray(data.names);
-    report["target"] = QString(QChar(data.targetValue));
-    report["gluingMode"] = static_cast<int>(data.gluingMode);
-    report["primeImplicants"] = implicants;
-    report["core"] = NumbersWhere(data.implicantOutsideCore, 0);
-    report["freeImplicantCount"] = data.freeImplicantCount;
-    report["openSetCount"] = data.openSetCount;
-    report["combinationTotal"] =
-        data.combinationTotal ? QJsonValue(*data.combinationTotal) : QJsonValue(QJsonValue::Null);
-    report["minimalCovers"] = covers;
+void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
+                    const ProcessTables* tables) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("arguments");
+    json.Int(data.n);
+    json.Key("combinationTotal");
+    if (data.combinationTotal)
+        json.Double(*data.combinationTotal);
+    else
+        json.Null();
+    json.Key("complexity");
+    json.Int(data.minimalComplexity);
+    json.Key("core");
+    NumbersWhere(json, data.implicantOutsideCore, 0);
+    json.Key("freeImplicantCount");
+    json.Int(data.freeImplicantCount);
+    json.Key("gluingMode");
+    json.Int(static_cast<int>(data.gluingMode));
+    json.Key("log");
+    Lines(json, texts.log);
     // Digits, since JSON readers hold numbers as doubles and would lose those above 2^53.
-    report["minimalCoverCount"] = data.minimalCoverCount
-                                      ? QJsonValue(Utf8(CountText(*data.minimalCoverCount)))
-                                      : QJsonValue(QJsonValue::Null);
-    report["minimalCoverCountKnown"] = data.minimalCoverCount.has_value();
-    report["complexity"] = data.minimalComplexity;
-    report["result"] = StringArray(texts.result);
-    report["log"] = StringArray(texts.log);
-    return report;
-}
-
-QJsonObject GridReport(const Grid& grid) {
-    QJsonArray widths;
-    for (int col = 0; col < grid.Cols(); ++col) {
-        const std::optional<int> width = grid.ColWidth(col);
-        widths.append(width ? QJsonValue(*width) : QJsonValue(QJsonValue::Null));
+    json.Key("minimalCoverCount");
+    if (data.minimalCoverCount)
+        json.String(CountText(*data.minimalCoverCount));
+    else
+        json.Null();
+    json.Key("minimalCoverCountKnown");
+    json.Bool(data.minimalCoverCount.has_value());
+    json.Key("minimalCovers");
+    json.BeginArray();
+    for (const CoverRow& cover : data.minimalCovers)
+        NumbersWhere(json, cover, 1);
+    json.EndArray();
+    json.Key("names");
+    Strings(json, data.names);
+    json.Key("openSetCount");
+    json.Int(data.openSetCount);
+    json.Key("primeImplicants");
+    json.BeginArray();
+    std::string term;
+    for (const Term implicant : data.primeImplicants) {
+        term.clear();
+        AppendTermString(term, implicant, data.n);
+        json.String(term);
     }
-
-    QJsonArray text;
-    QJsonArray struck;
-    QJsonArray background;
-    for (int row = 0; row < grid.Rows(); ++row) {
-        QJsonArray rowText;
-        for (int col = 0; col < grid.Cols(); ++col) {
-            rowText.append(Utf8(grid.Text(row, col)));
-            if (grid.Struck(row, col))
-                struck.append(QJsonArray{row, col});
-            if (const std::uint32_t colour = grid.Background(row, col); colour != kDefaultColour)
-                background.append(QJsonArray{row, col, static_cast<qint64>(colour)});
-        }
-        text.append(rowText);
+    json.EndArray();
+    json.Key("result");
+    Lines(json, texts.result);
+    if (tables) {
+        json.Key("tables");
+        TablesReport(json, *tables);
     }
-
-    QJsonObject report;
-    report["rows"] = grid.Rows();
-    report["cols"] = grid.Cols();
-    report["fixedRows"] = grid.FixedRows();
-    report["fixedCols"] = grid.FixedCols();
-    report["colWidth"] = widths;
-    report["text"] = text;
-    report["struck"] = struck;
-    report["background"] = background;
-    return report;
-}
-
-QJsonObject TablesReport(const ProcessTables& tables) {
-    QJsonObject report;
-    report["Grid11"] = GridReport(tables.Grid11);
-    report["Grid21"] = GridReport(tables.Grid21);
-    report["Grid12"] = GridReport(tables.Grid12);
-    report["Grid22"] = GridReport(tables.Grid22);
-    report["grid31"] = GridReport(tables.grid31);
-    report["Grid32"] = GridReport(tables.Grid32);
-    return report;
+    json.Key("target");
+    json.String(std::string_view(&data.targetValue, 1));
+    json.EndObject();
 }
 
 }  // namespace bulex::cli

@@ -1,33 +1,31 @@
 #pragma once
 
-#include <QJsonObject>
-#include <string>
-#include <vector>
+#include <ostream>
+#include <string_view>
 
-#include "engine/grid.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 
 namespace bulex::cli {
 
-// The texts of a run as lines without their ends.
+// The texts of a run as the run wrote them, lines ended by CR LF.
 struct RunTexts {
-    std::vector<std::string> result;
-    std::vector<std::string> log;
+    std::string_view result;
+    std::string_view log;
 };
 
-// The run's data as one object: arguments, names, target, gluingMode, primeImplicants, core,
-// freeImplicantCount, openSetCount, combinationTotal (null without a search), minimalCovers,
-// minimalCoverCount (decimal digits, null when not counted), minimalCoverCountKnown,
-// complexity, result and log. Implicants are numbered from 1, as the user sees them.
-QJsonObject RunReport(const RunData& data, const RunTexts& texts);
-
-// One grid: rows, cols, fixedRows, fixedCols, colWidth (null where never set), text (rows of
-// cell texts), struck ([row, col] pairs) and background ([row, col, colour] for colours other
-// than the default), both in row-major order.
-QJsonObject GridReport(const Grid& grid);
-
-// The six process tables under their grid names.
-QJsonObject TablesReport(const ProcessTables& tables);
+// Writes the run's data to `out` as one JSON object, laid out as QJsonDocument::Indented writes it,
+// with its members in ascending order: arguments, combinationTotal (null without a search),
+// complexity, core, freeImplicantCount, gluingMode, log, minimalCoverCount (decimal digits, null
+// when not counted), minimalCoverCountKnown, minimalCovers, names, openSetCount, primeImplicants,
+// result, target; with `tables`, also tables: the six process tables under their grid names.
+// Implicants are numbered from 1, as the user sees them; result and log hold the texts' lines
+// without their ends.
+//
+// A grid is an object of rows, cols, fixedRows, fixedCols, colWidth (null where never set),
+// text (rows of cell texts), struck ([row, col] pairs) and background ([row, col, colour] for
+// colours other than the default), both in row-major order.
+void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
+                    const ProcessTables* tables = nullptr);
 
 }  // namespace bulex::cli

@@ -4,16 +4,7 @@ namespace bulex::cli {
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
+    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -24,6 +15,22 @@ std::string JoinLines(const std::vector<std::string>& lines) {
         text += '\n';
     }
     return text;
+}
+
+void WriteLfLines(std::ostream& out, std::string_view text) {
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
+    std::string piece;
+    const auto write = [&out, &piece] {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        piece.clear();
+    };
+    ForEachLine(text, [&](std::string_view line) {
+        piece += line;
+        piece += '\n';
+        if (piece.size() >= kPieceBytes)
+            write();
+    });
+    write();
 }
 
 }  // namespace bulex::cli

@@ -225,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"missing file", {"/nonexistent/function.txt"}}, UsageCase{"directory", {"/"}},
         UsageCase{"unknown option", {"--quine", "--values", "01"}},
         UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "--values", "01"}},
-        UsageCase{"html without a name", {"--html", "", "--values", "01"}}),
+        UsageCase{"html without a name", {"--html", "", "--values", "01"}},
+        UsageCase{"memory limit zero", {"--memory-limit", "0", "--values", "01"}},
+        UsageCase{"memory limit not a number", {"--memory-limit", "lots", "--values", "01"}}),
     bulex::test::ByLabel());
 
 struct BadFileCase {
@@ -403,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BulexCliNoPageTest,
     ::testing::Values(
         NoPageCase{"refused", {"--values", "0000"}, kExitRefused},
-        NoPageCase{"run error", {"--full", "--values", "0" + QString(63, '1')}, kExitRunError},
+        NoPageCase{"run error", {"--full", "--values", "0" + QString(127, '1')}, kExitRunError},
         NoPageCase{"bad file", {"/nonexistent/function.txt"}, kExitUsage}),
     bulex::test::ByLabel());
 
@@ -568,15 +570,20 @@ TEST_P(BulexCliErrorTest, PrintsTheRunsErrorAndExits3) {
     EXPECT_EQ(outcome.err, GetParam().err) << GetParam().label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, BulexCliErrorTest,
-                         ::testing::Values(ErrorCase{"full gluing past the memory budget",
-                                                     {"--full", "--values", "0" + QString(63, '1')},
-                                                     "Error 7:\nOut of memory\n"},
-                                           ErrorCase{"no JSON either",
-                                                     {"--json", "--full", "--values",
-                                                      "0" + QString(63, '1')},
-                                                     "Error 7:\nOut of memory\n"}),
-                         bulex::test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BulexCliErrorTest,
+    ::testing::Values(ErrorCase{"full gluing past the memory budget",
+                                {"--full", "--values", "0" + QString(127, '1')},
+                                "Error 7:\nOut of memory\n"},
+                      ErrorCase{"no JSON either",
+                                {"--json", "--full", "--values", "0" + QString(127, '1')},
+                                "Error 7:\nOut of memory\n"},
+                      // Within the default budget, not within 1 MiB.
+                      ErrorCase{
+                          "full gluing past a small memory limit",
+                          {"--full", "--memory-limit", "1", "--values", "0" + QString(31, '1')},
+                          "Error 7:\nOut of memory\n"}),
+    bulex::test::ByLabel());
 
 // True once the process has its own SIGINT handler: signals sent before would kill it.
 bool WaitForSigintHandler(qint64 pid) {
@@ -619,8 +626,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, BulexCliInterruptTest, ::testing::Values(1, 2)
 TEST(BulexCliInfoTest, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--negate", "--full", "--log", "--json", "--tables", "--letters",
-                               "--names", "--values", "--html", "FILE", "Exit status"})
+    for (const char* option :
+         {"--negate", "--full", "--log", "--json", "--tables", "--letters", "--names", "--values",
+          "--max-forms", "--memory-limit", "--html", "FILE", "Exit status"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Outcome version = RunCli({"--version"});

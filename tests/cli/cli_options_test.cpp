@@ -6,6 +6,8 @@
 
 #include "cli/cli_failure.h"
 
+#include <cstdint>
+
 namespace bulex::cli {
 namespace {
 
@@ -38,6 +40,17 @@ TEST(CliOptionsTest, DefaultsAreOff) {
     EXPECT_FALSE(o.negate || o.fullGluing || o.log || o.json || o.tables);
     EXPECT_EQ(o.file, "f.txt");
     EXPECT_EQ(o.values, std::nullopt);
+    EXPECT_EQ(o.memoryLimitMib, std::nullopt);  // the run's own budget
+}
+
+TEST(CliOptionsTest, MemoryLimitTakesPositiveMib) {
+    const std::size_t largest = SIZE_MAX / kBytesPerMib;  // its bytes still fit in size_t
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"1", 1}, {"2048", 2048}, {"007", 7}, {std::to_string(largest), largest}};
+    for (const auto& [text, mib] : cases) {
+        const QString arg = QString::fromStdString("--memory-limit=" + text);
+        EXPECT_EQ(ParseCommandLine({"bulex-cli", arg, "-"}).options.memoryLimitMib, mib) << text;
+    }
 }
 
 struct NamingCase {
@@ -109,7 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown option", {"--frobnicate", "-"}, "frobnicate"},
         UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "-"}, "more than once"},
         UsageCase{"html without a name", {"--html", "", "-"}, "--html needs a file name"},
-        UsageCase{"html missing", {"-", "--html"}, "html"}),
+        UsageCase{"html missing", {"-", "--html"}, "html"},
+        UsageCase{"memory limit zero", {"--memory-limit", "0", "-"}, "positive number of MiB"},
+        UsageCase{"memory limit negative", {"--memory-limit=-5", "-"}, "positive number"},
+        UsageCase{"memory limit with a sign", {"--memory-limit", "+5", "-"}, "\"+5\""},
+        UsageCase{"memory limit with a blank", {"--memory-limit", " 5", "-"}, "positive"},
+        UsageCase{"memory limit with a unit", {"--memory-limit", "64M", "-"}, "\"64M\""},
+        UsageCase{"memory limit fraction", {"--memory-limit", "1.5", "-"}, "positive"},
+        UsageCase{"memory limit hex", {"--memory-limit", "0x10", "-"}, "positive"},
+        UsageCase{"memory limit empty", {"--memory-limit", "", "-"}, "positive"},
+        UsageCase{"memory limit too large", {"--memory-limit", "17592186044416", "-"}, "at most"},
+        UsageCase{"memory limit far too large",
+                  {"--memory-limit", "99999999999999999999999", "-"},
+                  "at most"},
+        UsageCase{"memory limit twice",
+                  {"--memory-limit", "1", "--memory-limit", "2", "-"},
+                  "more than once"},
+        UsageCase{"memory limit missing", {"-", "--memory-limit"}, "memory-limit"}),
     test::ByLabel());
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/common/test_case_name.h"
 
 namespace bulex::cli {
@@ -22,6 +24,19 @@ TEST_P(CliTextLinesTest, SplitsAtLineEndsAndJoinsWithLf) {
     for (const std::string& line : GetParam().lines)
         joined += line + "\n";
     EXPECT_EQ(JoinLines(lines), joined);
+    std::ostringstream out;
+    WriteLfLines(out, GetParam().text);
+    EXPECT_EQ(out.str(), joined);
+}
+
+// More than one of the pieces it writes at a time.
+TEST(CliTextLinesTest, LongTextIsWrittenWhole) {
+    std::string text;
+    for (int i = 0; i < 30000; ++i)
+        text += std::to_string(i) + (i % 2 ? "\r\n" : "\n");
+    std::ostringstream out;
+    WriteLfLines(out, text);
+    EXPECT_EQ(out.str(), JoinLines(SplitLines(text)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CliTextLinesTest,

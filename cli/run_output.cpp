@@ -1,0 +1,18 @@
+#include "run_output.h"
+
+#include "text_lines.h"
+
+namespace bulex::cli {
+
+void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData& data,
+                    const ProcessTables& tables, const RunTexts& texts) {
+    if (options.json) {
+        WriteRunReport(out, data, texts, options.tables ? &tables : nullptr);
+        return;
+    }
+    if (options.log)
+        WriteLfLines(out, texts.log);
+    WriteLfLines(out, texts.result);
+}
+
+}  // namespace bulex::cli
