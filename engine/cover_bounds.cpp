@@ -11,7 +11,10 @@ namespace bulex {
 namespace {
 
 constexpr int kSubgradientIterations = 50;
-constexpr int kLpRows = 24;  // parts this large get the linear relaxation where needed
+constexpr int kLpRows = 40;
+// Tableau cells of the largest relaxation solved: each pivot touches them all.
+constexpr std::size_t kLargestLp =
+    100000;  // parts this large get the linear relaxation where needed
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -99,13 +102,18 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
     price_ = best;
     bound.value = value(reduced);
     // Subgradient steps can stall well below the linear relaxation on tables with many alike
-    // rows. Its prices also start the bounds of the parts that follow.
-    if (linearRelaxation_ && static_cast<int>(rowCount) >= kLpRows &&
+    // rows.
+    const std::size_t tableau = rowCount * (rowCount + sets.size());
+    if (linearRelaxation_ && static_cast<int>(rowCount) >= kLpRows && tableau <= kLargestLp &&
         Ceiling(bound.value) <= limit) {
         const CoveringLpBound lp = SolveCoveringLp(problem_, part);
         if (lp.value > bound.value) {
+            // Only this bound: as a start for the next parts its prices, at a vertex of the
+            // relaxation, do worse than the subgradient's.
+            const std::array<double, 256> kept = price_;
             price_ = lp.price;
             bound.value = value(reduced);
+            price_ = kept;
         }
     }
     bound.reducedCost = std::move(reduced);
