@@ -93,12 +93,14 @@ struct SearchResult {
 class ExactSearch {
 public:
     ExactSearch(const RunData& data, StopCheck& stop, SearchProgress& progress,
-                MemoryBudget& budget, std::size_t listLimit)
+                MemoryBudget& budget, const SearchLimits& limits)
         : data_(data),
           stop_(stop),
           progress_(progress),
           budget_(budget),
-          listLimit_(listLimit),
+          listLimit_(limits.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
+                                           : limits.listLimit),
+          tiedWork_(limits.tiedWork),
           k_(data.freeImplicantCount),
           problem_(MakeCoverProblem(data)),
           solver_(problem_, stop, budget) {
@@ -125,8 +127,7 @@ private:
     static constexpr unsigned long kListedCount = 1000;
     // Components are counted by branching up to this many parts before the frontier count.
     static constexpr long kCountedParts = 2000;
-    // The search that keeps every tie is given up after this much work or diagram nodes.
-    static constexpr long kTiedWork = 200000;  // rows of all parts searched
+    // The search that keeps every tie is given up once its diagram holds this many nodes.
     static constexpr std::size_t kTiedNodes = std::size_t{1} << 18;
     static constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
@@ -157,7 +158,7 @@ private:
             ForEachComponent(0, kCountPhaseEnd, [&](std::size_t c, auto progress) {
                 const ComponentCovers part =
                     TiedCovers(problem_, reduced_.components[c], *families_, stop_, progress,
-                               kTiedWork, kTiedNodes);
+                               tiedWork_, kTiedNodes);
                 additiveLeast_ += part.cost;
                 family = families_->Join(family, part.covers);
             });
@@ -390,6 +391,7 @@ private:
     SearchProgress& progress_;
     MemoryBudget& budget_;
     std::size_t listLimit_;
+    long tiedWork_;
     int k_;
     CoverProblem problem_;
     LeastCostSolver solver_;
@@ -422,7 +424,8 @@ CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
 }  // namespace
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar, std::size_t listLimit,
+                                                         ProgressBar& bar,
+                                                         const SearchLimits& limits,
                                                          MemoryBudget& budget, StopCheck& stop) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
@@ -440,9 +443,7 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     SearchProgress progress(bar, stop);
     SearchResult result;
     try {
-        result = ExactSearch(data, stop, progress, budget,
-                             listLimit == 0 ? std::numeric_limits<std::size_t>::max() : listLimit)
-                     .Run();
+        result = ExactSearch(data, stop, progress, budget, limits).Run();
         progress.SetPhase(0, 1, 1);
         stop.Check();
     } catch (const SearchStopped&) {

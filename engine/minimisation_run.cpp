@@ -88,7 +88,9 @@ private:
                 fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
-            auto searched = SearchMinimalCovers(data_, host_, bar_, params_.maxListedCovers, budget_, stop_);
+            auto searched = SearchMinimalCovers(data_, host_, bar_,
+                                                {params_.maxListedCovers, params_.tiedSearchWork},
+                                                budget_, stop_);
             if (!searched)
                 return AbandonedEnding();
             fullCovers = std::move(*searched);

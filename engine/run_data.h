@@ -61,6 +61,9 @@ struct RunParams {
     // Functions of many arguments can have hundreds of thousands of minimal forms; this many
     // are listed (0: all), and all are counted.
     std::size_t maxListedCovers = 1000;
+    // The work after which the search that keeps every tie gives way to the search for tables
+    // of many alike covers (0: at once): both find the same covers; tests try each.
+    long tiedSearchWork = 200000;
 };
 
 }  // namespace bulex

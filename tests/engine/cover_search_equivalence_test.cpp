@@ -48,10 +48,13 @@ struct Tally {
     int severalBatches = 0;
 };
 
-void Compare(const TruthTable& table, bool negate, Tally& tally) {
+// With `manyAlike`, the search goes at once the way it goes for tables of many alike covers:
+// listing by completion and counting, instead of the search that keeps every tie.
+void Compare(const TruthTable& table, bool negate, bool manyAlike, Tally& tally) {
     RunParams params;
     params.negate = negate;
     params.maxListedCovers = 0;
+    params.tiedSearchWork = manyAlike ? 0 : params.tiedSearchWork;
     NullHost host;
     RunData data;
     ProcessTables tables;
@@ -90,7 +93,7 @@ TEST(CoverSearchEquivalenceTest, RandomFunctionsOfOneToEightArguments) {
         const TruthTable table = RandomTable(random, n, onePercent, dontCarePercent);
         // The negation of a sparse function is dense: a search far beyond the batch search.
         const bool negate = n <= 5 && trial % 4 == 0;
-        ASSERT_NO_FATAL_FAILURE(Compare(table, negate, tally)) << "trial " << trial;
+        ASSERT_NO_FATAL_FAILURE(Compare(table, negate, trial % 3 == 0, tally)) << "trial " << trial;
     }
     EXPECT_GT(tally.compared, 2000);
     EXPECT_GT(tally.withCore, 500);

@@ -25,7 +25,7 @@ std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, Progre
                                             std::size_t listLimit) {
     MemoryBudget budget(std::size_t{1} << 30);
     StopCheck stop(host);
-    return SearchMinimalCovers(data, host, bar, listLimit, budget, stop);
+    return SearchMinimalCovers(data, host, bar, {listLimit}, budget, stop);
 }
 
 std::vector<Term> Terms(const Lines& strings) {
