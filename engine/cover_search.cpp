@@ -56,8 +56,8 @@ CoverProblem MakeCoverProblem(const RunData& data) {
 class SearchProgress {
 public:
     SearchProgress(ProgressBar& bar, StopCheck& stop) : bar_(bar), stop_(stop) {
+        bar_.SetValue(1);  // first, so that the bar never shows the last stage's end as ours
         bar_.SetMaximum(kProgressSteps + 1);
-        bar_.SetValue(1);
         stop_.SetOnCheck([this] { Show(); });
     }
     ~SearchProgress() { stop_.SetOnCheck(nullptr); }

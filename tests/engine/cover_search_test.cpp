@@ -9,6 +9,7 @@
 #include "engine/cover_complexity.h"
 #include "engine/run_error.h"
 #include "recording_host.h"
+#include "textbook_functions.h"
 #include "reference_batch_search.h"
 
 namespace bulex {
@@ -456,6 +457,25 @@ TEST(CoverSearchTest, WorkedExampleFindsTwoCoversOfComplexityNine) {
     EXPECT_EQ(run->host.stopProgramCalls, 0);
     EXPECT_EQ(run->host.statusWrites, Lines{"finished"});
     EXPECT_EQ(run->host.statusReads, 2);
+}
+
+// A near-symmetric function of seven arguments keeps the search busy for a while: its bar moves
+// forwards only, more than once, and stands full at the end.
+TEST(CoverSearchTest, ProgressOfALongSearchOnlyMovesForwardAndEndsFull) {
+    const auto run = Minimise(test::NearSymmetric("00111100", 2, 1, 10));
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    const auto& progress = run->host.progress;
+    const auto searching = [](const test::ProgressState& state) { return state.maximum == 101; };
+    const auto first = std::find_if(progress.begin(), progress.end(), searching);
+    const auto last = std::find_if_not(first, progress.end(), searching);
+    ASSERT_NE(first, last);
+    std::vector<int> values;
+    for (auto state = first; state != last; ++state)
+        values.push_back(state->value);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << ::testing::PrintToString(values);
+    EXPECT_EQ(values.back(), 101);
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    EXPECT_GE(values.size(), 3u) << "the bar stood still";
 }
 
 }  // namespace
