@@ -38,6 +38,7 @@ public:
     // The cost of a cover built greedily, the row of least cost per newly covered set each
     // time: an upper bound to start from.
     int Greedy(const CoverComponent& part) const;
+    void SetLinearRelaxation(bool on) { linearRelaxation_ = on; }
     // The least integer cost a bound allows.
     static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 

@@ -19,6 +19,10 @@ constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
 // Rough bytes of one memo entry beside its key and witness: the hash node and its vectors.
 constexpr std::size_t kMemoEntryBytes = 96;
+// Parts a question may take with the Lagrangian bounds alone.
+constexpr long kPartsBeforeRelaxation = 2000;
+
+struct TooManyParts {};
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -42,11 +46,31 @@ public:
 
     void SetProgress(std::function<void(double)> progress) { progress_ = std::move(progress); }
 
+    // A question is first answered with the cheap Lagrangian bounds alone; one that takes
+    // long is answered again with the linear relaxation's bound on large parts, which costs
+    // more per part and saves whole searches on tables of alike rows. What the first attempt
+    // learnt stays in the memo.
+    std::optional<LeastCostCover> SolveAdaptively(const CoverComponent& part, int limit) {
+        partsLeft_ = kPartsBeforeRelaxation;
+        bounds_.SetLinearRelaxation(false);
+        std::optional<std::optional<LeastCostCover>> answer;
+        try {
+            answer = Solve(part, limit);
+        } catch (const TooManyParts&) {
+            branchDepth_ = 0;
+        }
+        partsLeft_ = -1;
+        bounds_.SetLinearRelaxation(true);
+        return answer ? *answer : Solve(part, limit);
+    }
+
     // A cover of least cost of the part, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit) {
         monitor_.Poll();
         if (limit < 0)
             return std::nullopt;
+        if (partsLeft_ >= 0 && --partsLeft_ < 0)
+            throw TooManyParts{};
         return Remembered(part, limit, [&] { return Reduced(part, limit); });
     }
 
@@ -118,14 +142,14 @@ public:
     // Branch i takes the branching set's i-th candidate and none of the earlier ones; the
     // branches whose part cannot be covered within the cost left add nothing.
     std::optional<CoverCount> CountComponent(const CoverComponent& part, long& nodes) {
-        const auto least = Solve(part, GreedyCost(part));
+        const auto least = SolveAdaptively(part, GreedyCost(part));
         CoverCount total(0);
         CoverComponent rest = part;
         for (const int row : bounds_.BranchRows(part)) {
             rest.rows.Reset(row);
             const int left = least->cost - Cost(row);
             const CoverComponent sub{rest.rows, part.sets & ~Covers(row)};
-            if (left < 0 || !Solve(sub, left))
+            if (left < 0 || !SolveAdaptively(sub, left))
                 continue;
             const auto count = Count(sub, nodes);
             if (!count)
@@ -309,6 +333,7 @@ private:
     MemoryBudget& budget_;
     std::function<void(double)> progress_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
+    long partsLeft_ = -1;  // before the linear relaxation is taken; -1 while it is
     std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, KeyHash> counted_;
     std::size_t countedBytes_ = 0;
@@ -323,7 +348,7 @@ LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& mon
 LeastCostSolver::~LeastCostSolver() = default;
 
 std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverComponent& part, int limit) {
-    return impl_->Solve(part, limit);
+    return impl_->SolveAdaptively(part, limit);
 }
 
 int LeastCostSolver::GreedyCost(const CoverComponent& part) const {
