@@ -56,8 +56,14 @@ void QtRunHost::SetProgress(int minimum, int maximum, int value) {
         return;
     bar->setRange(minimum, maximum);
     bar->setValue(value);
-    if (bar->isVisible())
+    // Gluing moves the bar once per term, millions of times in full output: the stages run on
+    // this thread, so each repaint is paid for in the run's time.
+    constexpr qint64 kRepaintIntervalMs = 40;
+    if (bar->isVisible() && (!sinceRepaint_.isValid() || value == maximum ||
+                             sinceRepaint_.elapsed() >= kRepaintIntervalMs)) {
         bar->repaint();
+        sinceRepaint_.start();
+    }
 }
 
 void QtRunHost::SetStageLabel(const std::string& caption) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -71,6 +72,7 @@ private:
     std::string log_;
     std::string tab_;
     bool busy_ = false;
+    QElapsedTimer sinceRepaint_;  // the bar is repainted a few times a second, not per step
 };
 
 }  // namespace bulex::ui
