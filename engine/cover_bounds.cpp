@@ -191,6 +191,25 @@ std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
     return fewest;
 }
 
+FixedRows CoverBounds::Fix(const CoverComponent& part, const CoverBound& bound, int limit) const {
+    FixedRows fixed{part, {}, 0, false};
+    for (std::size_t i = 0; i < bound.rows.size(); ++i) {
+        const double reduced = bound.reducedCost[i];
+        const int row = bound.rows[i];
+        if (reduced >= 0 && Ceiling(bound.value + reduced) > limit) {
+            fixed.rest.rows.Reset(row);
+            fixed.dropped = true;
+        } else if (reduced < 0 && Ceiling(bound.value - reduced) > limit) {
+            fixed.rest.rows.Reset(row);
+            fixed.rest.sets &= ~Covers(row);
+            fixed.taken.push_back(row);
+            fixed.takenCost += Cost(row);
+        }
+    }
+    std::sort(fixed.taken.begin(), fixed.taken.end());
+    return fixed;
+}
+
 int CoverBounds::Greedy(const CoverComponent& part) const {
     int cost = 0;
     OpenSets uncovered = part.sets;

@@ -16,6 +16,15 @@ struct CoverBound {
     std::vector<double> reducedCost;  // per entry of rows
 };
 
+// What a bound settles of a part: rows that lie in no cover within the limit are dropped, rows
+// that lie in every such cover are taken.
+struct FixedRows {
+    CoverComponent rest;     // the part without them, and without the sets the taken cover
+    std::vector<int> taken;  // ascending
+    int takenCost = 0;
+    bool dropped = false;
+};
+
 // The bounds and branching choices of the searches over one table. It keeps the last prices
 // used: the parts searched one after another are alike.
 class CoverBounds {
@@ -32,6 +41,8 @@ public:
     // its cost, then improved by subgradient steps towards the bound of the linear relaxation.
     // Stops early once the bound exceeds `limit`.
     CoverBound Lower(const CoverComponent& part, int limit);
+    // The rows of `part` that `bound` settles within `limit`.
+    FixedRows Fix(const CoverComponent& part, const CoverBound& bound, int limit) const;
     // Candidates of the set with the fewest, cheapest share first, so that good covers come
     // early and bound the rest.
     std::vector<int> BranchRows(const CoverComponent& part) const;

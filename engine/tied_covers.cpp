@@ -149,24 +149,12 @@ private:
                                           int limit) {
         if (CoverBounds::Ceiling(bound.value) > limit)
             return std::nullopt;
-        CoverComponent rest = part;
-        std::vector<int> taken;
-        int takenCost = 0;
-        bool dropped = false;
-        for (std::size_t i = 0; i < bound.rows.size(); ++i) {
-            const double reduced = bound.reducedCost[i];
-            if (reduced >= 0 && CoverBounds::Ceiling(bound.value + reduced) > limit) {
-                rest.rows.Reset(bound.rows[i]);
-                dropped = true;
-            } else if (reduced < 0 && CoverBounds::Ceiling(bound.value - reduced) > limit) {
-                rest.rows.Reset(bound.rows[i]);
-                rest.sets &= ~Covers(bound.rows[i]);
-                taken.push_back(bound.rows[i]);
-                takenCost += Cost(bound.rows[i]);
-            }
-        }
+        const FixedRows fixed = bounds_.Fix(part, bound, limit);
+        CoverComponent rest = fixed.rest;
+        const std::vector<int>& taken = fixed.taken;
+        const int takenCost = fixed.takenCost;
+        const bool dropped = fixed.dropped;
         if (!taken.empty()) {
-            std::sort(taken.begin(), taken.end());
             auto sub = Solve(rest, limit - takenCost);
             if (!sub)
                 return std::nullopt;
