@@ -222,7 +222,7 @@ private:
         const std::size_t wanted = std::max<std::size_t>(listLimit_, kListedCount) + 1;
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
             stop_.Poll();
-            first_.push_back(members);
+            Keep(first_, members);
             progress_.SetPhase(kCountPhaseEnd, 1,
                                static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
             return first_.size() < wanted;
@@ -248,6 +248,15 @@ private:
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
             return ++skipped <= first_.size() || visit(members);
         });
+    }
+
+    // Lists of every form (--max-forms 0) can outgrow any machine: each listed cover is
+    // charged, and past the budget the run ends with "Out of memory".
+    void Keep(std::vector<std::vector<int>>& listed, const std::vector<int>& members) {
+        constexpr std::size_t kAllocationOverhead = 16;
+        // The outer list may hold twice its size while it grows.
+        budget_.Charge(2 * sizeof(members) + kAllocationOverhead + members.size() * sizeof(int));
+        listed.push_back(members);
     }
 
     bool CoversAllAlone(int position) const {
@@ -291,7 +300,7 @@ private:
         const auto listExtrasBelow = [&](const CombinationNumber* limit) {
             while (next < extra.size() && result.listed.size() < listLimit_ &&
                    (!limit || CombinationNumber::PowerOfTwo(k_, k_ - 1 - extra[next]) < *limit)) {
-                result.listed.push_back({extra[next++]});
+                Keep(result.listed, {extra[next++]});
             }
         };
         if (familyCounts) {
@@ -300,7 +309,7 @@ private:
                 listExtrasBelow(&number);
                 if (result.listed.size() >= listLimit_)
                     return false;
-                result.listed.push_back(members);
+                Keep(result.listed, members);
                 return true;
             });
         }
@@ -347,7 +356,7 @@ private:
             if (result.listed.size() >= listLimit_)
                 return false;
             if (!dropped(members))
-                result.listed.push_back(members);
+                Keep(result.listed, members);
             return true;
         });
         return result;

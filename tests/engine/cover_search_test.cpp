@@ -478,5 +478,17 @@ TEST(CoverSearchTest, ProgressOfALongSearchOnlyMovesForwardAndEndsFull) {
     EXPECT_GE(values.size(), 3u) << "the bar stood still";
 }
 
+// All 26 250 768 forms of "exactly 2 or 3 ones of 6" cannot be listed within 4 MiB: the run
+// ends with "Out of memory" instead of growing.
+TEST(CoverSearchTest, ListingEveryFormEndsWithinTheBudget) {
+    RunParams params;
+    params.maxListedCovers = 0;
+    params.memoryBudgetBytes = std::size_t{4} << 20;
+    const auto run = Minimise(test::SymmetricValues("0011000"), params);
+    EXPECT_EQ(run->ending, RunEnding::Error);
+    EXPECT_EQ(run->host.messages, std::vector<std::string>{"Error 7:\r\nOut of memory"});
+    EXPECT_EQ(run->host.result, "");
+}
+
 }  // namespace
 }  // namespace bulex
