@@ -1,5 +1,6 @@
 #include "optimal_covers.h"
 
+#include "component_search.h"
 #include "cover_bounds.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
 // Rough bytes of one memo entry beside its key and witness: the hash node and its vectors.
 constexpr std::size_t kMemoEntryBytes = 96;
 // Parts a question may take with the Lagrangian bounds alone.
@@ -80,38 +80,13 @@ public:
             ReduceCoverProblem(problem_, std::move(part), Ties::Drop);
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        // Small components are settled by trying every subset of their rows; the others get a
-        // bound first, so that the sum of all bounds can cut the search short.
-        std::vector<std::optional<LeastCostCover>> settled;
-        std::vector<CoverBound> bounds;
-        int boundSum = 0;
-        for (const auto& component : reduced.components) {
-            if (component.rows.Count() <= kSmallComponent) {
-                settled.push_back(EveryCombination(component));
-                bounds.emplace_back();
-                boundSum += settled.back()->cost;
-            } else {
-                settled.emplace_back();
-                bounds.push_back(bounds_.Lower(component, limit - reduced.forcedCost));
-                boundSum += CoverBounds::Ceiling(bounds.back().value);
-            }
-        }
-        if (reduced.forcedCost + boundSum > limit)
-            return std::nullopt;
-
-        LeastCostCover result{reduced.forcedCost, reduced.forced};
-        for (std::size_t c = 0; c < reduced.components.size(); ++c) {
-            const int bound = settled[c] ? settled[c]->cost : CoverBounds::Ceiling(bounds[c].value);
-            boundSum -= bound;
-            const auto sub = settled[c] ? settled[c]
-                                        : SolveComponent(reduced.components[c], bounds[c],
-                                                         limit - result.cost - boundSum);
-            if (!sub)
-                return std::nullopt;
-            result.cost += sub->cost;
-            Merge(result.rows, sub->rows);
-        }
-        return result;
+        return SearchComponents(
+            reduced, limit, LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_,
+            [&](const CoverComponent& component) { return EveryCombination(component); },
+            [&](const CoverComponent& component, const CoverBound& bound, int within) {
+                return SolveComponent(component, bound, within);
+            },
+            [&](auto& result, const auto& part) { Merge(result.rows, part.rows); });
     }
 
     // The number of covers of least cost of the part, or nullopt once more than `nodes` parts

@@ -1,5 +1,6 @@
 #include "tied_covers.h"
 
+#include "component_search.h"
 #include "cover_bounds.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-constexpr int kSmallComponent = 9;  // rows: up to 511 subsets cost less than a bound
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -42,38 +42,15 @@ public:
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        // Small components are settled by trying every subset of their rows; the others get a
-        // bound first, so that the sum of all bounds can cut the search short.
-        std::vector<std::optional<ComponentCovers>> settled;
-        std::vector<CoverBound> bounds;
-        int boundSum = 0;
-        for (const auto& component : reduced.components) {
-            if (component.rows.Count() <= kSmallComponent) {
-                settled.push_back(EveryCombination(component));
-                bounds.emplace_back();
-                boundSum += settled.back()->cost;
-            } else {
-                settled.emplace_back();
-                bounds.push_back(bounds_.Lower(component, limit - reduced.forcedCost));
-                boundSum += CoverBounds::Ceiling(bounds.back().value);
-            }
-        }
-        if (reduced.forcedCost + boundSum > limit)
-            return std::nullopt;
-
-        ComponentCovers result{reduced.forcedCost, families_.Single(reduced.forced)};
-        for (std::size_t c = 0; c < reduced.components.size(); ++c) {
-            const int bound = settled[c] ? settled[c]->cost : CoverBounds::Ceiling(bounds[c].value);
-            boundSum -= bound;
-            const auto part = settled[c] ? settled[c]
-                                         : SolveComponent(reduced.components[c], bounds[c],
-                                                          limit - result.cost - boundSum);
-            if (!part)
-                return std::nullopt;
-            result.cost += part->cost;
-            result.covers = families_.Join(result.covers, part->covers);
-        }
-        return result;
+        return SearchComponents(
+            reduced, limit, ComponentCovers{reduced.forcedCost, families_.Single(reduced.forced)},
+            bounds_, [&](const CoverComponent& component) { return EveryCombination(component); },
+            [&](const CoverComponent& component, const CoverBound& bound, int within) {
+                return SolveComponent(component, bound, within);
+            },
+            [&](auto& result, const auto& part) {
+                result.covers = families_.Join(result.covers, part.covers);
+            });
     }
 
     int GreedyCost(const CoverComponent& part) const { return bounds_.Greedy(part); }

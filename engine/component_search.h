@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cover_bounds.h"
+#include "cover_problem.h"
+
+namespace bulex {
+
+// Rows of a component up to which every subset of them costs less than a bound.
+inline constexpr int kSmallComponent = 9;
+
+// The covers of a reduced part within `limit`, component after component, as both searches
+// take them: small components are settled by trying every subset of their rows (`settle`); the
+// others get a bound first (`bounds.Lower`), so that the sum of all bounds can cut the search
+// short, and are then searched (`search(component, bound, limit)`). `result` starts as the
+// forced rows' covers; `join(result, covers)` adds a component's. Covers has a member `cost`.
+template <typename Covers, typename Settle, typename Search, typename Join>
+std::optional<Covers> SearchComponents(const ReducedCoverProblem& reduced, int limit, Covers result,
+                                       CoverBounds& bounds, Settle settle, Search search,
+                                       Join join) {
+    std::vector<std::optional<Covers>> settled;
+    std::vector<CoverBound> lower;
+    int boundSum = 0;
+    for (const auto& component : reduced.components) {
+        if (component.rows.Count() <= kSmallComponent) {
+            settled.push_back(settle(component));
+            lower.emplace_back();
+            boundSum += settled.back()->cost;
+        } else {
+            settled.emplace_back();
+            lower.push_back(bounds.Lower(component, limit - reduced.forcedCost));
+            boundSum += CoverBounds::Ceiling(lower.back().value);
+        }
+    }
+    if (reduced.forcedCost + boundSum > limit)
+        return std::nullopt;
+
+    for (std::size_t c = 0; c < reduced.components.size(); ++c) {
+        boundSum -= settled[c] ? settled[c]->cost : CoverBounds::Ceiling(lower[c].value);
+        const auto part =
+            settled[c] ? settled[c]
+                       : search(reduced.components[c], lower[c], limit - result.cost - boundSum);
+        if (!part)
+            return std::nullopt;
+        result.cost += part->cost;
+        join(result, *part);
+    }
+    return result;
+}
+
+}  // namespace bulex
