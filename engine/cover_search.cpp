@@ -188,8 +188,11 @@ private:
         ForEachComponent(kCostPhaseEnd, kCountPhaseEnd, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
-            // The cheapest way first: listing, branching, then the frontier count.
-            auto count = CountByListing(c);
+            // The cheapest way first: listing, branching, then the frontier count. A lone
+            // component has more covers than the first listing took: listing it again is no use.
+            std::optional<CoverCount> count;
+            if (reduced_.components.size() > 1)
+                count = CountByListing(c);
             if (!count)
                 count = solver_.Count(reduced_.components[c], kCountedParts);
             if (!count) {
