@@ -196,9 +196,11 @@ std::vector<int> CountingOrder(const LocalProblem& local) {
 
 // Prices on the sets towards the Lagrangian bound of the covering program of the rows from
 // `from` on: a row with a negative reduced cost is taken, and each set's price moves by how
-// far it is from being covered once. `target` is a bound already known.
+// far it is from being covered once. Only the sets with a row still to come (`open`) take
+// part. `target` is a bound already known.
 std::vector<double> Lagrangian(const LocalProblem& local, const std::vector<int>& order,
-                               std::size_t from, std::vector<double> price, double target) {
+                               std::size_t from, const std::vector<bool>& open,
+                               std::vector<double> price, double target) {
     const std::size_t sets = local.setRows.size();
     std::vector<double> best = price;
     double bestValue = -1;
@@ -208,7 +210,7 @@ std::vector<double> Lagrangian(const LocalProblem& local, const std::vector<int>
     for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
         double value = 0;
         for (std::size_t s = 0; s < sets; ++s)
-            value += price[s];
+            value += open[s] ? price[s] : 0;
         std::fill(chosen.begin(), chosen.end(), 0);
         for (std::size_t i = from; i < order.size(); ++i) {
             const int r = order[i];
@@ -231,14 +233,16 @@ std::vector<double> Lagrangian(const LocalProblem& local, const std::vector<int>
         }
         double norm = 0;
         for (std::size_t s = 0; s < sets; ++s) {
-            if (!local.setRows[s].empty())
+            if (open[s])
                 norm += (1.0 - chosen[s]) * (1.0 - chosen[s]);
         }
         if (norm == 0 || step < 0.01)
             break;
         const double move = step * (std::max(target, value) * 1.05 + 1 - value) / norm;
-        for (std::size_t s = 0; s < sets; ++s)
-            price[s] = std::max(0.0, price[s] + move * (1.0 - chosen[s]));
+        for (std::size_t s = 0; s < sets; ++s) {
+            if (open[s])
+                price[s] = std::max(0.0, price[s] + move * (1.0 - chosen[s]));
+        }
     }
     return best;
 }
@@ -273,6 +277,7 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
     const std::size_t sets = local.setRows.size();
     const auto toCome = [&](int r) { return Index(position[Index(r)]) >= from; };
     std::vector<std::pair<int, std::size_t>> bySize;  // candidates still to come, set
+    std::vector<bool> open(sets, false);              // a set with a row still to come
     std::vector<double> share(sets, 0);
     for (std::size_t s = 0; s < sets; ++s) {
         double least = std::numeric_limits<double>::infinity();
@@ -286,6 +291,7 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
         }
         if (candidates > 0) {
             share[s] = least;
+            open[s] = true;
             bySize.emplace_back(candidates, s);
         }
     }
@@ -320,9 +326,10 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
         return sum;
     };
     std::vector<double> best = raised(share);
-    for (auto candidate : {raised(std::vector<double>(sets, 0)),
-                           raised(Feasible(local, order, from,
-                                           Lagrangian(local, order, from, share, total(best))))}) {
+    for (auto candidate :
+         {raised(std::vector<double>(sets, 0)),
+          raised(Feasible(local, order, from,
+                          Lagrangian(local, order, from, open, share, total(best))))}) {
         if (total(candidate) > total(best))
             best = std::move(candidate);
     }
