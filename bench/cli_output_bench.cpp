@@ -78,7 +78,7 @@ void BM_Output(benchmark::State& state, const char* values) {
     for (auto _ : state) {
         buffer.bytes = 0;
         WriteRunOutput(out, options, run.data, run.tables,
-                       {run.host.ResultText(), run.host.LogText()});
+                       {run.data.resultText, run.data.gluingLog});
     }
     state.counters["output_bytes"] = static_cast<double>(buffer.bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.bytes));

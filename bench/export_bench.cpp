@@ -24,7 +24,7 @@ void BM_ProcessHtmlOfFullGluing(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string page =
-            ProcessHtml({run->data, run->tables, run->host.log, run->host.result, 0});
+            ProcessHtml({run->data, run->tables, run->data.gluingLog, run->data.resultText, 0});
         bytes = page.size();
         benchmark::DoNotOptimize(page.data());
     }

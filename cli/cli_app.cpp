@@ -35,8 +35,9 @@ RunParams ParamsFor(const CliOptions& options) {
 
 // The page of the whole process, written before anything is printed: a failure then leaves
 // standard output empty, as any failure does.
-void WriteProcessHtml(const std::string& path, const RunOutcome& outcome, const CliRunHost& host) {
-    const ProcessReport report{outcome.data, outcome.tables, host.LogText(), host.ResultText()};
+void WriteProcessHtml(const std::string& path, const RunOutcome& outcome) {
+    const ProcessReport report{outcome.data, outcome.tables, outcome.data.gluingLog,
+                               outcome.data.resultText};
     if (const std::optional<std::string> reason = ReplaceFileContents(path, ProcessHtml(report)))
         throw OutputError("cannot write " + path + ": " + *reason);
 }
@@ -69,9 +70,9 @@ int Run(const CliOptions& options, CliStreams streams,
     if (status != kExitDone)
         return status;
     if (options.html)
-        WriteProcessHtml(*options.html, outcome, host);
+        WriteProcessHtml(*options.html, outcome);
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
-                   {host.ResultText(), host.LogText()});
+                   {outcome.data.resultText, outcome.data.gluingLog});
     return status;
 }
 

@@ -84,7 +84,7 @@ void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBa
     std::string block = "Импл.:\r\n";
     for (const Term t : data.primeImplicants)
         block += TermString(t, data.n) + "\r\n";
-    host.AppendLog(block);
+    data.gluingLog += block;
 }
 
 }  // namespace bulex

@@ -441,16 +441,15 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
                                                          MemoryBudget& budget, StopCheck& stop) {
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
-        host.WriteStatusLine(std::to_string(k));  // also replaces a stale stop request
-        if (!host.StartStopProgram())
-            throw RunError(kErrorFileNotFound, "File not found");
+        WriteStatus(host, std::to_string(k));  // also replaces a stale stop request
+        stop.StartStopProgramAfter(limits.stopProgramDelay);
     } else if (host.ReadStatusLine() == std::optional<std::string>("cancel")) {
         // Pressed after an earlier run had ended: this search was never asked to stop.
-        host.WriteStatusLine("finished");
+        WriteStatus(host, "finished");
     }
     const double total = std::ldexp(1.0, k) - 1;
     data.combinationTotal = total;
-    host.AppendLog("-----\r\nk:" + FormatDouble(total) + "\r\n");
+    data.gluingLog += "-----\r\nk:" + FormatDouble(total) + "\r\n";
 
     SearchProgress progress(bar, stop);
     SearchResult result;

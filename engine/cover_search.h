@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -17,13 +18,16 @@ namespace bulex {
 // `limits.listLimit` of them (0: all) with the core added, one row of prime-implicant flags each,
 // and sets data.minimalCoverCount to their exact number; nullopt when a stop request
 // ("cancel") was read from the status file, about every 100 ms of work. With K > 10 it first
-// writes K to the status file and starts the stop program.
+// writes K to the status file, and starts the stop program once it has worked for
+// `limits.stopProgramDelay`.
 // The search's tables charge `budget`; where the count does not fit, it is left unknown.
 struct SearchLimits {
     std::size_t listLimit = 1000;  // covers listed; 0 lists all
     // Work (rows of the parts searched) after which the search that keeps every tie gives way
     // to the one for tables with many alike covers; 0 takes that one at once.
     long tiedWork = 200000;
+    // How long the search works before it starts the stop program.
+    std::chrono::milliseconds stopProgramDelay{500};
 };
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
                                                          ProgressBar& bar,

@@ -175,7 +175,7 @@ private:
             block += "\r\n";
         }
         block += kRankBlockEnd;
-        host_.AppendLog(block);
+        data_.gluingLog += block;
         budget_.Release(terms.size() * LogLineBytes());  // the block, now copied
     }
 

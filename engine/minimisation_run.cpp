@@ -54,8 +54,6 @@ public:
 private:
     RunEnding Stages() {
         host_.ShowMainWindow();
-        host_.ClearCoverLists();
-        host_.ClearLogs();
         for (Grid* grid : {&tables_.Grid11, &tables_.Grid21, &tables_.Grid12, &tables_.Grid22}) {
             grid->SetRows(0);
             grid->SetCols(0);
@@ -88,9 +86,10 @@ private:
                 fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
-            auto searched = SearchMinimalCovers(data_, host_, bar_,
-                                                {params_.maxListedCovers, params_.tiedSearchWork},
-                                                budget_, stop_);
+            auto searched = SearchMinimalCovers(
+                data_, host_, bar_,
+                {params_.maxListedCovers, params_.tiedSearchWork, params_.stopProgramDelay},
+                budget_, stop_);
             if (!searched)
                 return AbandonedEnding();
             fullCovers = std::move(*searched);
@@ -98,7 +97,7 @@ private:
         if (data_.openSetCount == 0)
             data_.minimalCoverCount = CoverCount(1);
         SelectMinimalCovers(data_, fullCovers, host_);
-        WriteResult(data_, host_, bar_);
+        WriteResult(data_, bar_);
         return NormalEnding();
     }
 
@@ -124,21 +123,32 @@ private:
         CloseRun();
         if (!data_.minimalCovers.empty())
             HighlightCover(tables_, data_.minimalCovers.front());
-        host_.EnableCoverLists();
-        host_.WriteStatusLine("finished");
+        WriteFinished(true);
         return RunEnding::Normal;
     }
 
     RunEnding AbandonedEnding() {
         CloseRun();
-        host_.WriteStatusLine("finished");
+        WriteFinished(true);
         return RunEnding::Abandoned;
     }
 
     RunEnding ErrorEnding(int number, const std::string& description) {
-        host_.ShowMessage("Error " + std::to_string(number) + ":\r\n" + description);
-        AbandonedEnding();
+        ShowError(number, description);
+        CloseRun();
+        WriteFinished(false);  // the one message is shown already
         return RunEnding::Error;
+    }
+
+    // "finished" tells the stop program to close. When it cannot be written, the user is told,
+    // and what the run computed stays.
+    void WriteFinished(bool reportFailure) {
+        if (!host_.WriteStatusLine("finished") && reportFailure)
+            ShowError(kErrorFileAccess, "Path/File access error");
+    }
+
+    void ShowError(int number, const std::string& description) {
+        host_.ShowMessage("Error " + std::to_string(number) + ":\r\n" + description);
     }
 
     const TruthTable& table_;

@@ -28,7 +28,7 @@ void AppendFormula(std::string& text, const RunData& data,
 
 }  // namespace
 
-void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
+void WriteResult(RunData& data, ProgressBar& bar) {
     const int covers = static_cast<int>(data.minimalCovers.size());
     bar.SetMaximum(covers + 1);
     bar.SetValue(1);
@@ -46,7 +46,6 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
                       data.minimalCovers[static_cast<std::size_t>(k - 1)], k);
         std::string item = resultText.substr(start);
         resultText += "\r\n";
-        host.AddCoverItem(item);
         data.coverItems.push_back(std::move(item));
     }
     if (!data.minimalCoverCount) {
@@ -56,7 +55,8 @@ void WriteResult(RunData& data, RunHost& host, ProgressBar& bar) {
         resultText += "Показаны первые " + std::to_string(covers) + " из " +
                       CountText(*data.minimalCoverCount) + " минимальных форм.\r\n";
     }
-    host.AppendResult(resultText + "Сложность: " + std::to_string(data.minimalComplexity) + "\r\n");
+    data.resultText =
+        std::move(resultText) + "Сложность: " + std::to_string(data.minimalComplexity) + "\r\n";
 }
 
 }  // namespace bulex

@@ -5,8 +5,8 @@
 
 namespace bulex {
 
-// Writes one numbered formula per minimal cover and the line "Сложность: N" to the result
-// box, and puts the formulas into both cover lists (data.coverItems keeps them).
-void WriteResult(RunData& data, RunHost& host, ProgressBar& bar);
+// The result box's lines: one numbered formula per minimal cover and "Сложность: N", into
+// data.resultText; the formulas alone, for the cover lists, into data.coverItems.
+void WriteResult(RunData& data, ProgressBar& bar);
 
 }  // namespace bulex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ struct RunData {
     std::optional<CoverCount> minimalCoverCount;
     int minimalComplexity = 0;
     std::vector<std::string> coverItems;  // the formula of each minimal cover
+
+    std::string gluingLog;   // the rank blocks, the prime implicants and the search's "k:"
+    std::string resultText;  // the lines the result box gets, after a normal end only
 };
 
 struct RunParams {
@@ -64,6 +68,9 @@ struct RunParams {
     // The work after which the search that keeps every tie gives way to the search for tables
     // of many alike covers (0: at once): both find the same covers; tests try each.
     long tiedSearchWork = 200000;
+    // A search still working after this long starts the stop program; a shorter one never
+    // shows its window.
+    std::chrono::milliseconds stopProgramDelay{500};
 };
 
 }  // namespace bulex

@@ -20,6 +20,7 @@ private:
 inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorOutOfMemory = 7;
 inline constexpr int kErrorFileNotFound = 53;
+inline constexpr int kErrorFileAccess = 75;
 
 inline RunError OverflowError() {
     return RunError(kErrorOverflow, "Overflow");

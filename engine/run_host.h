@@ -13,8 +13,8 @@ public:
 };
 
 // Everything a minimisation run does outside its own data: the windows, the status file and
-// the stop program. The windows implement it with widgets; the command-line program and the
-// tests with plain objects. Texts are UTF-8; lines end with CR LF.
+// the stop program. What the run writes (the gluing log, the result, the covers) is its data,
+// not the host's: the windows show it after the run. Texts are UTF-8; lines end with CR LF.
 class RunHost : public MessageSink {
 public:
     virtual void SetBusyPointer(bool busy) = 0;
@@ -25,18 +25,8 @@ public:
     virtual void SetProgress(int minimum, int maximum, int value) = 0;
     virtual void SetStageLabel(const std::string& caption) = 0;
 
-    // The gluing log and the unused second text box are emptied together at the start.
-    virtual void ClearLogs() = 0;
-    virtual void AppendLog(const std::string& text) = 0;
-    virtual void AppendResult(const std::string& text) = 0;
-
-    // Both lists of minimal covers: disabled and emptied, an item appended to both, and at the
-    // normal end enabled with the first item selected.
-    virtual void ClearCoverLists() = 0;
-    virtual void AddCoverItem(const std::string& text) = 0;
-    virtual void EnableCoverLists() = 0;
-
-    virtual void WriteStatusLine(const std::string& line) = 0;
+    // false when the status file cannot be written.
+    virtual bool WriteStatusLine(const std::string& line) = 0;
     // nullopt when the status file cannot be read.
     virtual std::optional<std::string> ReadStatusLine() = 0;
     // Starts the stop program from the main program's directory; false when it cannot start.

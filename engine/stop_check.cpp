@@ -16,4 +16,21 @@ void StopCheck::Check() {
         throw SearchStopped{};
 }
 
+void StopCheck::StartStopProgramAfter(std::chrono::milliseconds delay) {
+    stopProgramDue_ = std::chrono::steady_clock::now() + delay;
+    if (delay.count() <= 0)
+        StartStopProgram();
+}
+
+void StopCheck::StartStopProgram() {
+    stopProgramDue_.reset();
+    if (!host_.StartStopProgram())
+        throw RunError(kErrorFileNotFound, "File not found");
+}
+
+void WriteStatus(RunHost& host, const std::string& line) {
+    if (!host.WriteStatusLine(line))
+        throw RunError(kErrorFileAccess, "Path/File access error");
+}
+
 }  // namespace bulex

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "run_host.h"
 #include "search_monitor.h"
@@ -20,21 +22,35 @@ public:
     void Poll() override {
         if (++calls_ % 256 != 0)
             return;
-        if (std::chrono::steady_clock::now() - lastCheck_ >= kInterval)
-            Check();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastCheck_ < kInterval)
+            return;
+        if (stopProgramDue_ && now >= *stopProgramDue_)
+            StartStopProgram();
+        Check();
     }
 
     // Reads now: throws SearchStopped on "cancel", the "File not found" RunError when the
     // status file cannot be read.
     void Check();
 
+    // Starts the stop program at the first poll `delay` from now (at once for 0), so that a
+    // search that ends sooner never shows its window.
+    void StartStopProgramAfter(std::chrono::milliseconds delay);
+
 private:
     static constexpr std::chrono::milliseconds kInterval{100};
 
+    void StartStopProgram();
+
     RunHost& host_;
     std::function<void()> onCheck_;
+    std::optional<std::chrono::steady_clock::time_point> stopProgramDue_;
     long calls_ = 0;
     std::chrono::steady_clock::time_point lastCheck_ = std::chrono::steady_clock::now();
 };
+
+// Writes the status file's line; a write that fails ends the run, as a failed read does.
+void WriteStatus(RunHost& host, const std::string& line);
 
 }  // namespace bulex

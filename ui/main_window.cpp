@@ -16,11 +16,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <chrono>
 #include <random>
 
 #include "about_window.h"
 #include "app_title.h"
+#include "background_run.h"
 #include "common/file_replace.h"
 #include "common/function_file.h"
 #include "common/process_html.h"
@@ -34,12 +36,12 @@
 #include "fonts.h"
 #include "function_file_io.h"
 #include "help_window.h"
+#include "input_blocker.h"
 #include "karnaugh_window.h"
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
 #include "process_window.h"
-#include "qt_run_host.h"
 #include "truth_table_view.h"
 #include "up_down.h"
 
@@ -70,33 +72,30 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     BuildMenus();
 
     process_ = std::make_unique<ProcessWindow>(processTables_);
-    // The visible list drives the hidden one, whose selection drives the highlighting.
-    connect(process_->Combo1(), &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            Combo1_->setCurrentIndex(index);
-    });
-    connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::HighlightChosenCover);
+    // Either list chooses the cover; the lists are filled in one piece after a run, so no
+    // half-filled list reaches here.
+    for (QComboBox* list : {Combo1_, process_->Combo1()})
+        connect(list, &QComboBox::currentIndexChanged, this, &MainWindow::ChooseCover);
     // The map follows every change of the table: values, names, rebuilds.
     connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
 
-    RunWidgets widgets;
-    widgets.window = this;
-    widgets.progress = PBar1_;
-    widgets.stageLabel = lblBar_;
-    widgets.coverLists = {Combo1_, process_->Combo1()};
-    widgets.appendResult = [this](const std::string& text) { AppendResult(text); };
-    host_ = std::make_unique<QtRunHost>(std::move(widgets), *services_.messages,
-                                        StatusFile(services_.statusDirectory),
-                                        services_.startStopProgram);
+    run_ = std::make_unique<BackgroundRun>(RunWidgets{PBar1_, lblBar_}, *services_.messages,
+                                           StatusFile(services_.statusDirectory),
+                                           services_.startStopProgram);
+    connect(run_.get(), &BackgroundRun::finished, this, &MainWindow::RunEnded);
+    inputBlocker_ = std::make_unique<InputBlocker>();
 
     // Start-up: numbered names, short gluing output, the table for one argument.
     namingMode_ = 1;
     SetCount(1);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // A run still working is stopped and waited for before the windows it reports to go.
+    run_.reset();
+}
 
 void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
@@ -293,22 +292,69 @@ void MainWindow::ShowMessage(const QString& text) {
 
 // --- commands -----------------------------------------------------------------------------
 
+bool MainWindow::Running() const {
+    return run_->Running();
+}
+
 void MainWindow::Minimize() {
-    if (running_)
+    if (Running())
         return;
-    running_ = true;
     runValid_ = false;
+    ClearCoverLists();
+    runData_.gluingLog.clear();
+    for (Grid* grid : {&processTables_.Grid11, &processTables_.Grid21, &processTables_.Grid12,
+                       &processTables_.Grid22}) {
+        grid->SetRows(0);
+        grid->SetCols(0);
+    }
+    process_->ResetTables();
+    inputBlocker_->SetActive(true);
     RunParams params;
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
-    const std::size_t resultStart = resultText_.size();
-    const RunEnding ending =
-        RunMinimisation(model_.Table(), params, *host_, runData_, processTables_);
-    running_ = false;
-    runValid_ = ending == RunEnding::Normal;
-    runResult_ = resultText_.substr(std::min(resultStart, resultText_.size()));
+    run_->Start(model_.Table(), params, processTables_);
+}
+
+void MainWindow::RunEnded() {
+    RunOutcome outcome = run_->TakeOutcome();
+    inputBlocker_->SetActive(false);
+    runData_ = std::move(outcome.data);
+    processTables_ = std::move(outcome.tables);
+    runValid_ = outcome.ending == RunEnding::Normal;
     process_->ResetTables();
+    if (runValid_) {
+        AppendResult(runData_.resultText);
+        FillCoverLists();
+    }
     UpdateKarnaugh();
+    emit runFinished();
+    if (closeAfterRun_)
+        close();
+}
+
+void MainWindow::ClearCoverLists() {
+    chosenCover_.reset();
+    for (QComboBox* list : {Combo1_, process_->Combo1()}) {
+        const QSignalBlocker quiet(list);
+        list->setEnabled(false);
+        list->clear();
+    }
+}
+
+void MainWindow::FillCoverLists() {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(runData_.coverItems.size()));
+    for (const std::string& item : runData_.coverItems)
+        items.append(FromUtf8(item));
+    for (QComboBox* list : {Combo1_, process_->Combo1()}) {
+        const QSignalBlocker quiet(list);
+        list->addItems(items);
+        list->setEnabled(true);
+        list->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    }
+    // The run has highlighted its first cover already.
+    if (!items.isEmpty())
+        chosenCover_ = 0;
 }
 
 void MainWindow::ShowProcess() {
@@ -318,11 +364,15 @@ void MainWindow::ShowProcess() {
     process_->activateWindow();
 }
 
-void MainWindow::HighlightChosenCover(int index) {
-    // The list is filled while the run lists its covers; an index past them is not yet one.
-    if (index < 0 || static_cast<std::size_t>(index) >= runData_.minimalCovers.size())
+void MainWindow::ChooseCover(int index) {
+    if (!runValid_ || index < 0 || static_cast<std::size_t>(index) >= runData_.minimalCovers.size())
         return;
-    HighlightCover(processTables_, runData_.minimalCovers[static_cast<std::size_t>(index)]);
+    for (QComboBox* list : {Combo1_, process_->Combo1()}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+    chosenCover_ = static_cast<std::size_t>(index);
+    HighlightCover(processTables_, runData_.minimalCovers[*chosenCover_]);
     process_->RefreshCovers();
     UpdateKarnaugh();
 }
@@ -335,11 +385,7 @@ void MainWindow::ShowKarnaugh() {
 }
 
 std::optional<std::size_t> MainWindow::ChosenCover() const {
-    const int chosen = Combo1_->currentIndex();
-    if (!runValid_ || chosen < 0 ||
-        static_cast<std::size_t>(chosen) >= runData_.minimalCovers.size())
-        return std::nullopt;
-    return static_cast<std::size_t>(chosen);
+    return runValid_ ? chosenCover_ : std::nullopt;
 }
 
 void MainWindow::UpdateKarnaugh() {
@@ -393,6 +439,13 @@ void MainWindow::ShowResultText() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (Running()) {
+        // The run stops at its next check; the window closes when it has ended.
+        closeAfterRun_ = true;
+        run_->RequestStop();
+        event->ignore();
+        return;
+    }
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window :
          std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get(),
@@ -418,8 +471,8 @@ void MainWindow::CountChanged(int value) {
 void MainWindow::TruthTableRebuild() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runValid_ = false;
-    host_->ClearCoverLists();
-    host_->ClearTexts();
+    ClearCoverLists();
+    runData_.gluingLog.clear();
     argumentCount_ = UpDown1_->value();
     const int n = argumentCount_;
     if (Option1_->isChecked()) {
@@ -632,8 +685,8 @@ void MainWindow::ExportProcess() {
     if (!path)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string page = ProcessHtml(
-        {runData_, processTables_, host_->LogText(), runResult_, ChosenCover().value_or(0)});
+    const std::string page = ProcessHtml({runData_, processTables_, runData_.gluingLog,
+                                          runData_.resultText, ChosenCover().value_or(0)});
     QApplication::restoreOverrideCursor();
     WriteFile(*path, page, "Процесс не экспортирован");
 }

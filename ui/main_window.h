@@ -33,8 +33,9 @@ class KarnaughWindow;
 class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
+class BackgroundRun;
+class InputBlocker;
 class ProcessWindow;
-class QtRunHost;
 class TruthTableView;
 class UpDown;
 
@@ -64,7 +65,10 @@ public:
     const ProcessTables& Tables() const { return processTables_; }
     const RunData& Data() const { return runData_; }
     const std::string& ResultText() const { return resultText_; }
-    const QtRunHost& Host() const { return *host_; }
+    // A run works on its own thread from Minimize until runFinished.
+    bool Running() const;
+    // The cover shown highlighted, while the last run's covers are there to choose from.
+    std::optional<std::size_t> ChosenCover() const;
 
     QLineEdit* TxtNumber() const { return txtNumber_; }
     UpDown* UpDown1() const { return UpDown1_; }
@@ -108,6 +112,9 @@ public slots:
     // Sets the up-down control; a new value rebuilds the table.
     void SetCount(int n);
 
+signals:
+    void runFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,11 +133,12 @@ private:
     void HideNamesWindow();
     void Reactivate();
     void ShowMessage(const QString& text);
-    void HighlightChosenCover(int index);
+    void RunEnded();
+    void ChooseCover(int index);
+    void ClearCoverLists();
+    void FillCoverLists();
     // Replaces the file at `path` by `bytes`; a failure is shown as `failure` and the reason.
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
-    // The cover chosen in the lists, while the last run's covers are there to choose from.
-    std::optional<std::size_t> ChosenCover() const;
     // Redraws the map window, when there is one, from the table and the chosen cover.
     void UpdateKarnaugh();
 
@@ -143,11 +151,11 @@ private:
     ProcessTables processTables_;
     RunData runData_;
     std::string resultText_;
-    bool running_ = false;
+    std::optional<std::size_t> chosenCover_;
+    bool closeAfterRun_ = false;  // the window was closed during a run
     // The run's data belongs to the table in the window: the last run ended normally and no
     // rebuild came since. Values typed afterwards are caught by comparing them.
     bool runValid_ = false;
-    std::string runResult_;  // the last run's own result lines
 
     QLabel* lblHelp_ = nullptr;
     QLineEdit* txtNumber_ = nullptr;
@@ -171,7 +179,8 @@ private:
     QComboBox* Combo1_ = nullptr;
 
     std::unique_ptr<ProcessWindow> process_;
-    std::unique_ptr<QtRunHost> host_;
+    std::unique_ptr<BackgroundRun> run_;
+    std::unique_ptr<InputBlocker> inputBlocker_;
     std::unique_ptr<NamesWindow> names_;
     std::unique_ptr<OptionsWindow> options_;
     std::unique_ptr<HelpWindow> help_;

@@ -1,35 +1,25 @@
 #include "qt_run_host.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
+#include <QMetaObject>
 #include <QProgressBar>
+#include <future>
+#include <memory>
 
 #include "app_title.h"
 #include "message_boxes.h"
 
 namespace bulex::ui {
 
-QtRunHost::QtRunHost(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
-                     std::function<bool()> startStopProgram)
-    : widgets_(std::move(widgets)),
-      messages_(messages),
-      statusFile_(std::move(statusFile)),
-      startStopProgram_(std::move(startStopProgram)) {}
+RunDisplay::RunDisplay(RunWidgets widgets, MessageBoxes& messages)
+    : widgets_(widgets), messages_(messages) {}
 
-QtRunHost::~QtRunHost() {
+RunDisplay::~RunDisplay() {
     SetBusyPointer(false);
 }
 
-void QtRunHost::ShowMessage(const std::string& text) {
-    // A box shown with the wait pointer would look as though it cannot be answered.
-    const bool busy = busy_;
-    SetBusyPointer(false);
-    messages_.Show(AppTitle(), QString::fromStdString(text));
-    SetBusyPointer(busy);
-}
-
-void QtRunHost::SetBusyPointer(bool busy) {
+void RunDisplay::SetBusyPointer(bool busy) {
     if (busy == busy_)
         return;
     busy_ = busy;
@@ -39,74 +29,94 @@ void QtRunHost::SetBusyPointer(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtRunHost::ShowMainWindow() {
-    // Paint and timer events only: the user's clicks and keys wait until the run has ended.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void QtRunHost::SetProgressVisible(bool visible) {
+void RunDisplay::SetProgressVisible(bool visible) {
     widgets_.progress->setVisible(visible);
-    if (visible)
-        widgets_.progress->repaint();
 }
 
-void QtRunHost::SetProgress(int minimum, int maximum, int value) {
+void RunDisplay::SetProgress(int minimum, int maximum, int value) {
     QProgressBar* bar = widgets_.progress;
-    if (bar->minimum() == minimum && bar->maximum() == maximum && bar->value() == value)
-        return;
     bar->setRange(minimum, maximum);
     bar->setValue(value);
-    // Gluing moves the bar once per term, millions of times in full output: the stages run on
-    // this thread, so each repaint is paid for in the run's time.
-    constexpr qint64 kRepaintIntervalMs = 40;
-    if (bar->isVisible() && (!sinceRepaint_.isValid() || value == maximum ||
-                             sinceRepaint_.elapsed() >= kRepaintIntervalMs)) {
-        bar->repaint();
-        sinceRepaint_.start();
-    }
 }
 
-void QtRunHost::SetStageLabel(const std::string& caption) {
+void RunDisplay::SetStageLabel(const std::string& caption) {
     widgets_.stageLabel->setText(QString::fromStdString(caption));
 }
 
-void QtRunHost::ClearLogs() {
-    ClearTexts();
+void RunDisplay::ShowMessage(const std::string& text) {
+    // A box shown with the wait pointer would look as though it cannot be answered.
+    const bool busy = busy_;
+    SetBusyPointer(false);
+    messages_.Show(AppTitle(), QString::fromStdString(text));
+    SetBusyPointer(busy);
 }
 
-void QtRunHost::AppendLog(const std::string& text) {
-    log_ += text;
+QtRunHost::QtRunHost(QObject* windowSide, RunDisplay& display, StatusFile statusFile,
+                     std::function<bool()> startStopProgram)
+    : windowSide_(windowSide),
+      display_(display),
+      statusFile_(std::move(statusFile)),
+      startStopProgram_(std::move(startStopProgram)) {}
+
+template <typename F>
+void QtRunHost::OnWindowThread(F f) {
+    // Queued calls of one thread reach the receiver in the order they were made.
+    QMetaObject::invokeMethod(windowSide_, std::move(f), Qt::QueuedConnection);
 }
 
-void QtRunHost::AppendResult(const std::string& text) {
-    widgets_.appendResult(text);
-}
-
-void QtRunHost::ClearCoverLists() {
-    for (QComboBox* list : widgets_.coverLists) {
-        list->setEnabled(false);
-        list->clear();
+void QtRunHost::ShowMessage(const std::string& text) {
+    PostProgress();
+    auto answered = std::make_shared<std::promise<void>>();
+    std::future<void> answer = answered->get_future();
+    OnWindowThread([this, text, answered] {
+        display_.ShowMessage(text);
+        answered->set_value();
+    });
+    using namespace std::chrono_literals;
+    while (answer.wait_for(50ms) != std::future_status::ready) {
+        if (abandoned_)
+            return;
     }
 }
 
-void QtRunHost::AddCoverItem(const std::string& text) {
-    for (QComboBox* list : widgets_.coverLists)
-        list->addItem(QString::fromStdString(text));
+void QtRunHost::SetBusyPointer(bool busy) {
+    OnWindowThread([this, busy] { display_.SetBusyPointer(busy); });
 }
 
-void QtRunHost::EnableCoverLists() {
-    for (QComboBox* list : widgets_.coverLists) {
-        list->setEnabled(true);
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-    }
+void QtRunHost::SetProgressVisible(bool visible) {
+    PostProgress();
+    OnWindowThread([this, visible] { display_.SetProgressVisible(visible); });
 }
 
-void QtRunHost::WriteStatusLine(const std::string& line) {
-    statusFile_.WriteStatusLine(line);
+void QtRunHost::SetProgress(int minimum, int maximum, int value) {
+    unposted_ = Progress{minimum, maximum, value};
+    constexpr std::chrono::milliseconds kPostInterval{30};
+    if (std::chrono::steady_clock::now() - lastPost_ >= kPostInterval)
+        PostProgress();
+}
+
+void QtRunHost::PostProgress() {
+    if (!unposted_)
+        return;
+    const Progress progress = *unposted_;
+    unposted_.reset();
+    lastPost_ = std::chrono::steady_clock::now();
+    OnWindowThread([this, progress] {
+        display_.SetProgress(progress.minimum, progress.maximum, progress.value);
+    });
+}
+
+void QtRunHost::SetStageLabel(const std::string& caption) {
+    OnWindowThread([this, caption] { display_.SetStageLabel(caption); });
+}
+
+bool QtRunHost::WriteStatusLine(const std::string& line) {
+    return statusFile_.WriteStatusLine(line);
 }
 
 std::optional<std::string> QtRunHost::ReadStatusLine() {
+    if (stopRequested_)
+        return std::string("cancel");
     return statusFile_.ReadStatusLine();
 }
 

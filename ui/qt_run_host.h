@@ -1,78 +1,103 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QString>
+#include <atomic>
+#include <chrono>
 #include <functional>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include "common/status_file.h"
 #include "engine/run_host.h"
 
-class QComboBox;
 class QLabel;
+class QObject;
 class QProgressBar;
-class QWidget;
 
 namespace bulex::ui {
 
 class MessageBoxes;
 
-// The widgets a run writes to; the result box is reached through a callback so the window
-// keeps its text exactly as the run wrote it.
+// The widgets a run shows its state in.
 struct RunWidgets {
-    QWidget* window = nullptr;
-    QProgressBar* progress = nullptr;    // PBar1
-    QLabel* stageLabel = nullptr;        // lblBar
-    std::vector<QComboBox*> coverLists;  // Combo1 of each window that has one
-    std::function<void(const std::string&)> appendResult;
+    QProgressBar* progress = nullptr;  // PBar1
+    QLabel* stageLabel = nullptr;      // lblBar
 };
 
-// The run's host with widgets. The run keeps the user-interface thread; the host repaints the
-// progress bar and lets paint events through, never user input.
-class QtRunHost : public RunHost {
+// The window's side of a run: the bar, the label, the pointer and the messages, changed on
+// the window's thread only.
+class RunDisplay {
 public:
-    QtRunHost(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
-              std::function<bool()> startStopProgram);
-    ~QtRunHost() override;
+    RunDisplay(RunWidgets widgets, MessageBoxes& messages);
+    ~RunDisplay();
+    RunDisplay(const RunDisplay&) = delete;
+    RunDisplay& operator=(const RunDisplay&) = delete;
 
-    void ShowMessage(const std::string& text) override;
-
-    void SetBusyPointer(bool busy) override;
-    void ShowMainWindow() override;
-    void SetProgressVisible(bool visible) override;
-    void SetProgress(int minimum, int maximum, int value) override;
-    void SetStageLabel(const std::string& caption) override;
-
-    void ClearLogs() override;
-    void AppendLog(const std::string& text) override;
-    void AppendResult(const std::string& text) override;
-
-    void ClearCoverLists() override;
-    void AddCoverItem(const std::string& text) override;
-    void EnableCoverLists() override;
-
-    void WriteStatusLine(const std::string& line) override;
-    std::optional<std::string> ReadStatusLine() override;
-    bool StartStopProgram() override;
-
-    // txtSkl and txtTab: the gluing log, and the second box that is only ever emptied.
-    const std::string& LogText() const { return log_; }
-    const std::string& TabText() const { return tab_; }
-    void ClearTexts() {
-        log_.clear();
-        tab_.clear();
-    }
-    const StatusFile& Status() const { return statusFile_; }
+    void SetBusyPointer(bool busy);
+    void SetProgressVisible(bool visible);
+    void SetProgress(int minimum, int maximum, int value);
+    void SetStageLabel(const std::string& caption);
+    void ShowMessage(const std::string& text);
 
 private:
     RunWidgets widgets_;
     MessageBoxes& messages_;
+    bool busy_ = false;
+};
+
+// The run's host on the run's own thread. The status file and the stop program are used from
+// there; what the widgets show is handed to `display` on the window's thread, through
+// `windowSide`'s event queue, in the order the run asked for it. A message waits for the
+// user's OK, as the run expects, unless the window side is going away.
+class QtRunHost : public RunHost {
+public:
+    QtRunHost(QObject* windowSide, RunDisplay& display, StatusFile statusFile,
+              std::function<bool()> startStopProgram);
+
+    void ShowMessage(const std::string& text) override;
+
+    void SetBusyPointer(bool busy) override;
+    void SetProgressVisible(bool visible) override;
+    void SetProgress(int minimum, int maximum, int value) override;
+    void SetStageLabel(const std::string& caption) override;
+
+    bool WriteStatusLine(const std::string& line) override;
+    std::optional<std::string> ReadStatusLine() override;
+    bool StartStopProgram() override;
+
+    // From the window's thread: the next status read answers "cancel", so the run ends by
+    // its quiet ending at its next stop check.
+    void RequestStop() { stopRequested_ = true; }
+    // From the window's thread, before it stops waiting for the run: a message no longer
+    // waits for an answer that will not come.
+    void Abandon() { abandoned_ = true; }
+    // Between runs: ready for the next one.
+    void Reset() {
+        stopRequested_ = false;
+        abandoned_ = false;
+        unposted_.reset();
+    }
+
+private:
+    template <typename F>
+    void OnWindowThread(F f);
+    void PostProgress();
+
+    QObject* windowSide_;  // outlives the run: its owner waits for the run to end
+    RunDisplay& display_;
     StatusFile statusFile_;
     std::function<bool()> startStopProgram_;
-    std::string log_;
-    std::string tab_;
-    bool busy_ = false;
-    QElapsedTimer sinceRepaint_;  // the bar is repainted a few times a second, not per step
+    std::atomic<bool> stopRequested_ = false;
+    std::atomic<bool> abandoned_ = false;
+
+    struct Progress {
+        int minimum = 0;
+        int maximum = 0;
+        int value = 0;
+    };
+    // The bar moves once per term in gluing, millions of times: it is handed over a few
+    // times a second, and the latest state before the bar is hidden.
+    std::optional<Progress> unposted_;
+    std::chrono::steady_clock::time_point lastPost_{};
 };
 
 }  // namespace bulex::ui

@@ -101,7 +101,7 @@ TEST_P(CliJsonReportRunTest, ReportHasQtsLayout) {
     ASSERT_EQ(RunMinimisation(test::TableOf(GetParam().values, GetParam().names), GetParam().params,
                               host, data, tables),
               RunEnding::Normal);
-    const RunTexts texts{host.ResultText(), host.LogText()};
+    const RunTexts texts{data.resultText, data.gluingLog};
     const ProcessTables* const none = nullptr;
     for (const ProcessTables* withTables : {none, static_cast<const ProcessTables*>(&tables)}) {
         const Report report = ReportOf(data, texts, withTables);

@@ -48,7 +48,7 @@ protected:
     // The worked example's page, written to disk.
     QString ExportWorkedExample(const std::vector<std::string>& names) {
         run_ = test::Minimise("11100111", {}, names);
-        html_ = ProcessHtml({run_->data, run_->tables, run_->host.log, run_->host.result, 0});
+        html_ = ProcessHtml({run_->data, run_->tables, run_->data.gluingLog, run_->data.resultText, 0});
         const QString path = dir_.filePath("process.html");
         EXPECT_EQ(ReplaceFileContents(path.toStdString(), html_), std::nullopt);
         return path;

@@ -64,7 +64,7 @@ Export Exported(const std::vector<std::string>& names = {}, std::size_t chosenCo
     e.run = test::Minimise(kExample, {}, names);
     EXPECT_EQ(e.run->ending, RunEnding::Normal);
     e.html =
-        ProcessHtml({e.run->data, e.run->tables, e.run->host.log, e.run->host.result, chosenCover});
+        ProcessHtml({e.run->data, e.run->tables, e.run->data.gluingLog, e.run->data.resultText, chosenCover});
     std::string error;
     std::optional<XmlNode> page = test::ParseXml(e.html, &error);
     EXPECT_TRUE(page) << "not well-formed: " << error;
@@ -241,7 +241,7 @@ TEST(ProcessHtmlTest, TruthTableListsEverySetWithItsDigitsAndValue) {
 TEST(ProcessHtmlTest, LogAndResultAreThereLineForLine) {
     const Export e = Exported();
     const std::string log = e.ById("log").Text();
-    EXPECT_EQ(log, LfText(e.run->host.log));
+    EXPECT_EQ(log, LfText(e.run->data.gluingLog));
     EXPECT_EQ(log.substr(0, 4), "000\n");
     EXPECT_NE(log.find("\n-----\nk:63\n"), std::string::npos);
     EXPECT_EQ(e.ById("result-lines").Text(),
@@ -333,7 +333,7 @@ TEST(ProcessHtmlTest, AnEmptiedGridShowsANote) {
     auto run = test::Minimise(kExample);
     ProcessTables tables = run->tables;
     tables.Grid32.SetRows(0);
-    const std::string html = ProcessHtml({run->data, tables, run->host.log, run->host.result, 0});
+    const std::string html = ProcessHtml({run->data, tables, run->data.gluingLog, run->data.resultText, 0});
     const std::optional<XmlNode> page = test::ParseXml(html);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->ById("Grid32"), nullptr);

@@ -27,7 +27,7 @@ struct AbsorptionStage : test::GluedFunction {
                              GluingOutputMode mode = GluingOutputMode::Short, char target = '1')
         : GluedFunction(values, mode, target) {
         GroupGluingColumns(data, tables, stop);
-        gluingLog = host.log;
+        gluingLog = data.gluingLog;
         host.stageLabels.clear();
         AbsorbTerms(data, tables, host, bar, stop);
     }
@@ -35,8 +35,8 @@ struct AbsorptionStage : test::GluedFunction {
     Lines Primes() const { return TermStrings(data.primeImplicants, data.n); }
     // What absorption appended to the log.
     Lines AbsorptionLog() const {
-        EXPECT_EQ(host.log.substr(0, gluingLog.size()), gluingLog);
-        return CrLfLines(host.log.substr(gluingLog.size()));
+        EXPECT_EQ(data.gluingLog.substr(0, gluingLog.size()), gluingLog);
+        return CrLfLines(data.gluingLog.substr(gluingLog.size()));
     }
 };
 

@@ -125,10 +125,10 @@ TEST(CoreTest, CoreThatCoversEverythingSkipsTheSearch) {
     ASSERT_EQ(run->ending, RunEnding::Normal);
     EXPECT_EQ(run->host.statusReads, 0);
     EXPECT_EQ(run->host.stopProgramCalls, 0);
-    const std::vector<std::string> log = test::CrLfLines(run->host.log);
+    const std::vector<std::string> log = test::CrLfLines(run->data.gluingLog);
     EXPECT_EQ(std::count(log.begin(), log.end(), "-----"), 0);
     EXPECT_FALSE(run->data.combinationTotal.has_value());
-    EXPECT_EQ(run->host.result, "Fмднф1=(-X3•-X2)V(X2•X1)\r\nСложность: 6\r\n");
+    EXPECT_EQ(run->data.resultText, "Fмднф1=(-X3•-X2)V(X2•X1)\r\nСложность: 6\r\n");
 }
 
 TEST(CoreTest, Grid32CopiesTheLayoutOfGrid12AndNothingOfAnEarlierRun) {

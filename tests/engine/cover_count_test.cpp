@@ -169,7 +169,7 @@ void CheckPublished(const std::string& byWeight, const std::string& count) {
     ASSERT_EQ(run.Execute(TableOf(SymmetricValues(byWeight))), RunEnding::Normal);
     EXPECT_EQ(CountOrNone(run.data.minimalCoverCount), count);
     EXPECT_EQ(run.data.minimalCovers.size(), 1000u);
-    const auto lines = CrLfLines(run.host.result);
+    const auto lines = CrLfLines(run.data.resultText);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Показаны первые 1000 из " + count + " минимальных форм.");
     EXPECT_EQ(lines.back(),
@@ -219,7 +219,7 @@ TEST(CoverCountNeedsNewSearch, CountBeyondTheBudgetIsLeftUnknown) {
         << "counted " << CountOrNone(run.data.minimalCoverCount) << " within 16 MiB";
     EXPECT_EQ(run.data.minimalComplexity, unlimited.data.minimalComplexity);
     EXPECT_EQ(run.data.minimalCovers, unlimited.data.minimalCovers);
-    const auto lines = CrLfLines(run.host.result);
+    const auto lines = CrLfLines(run.data.resultText);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2],
               "Показаны первые 1000 минимальных форм; их общее число не подсчитано.");
@@ -236,7 +236,7 @@ TEST(CoverCountBudget, GluingBeyondTheBudgetIsOutOfMemory) {
     RecordedRun run;
     EXPECT_EQ(run.Execute(TableOf(values), params), RunEnding::Error);
     EXPECT_EQ(run.host.messages, std::vector<std::string>{"Error 7:\r\nOut of memory"});
-    EXPECT_TRUE(run.host.result.empty());
+    EXPECT_TRUE(run.data.resultText.empty());
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, Progre
                                             std::size_t listLimit) {
     MemoryBudget budget(std::size_t{1} << 30);
     StopCheck stop(host);
-    return SearchMinimalCovers(data, host, bar, {listLimit}, budget, stop);
+    return SearchMinimalCovers(data, host, bar, {listLimit, 200000, std::chrono::milliseconds(0)},
+                               budget, stop);
 }
 
 std::vector<Term> Terms(const Lines& strings) {
@@ -186,7 +187,7 @@ TEST(CoverSearchTest, CombinationsRunFromTheLastPosition) {
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(*covers, (std::vector<CoverRow>{Members(3, {2}), Members(3, {1}), Members(3, {0})}));
     EXPECT_EQ(data.combinationTotal, 7.0);
-    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:7"}));
+    EXPECT_EQ(CrLfLines(data.gluingLog), (Lines{"-----", "k:7"}));
 }
 
 TEST(CoverSearchTest, CoreIsAddedToEveryCandidate) {
@@ -224,7 +225,7 @@ TEST(ReferenceBatchSearchTest, SixteenImplicantsRunInTwoBatches) {
     const auto covers = ReferenceSearchMinimalCovers(data, host, bar);
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(data.combinationTotal, 65535.0);
-    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:65535"}));
+    EXPECT_EQ(CrLfLines(data.gluingLog), (Lines{"-----", "k:65535"}));
     EXPECT_EQ(host.statusReads, 2);
     EXPECT_EQ(host.mainWindowShows, 2);
     EXPECT_EQ(bar.Maximum(), 3);
@@ -366,7 +367,7 @@ TEST(CoverSearchTest, CountBeyondTheFactorialRangeIsNoFailure) {
     ASSERT_TRUE(covers.has_value());
     EXPECT_EQ(covers->size(), 171u);  // every lone term covers the one open set
     EXPECT_EQ(data.minimalCoverCount, CoverCount(171));
-    EXPECT_EQ(CrLfLines(host.log), (Lines{"-----", "k:2.99315535325369E+51"}));
+    EXPECT_EQ(CrLfLines(data.gluingLog), (Lines{"-----", "k:2.99315535325369E+51"}));
     EXPECT_EQ(host.events, (std::vector<std::string>{"write:171", "start", "read"}));
 }
 
@@ -451,7 +452,7 @@ TEST(CoverSearchTest, WorkedExampleFindsTwoCoversOfComplexityNine) {
     EXPECT_EQ(data.combinationTotal, 63.0);
     EXPECT_EQ(data.minimalComplexity, 9);
     EXPECT_EQ(data.minimalCovers, (std::vector<CoverRow>{{0, 1, 1, 0, 0, 1}, {1, 0, 0, 1, 1, 0}}));
-    const Lines log = CrLfLines(run->host.log);
+    const Lines log = CrLfLines(run->data.gluingLog);
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"-----", "k:63"}));
     EXPECT_EQ(run->host.stopProgramCalls, 0);
@@ -487,7 +488,7 @@ TEST(CoverSearchTest, ListingEveryFormEndsWithinTheBudget) {
     const auto run = Minimise(test::SymmetricValues("0011000"), params);
     EXPECT_EQ(run->ending, RunEnding::Error);
     EXPECT_EQ(run->host.messages, std::vector<std::string>{"Error 7:\r\nOut of memory"});
-    EXPECT_EQ(run->host.result, "");
+    EXPECT_EQ(run->data.resultText, "");
 }
 
 }  // namespace

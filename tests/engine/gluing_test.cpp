@@ -100,7 +100,7 @@ TEST(GluingTest, RanksFollowThePairOrder) {
         }
         EXPECT_EQ(TermStrings(stage.data.gluedTerms, stage.data.n),
                   TermStrings(glued, stage.data.n));
-        EXPECT_EQ(CrLfLines(stage.host.log), ExpectedLog(c.columns));
+        EXPECT_EQ(CrLfLines(stage.data.gluingLog), ExpectedLog(c.columns));
         std::size_t longest = 0;
         for (const auto& column : c.columns)
             longest = std::max(longest, column.size());
@@ -283,7 +283,7 @@ TEST(GluingTest, OutputIsThePairwiseDefinition) {
                     term = TermText(TermOf(term), stage.data.names);
             }
             EXPECT_EQ(stage.GridColumns(stage.tables.Grid11), texts);
-            EXPECT_EQ(CrLfLines(stage.host.log), ExpectedLog(expected));
+            EXPECT_EQ(CrLfLines(stage.data.gluingLog), ExpectedLog(expected));
             std::vector<std::string> glued;
             for (std::size_t c = 1; c < expected.size(); ++c)
                 glued.insert(glued.end(), expected[c].begin(), expected[c].end());

@@ -50,12 +50,10 @@ void ExpectClosed(const RecordedRun& run) {
     EXPECT_EQ(run.host.events.back(), "write:finished");
 }
 
-// An abandoned or failed run leaves both cover lists empty and disabled and no result.
-void ExpectNoResult(const RecordedRun& run, const std::string& resultBefore = "") {
-    EXPECT_TRUE(run.host.coverItems.empty());
-    EXPECT_FALSE(run.host.coverListsEnabled);
-    EXPECT_EQ(std::count(run.host.events.begin(), run.host.events.end(), "enable-lists"), 0);
-    EXPECT_EQ(run.host.result, resultBefore);
+// An abandoned or failed run leaves no covers to list and no result.
+void ExpectNoResult(const RecordedRun& run) {
+    EXPECT_TRUE(run.data.coverItems.empty());
+    EXPECT_TRUE(run.data.resultText.empty());
 }
 
 // "Error <number>:" CR LF <description>.
@@ -86,9 +84,7 @@ TEST(MinimisationRunTest, FunctionWithoutEitherValueIsRefused) {
         SCOPED_TRACE(std::string(c.values) + (c.negate ? " negated" : ""));
         RecordedRun run;
         ASSERT_EQ(run.Execute(TableOf("11100111")), RunEnding::Normal);
-        const std::string resultBefore = run.host.result;
         run.host = test::RecordingHost{};
-        run.host.result = resultBefore;
 
         EXPECT_EQ(run.Execute(TableOf(c.values), c.negate ? Negated() : RunParams{}),
                   RunEnding::Abandoned);
@@ -102,12 +98,10 @@ TEST(MinimisationRunTest, FunctionWithoutEitherValueIsRefused) {
         EXPECT_EQ(run.tables.grid31.Rows(), 9);
         EXPECT_EQ(run.tables.Grid32.Rows(), 7);
         EXPECT_EQ(run.tables.Grid32.Text(1, 1), "V");
-        EXPECT_EQ(run.host.log, "");
-        EXPECT_EQ(run.host.logClears, 1);
-        EXPECT_EQ(run.host.coverListClears, 1);
+        EXPECT_EQ(run.data.gluingLog, "");
         EXPECT_EQ(run.host.statusWrites, Lines{"finished"});
         ExpectClosed(run);
-        ExpectNoResult(run, resultBefore);
+        ExpectNoResult(run);
     }
 }
 
@@ -117,12 +111,11 @@ TEST(MinimisationRunTest, NormalEndingOrder) {
     ExpectClosed(*run);
     const auto& events = run->host.events;
     EXPECT_EQ(events.front(), "busy");
-    EXPECT_LT(IndexOf(events, "clear-lists"), IndexOf(events, "show"));
-    EXPECT_LT(IndexOf(events, "clear-logs"), IndexOf(events, "show"));
-    EXPECT_LT(IndexOf(events, "read"), IndexOf(events, "item"));
-    const std::vector<std::string> tail(events.end() - 6, events.end());
-    EXPECT_EQ(tail, (Lines{"item", "item", "hide", "idle", "enable-lists", "write:finished"}));
-    EXPECT_TRUE(run->host.coverListsEnabled);
+    EXPECT_LT(IndexOf(events, "show"), IndexOf(events, "read"));
+    const std::vector<std::string> tail(events.end() - 4, events.end());
+    EXPECT_EQ(tail, (Lines{"read", "hide", "idle", "write:finished"}));
+    EXPECT_EQ(run->data.coverItems,
+              (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)"}));
     EXPECT_TRUE(run->host.messages.empty());
     EXPECT_EQ(run->host.stageLabels, (Lines{"Склеивание...", "Поглощение..."}));
 }
@@ -130,7 +123,7 @@ TEST(MinimisationRunTest, NormalEndingOrder) {
 TEST(MinimisationRunTest, WorkedExampleLog) {
     const auto run = Minimise("11100111");
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(CrLfLines(run->host.log),
+    EXPECT_EQ(CrLfLines(run->data.gluingLog),
               (Lines{"000", "001", "010", "101", "110", "111",    "------", "00x",
                      "0x0", "x01", "x10", "1x1", "11x", "------", "Импл.:", "00x",
                      "0x0", "x01", "x10", "1x1", "11x", "-----",  "k:63"}));
@@ -161,8 +154,8 @@ TEST(MinimisationRunTest, ShortAndFullGluingOutput) {
         EXPECT_EQ(run->data.gluedTerms.size(), c.glued);
         EXPECT_EQ(ColumnTexts(run->tables.Grid21, 2), c.lastRank);
         EXPECT_EQ(ColumnTexts(run->tables.Grid11, 2), Lines(c.lastRank.size(), "X3"));
-        EXPECT_EQ(CrLfLines(run->host.log), c.log);
-        EXPECT_EQ(run->host.result, "Fмднф1=(X3)\r\nСложность: 1\r\n");
+        EXPECT_EQ(CrLfLines(run->data.gluingLog), c.log);
+        EXPECT_EQ(run->data.resultText, "Fмднф1=(X3)\r\nСложность: 1\r\n");
     }
 }
 
@@ -172,7 +165,7 @@ TEST(MinimisationRunTest, OneArgument) {
     for (const auto& [values, formula] : cases) {
         const auto run = Minimise(values);
         ASSERT_EQ(run->ending, RunEnding::Normal) << values;
-        EXPECT_EQ(run->host.result, std::string(formula) + "\r\nСложность: 1\r\n");
+        EXPECT_EQ(run->data.resultText, std::string(formula) + "\r\nСложность: 1\r\n");
         EXPECT_TRUE(run->data.gluedTerms.empty());
     }
 }
@@ -186,7 +179,7 @@ TEST(MinimisationRunTest, StopRequestDuringTheSearchAbandonsTheRun) {
     EXPECT_EQ(run.host.statusReads, 2);
     ExpectClosed(run);
     ExpectNoResult(run);
-    const Lines log = CrLfLines(run.host.log);
+    const Lines log = CrLfLines(run.data.gluingLog);
     EXPECT_EQ(Lines(log.end() - 2, log.end()), (Lines{"-----", "k:63"}));
     EXPECT_EQ(run.tables.Grid12.Rows(), 7);  // the tables keep what was drawn
 }
@@ -200,9 +193,15 @@ TEST(MinimisationRunTest, UnreadableStatusFileEndsInError) {
     ExpectNoResult(run);
 }
 
+RunParams StopProgramAtOnce() {
+    RunParams params;
+    params.stopProgramDelay = std::chrono::milliseconds(0);
+    return params;
+}
+
 TEST(MinimisationRunTest, ElevenFreeImplicantsStartTheStopProgramFirst) {
     RecordedRun run;
-    EXPECT_EQ(run.Execute(TableOf(kElevenFree)), RunEnding::Normal);
+    EXPECT_EQ(run.Execute(TableOf(kElevenFree), StopProgramAtOnce()), RunEnding::Normal);
     ASSERT_EQ(run.data.freeImplicantCount, 11);
     const auto& events = run.host.events;
     EXPECT_LT(IndexOf(events, "write:11"), IndexOf(events, "start"));
@@ -211,6 +210,16 @@ TEST(MinimisationRunTest, ElevenFreeImplicantsStartTheStopProgramFirst) {
     EXPECT_EQ(run.host.statusWrites, (Lines{"11", "finished"}));
     EXPECT_EQ(run.host.stopProgramCalls, 1);
     ExpectClosed(run);
+}
+
+// A search that ends within the delay writes its count line as always, but shows no stop
+// window that would only close again.
+TEST(MinimisationRunTest, ShortSearchNeverStartsTheStopProgram) {
+    RecordedRun run;
+    EXPECT_EQ(run.Execute(TableOf(kElevenFree)), RunEnding::Normal);
+    ASSERT_EQ(run.data.freeImplicantCount, 11);
+    EXPECT_EQ(run.host.stopProgramCalls, 0);
+    EXPECT_EQ(run.host.statusWrites, (Lines{"11", "finished"}));
 }
 
 TEST(MinimisationRunTest, TenFreeImplicantsStillReadTheStatusFile) {
@@ -225,12 +234,34 @@ TEST(MinimisationRunTest, TenFreeImplicantsStillReadTheStatusFile) {
 TEST(MinimisationRunTest, StopProgramThatCannotStartEndsInError) {
     RecordedRun run;
     run.host.stopProgramStarts = false;
-    EXPECT_EQ(run.Execute(TableOf(kElevenFree)), RunEnding::Error);
+    EXPECT_EQ(run.Execute(TableOf(kElevenFree), StopProgramAtOnce()), RunEnding::Error);
     ExpectErrorMessage(run);
     EXPECT_EQ(run.host.statusWrites, (Lines{"11", "finished"}));
     EXPECT_EQ(run.host.statusReads, 0);  // before any combination is tried
     ExpectClosed(run);
     ExpectNoResult(run);
+}
+
+// A status file that cannot be written is a failure the user hears of: before the search it
+// ends the run in error; at the end, the result stays and the message follows it.
+TEST(MinimisationRunTest, FailedStatusWriteIsReported) {
+    const struct {
+        const char* name;
+        std::string values;
+        RunEnding ending;
+    } cases[] = {
+        {"the count line", kElevenFree, RunEnding::Error},
+        {"only finished", "11100111", RunEnding::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedRun run;
+        run.host.statusWritable = false;
+        EXPECT_EQ(run.Execute(TableOf(c.values)), c.ending);
+        EXPECT_EQ(run.host.messages, Lines{"Error 75:\r\nPath/File access error"});
+        EXPECT_EQ(run.host.LastStatusWrite(), "finished") << "tried all the same";
+        EXPECT_EQ(run.data.resultText.empty(), c.ending != RunEnding::Normal);
+    }
 }
 
 TEST(MinimisationRunTest, FullOutputPastTheMemoryBudgetIsOutOfMemory) {
@@ -284,7 +315,7 @@ TEST(MinimisationRunTest, FullOutputPastTheBudgetKeepsTheRanksBuiltBefore) {
         }
         EXPECT_EQ(run->tables.Grid21.Cols(), static_cast<int>(columns.size()));
         EXPECT_EQ(run->tables.Grid11.Cols(), static_cast<int>(columns.size()));
-        EXPECT_EQ(CrLfLines(run->host.log), log);
+        EXPECT_EQ(CrLfLines(run->data.gluingLog), log);
         EXPECT_EQ(run->data.gluedTerms.size(), glued);
         failedWithinGluing += columns.size() >= 2;
     }
@@ -328,8 +359,8 @@ TEST(MinimisationRunTest, StopRequestDuringALongStageAbandonsTheRun) {
         EXPECT_EQ(host.statusWrites, Lines{"finished"});
         EXPECT_EQ(host.stageLabels.back(), stage);
         EXPECT_TRUE(data.primeImplicants.empty());
-        EXPECT_EQ(host.log.find("Импл.:"), std::string::npos);
-        EXPECT_TRUE(host.result.empty());
+        EXPECT_EQ(data.gluingLog.find("Импл.:"), std::string::npos);
+        EXPECT_TRUE(data.resultText.empty());
     }
 }
 
@@ -342,7 +373,7 @@ TEST(MinimisationRunTest, FullOutputOfFiveArgumentsFitsTheDefaultBudget) {
     ASSERT_EQ(shortRun->ending, RunEnding::Normal);
     EXPECT_GT(fullRun->data.gluedTerms.size(), shortRun->data.gluedTerms.size());
     EXPECT_EQ(fullRun->data.primeImplicants, shortRun->data.primeImplicants);
-    EXPECT_EQ(fullRun->host.result, shortRun->host.result);
+    EXPECT_EQ(fullRun->data.resultText, shortRun->data.resultText);
     EXPECT_EQ(fullRun->data.minimalComplexity, 5);
     EXPECT_EQ(fullRun->data.primeImplicants.size(), 5u);
 }
@@ -352,7 +383,7 @@ TEST(MinimisationRunTest, SecondRunStartsFromEmptyTablesAndLog) {
     ASSERT_EQ(run->ending, RunEnding::Normal);
     run->Execute(TableOf("0001"));
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(CrLfLines(run->host.log), (Lines{"11", "------", "Импл.:", "11"}));
+    EXPECT_EQ(CrLfLines(run->data.gluingLog), (Lines{"11", "------", "Импл.:", "11"}));
     for (const Grid* grid : {&run->tables.Grid11, &run->tables.Grid21}) {
         EXPECT_EQ(grid->Rows(), 2);
         EXPECT_EQ(grid->Cols(), 1);
@@ -362,7 +393,7 @@ TEST(MinimisationRunTest, SecondRunStartsFromEmptyTablesAndLog) {
     EXPECT_EQ(run->tables.grid31.Rows(), 5);
     EXPECT_EQ(run->data.primeImplicants, std::vector<Term>{test::TermOf("11")});
     EXPECT_FALSE(run->data.combinationTotal.has_value());
-    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(X2•X1)"});
+    EXPECT_EQ(run->data.coverItems, Lines{"Fмднф1=(X2•X1)"});
 }
 
 }  // namespace

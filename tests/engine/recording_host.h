@@ -38,15 +38,10 @@ public:
     std::deque<std::optional<std::string>> statusScript;
     std::optional<std::string> statusDefault = std::string("Bulex started");
     bool stopProgramStarts = true;
+    bool statusWritable = true;
 
     // Records.
-    std::string log;
-    std::string result;
     std::vector<std::string> messages;
-    std::vector<std::string> coverItems;
-    bool coverListsEnabled = false;
-    int coverListClears = 0;
-    int logClears = 0;
     std::vector<ProgressState> progress;
     std::optional<ProgressState> progressAtHide;
     bool progressVisible = false;
@@ -58,8 +53,7 @@ public:
     int stopProgramCalls = 0;
     int mainWindowShows = 0;
     // The calls that matter for ordering, one word each: "busy", "idle", "show", "hide",
-    // "clear-logs", "clear-lists", "item", "enable-lists", "message", "write:<line>", "read",
-    // "start".
+    // "message", "write:<line>", "read", "start".
     std::vector<std::string> events;
 
     void ShowMessage(const std::string& text) override {
@@ -82,30 +76,10 @@ public:
         progress.push_back({minimum, maximum, value});
     }
     void SetStageLabel(const std::string& caption) override { stageLabels.push_back(caption); }
-    void ClearLogs() override {
-        log.clear();
-        ++logClears;
-        events.push_back("clear-logs");
-    }
-    void AppendLog(const std::string& text) override { log += text; }
-    void AppendResult(const std::string& text) override { result += text; }
-    void ClearCoverLists() override {
-        coverItems.clear();
-        coverListsEnabled = false;
-        ++coverListClears;
-        events.push_back("clear-lists");
-    }
-    void AddCoverItem(const std::string& text) override {
-        coverItems.push_back(text);
-        events.push_back("item");
-    }
-    void EnableCoverLists() override {
-        coverListsEnabled = true;
-        events.push_back("enable-lists");
-    }
-    void WriteStatusLine(const std::string& line) override {
+    bool WriteStatusLine(const std::string& line) override {
         statusWrites.push_back(line);
         events.push_back("write:" + line);
+        return statusWritable;
     }
     std::optional<std::string> ReadStatusLine() override {
         ++statusReads;
@@ -137,13 +111,7 @@ public:
     void SetProgressVisible(bool) override {}
     void SetProgress(int, int, int) override {}
     void SetStageLabel(const std::string&) override {}
-    void ClearLogs() override {}
-    void AppendLog(const std::string&) override {}
-    void AppendResult(const std::string&) override {}
-    void ClearCoverLists() override {}
-    void AddCoverItem(const std::string&) override {}
-    void EnableCoverLists() override {}
-    void WriteStatusLine(const std::string&) override {}
+    bool WriteStatusLine(const std::string&) override { return true; }
     std::optional<std::string> ReadStatusLine() override { return std::string("Bulex started"); }
     bool StartStopProgram() override { return true; }
 };

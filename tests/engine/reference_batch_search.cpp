@@ -111,13 +111,13 @@ public:
     std::optional<std::vector<Bits>> Run() {
         const int k = data_.freeImplicantCount;
         if (k > kStopProgramThreshold) {
-            host_.WriteStatusLine(std::to_string(k));
+            WriteStatus(host_, std::to_string(k));
             if (!host_.StartStopProgram())
                 throw RunError(kErrorFileNotFound, "File not found");
         }
         const double total = CombinationTotal(k, host_);
         data_.combinationTotal = total;
-        host_.AppendLog("-----\r\nk:" + FormatDouble(total) + "\r\n");
+        data_.gluingLog += "-----\r\nk:" + FormatDouble(total) + "\r\n";
 
         const double batches = std::floor(total / kBatchSize) + 1;
         bar_.SetMaximum(static_cast<int>(std::min(batches + 1, 2147483647.0)));

@@ -59,15 +59,12 @@ TEST(ResultTextTest, OneFormulaPerCoverThenTheComplexity) {
         data.minimalComplexity = c.complexity;
         data.minimalCoverCount = CoverCount(static_cast<unsigned long>(c.covers.size()));
         RecordingHost host;
-        host.result = "earlier run\r\n";
         ProgressBar bar(host);
-        WriteResult(data, host, bar);
+        WriteResult(data, bar);
 
-        Lines expected = {"earlier run"};
-        expected.insert(expected.end(), c.items.begin(), c.items.end());
+        Lines expected = c.items;
         expected.push_back("Сложность: " + std::to_string(c.complexity));
-        EXPECT_EQ(CrLfLines(host.result), expected);
-        EXPECT_EQ(host.coverItems, c.items);
+        EXPECT_EQ(CrLfLines(data.resultText), expected);
         EXPECT_EQ(data.coverItems, c.items);
         EXPECT_EQ(bar.Maximum(), static_cast<int>(c.covers.size()) + 1);
         EXPECT_EQ(bar.Value(), static_cast<int>(c.covers.size()) + 1);
@@ -77,11 +74,11 @@ TEST(ResultTextTest, OneFormulaPerCoverThenTheComplexity) {
 TEST(ResultTextTest, WorkedExampleLines) {
     const auto run = Minimise("11100111");
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(run->host.result,
+    EXPECT_EQ(run->data.resultText,
               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\r\n"
               "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)\r\n"
               "Сложность: 9\r\n");
-    EXPECT_EQ(run->host.coverItems,
+    EXPECT_EQ(run->data.coverItems,
               (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)"}));
 }
 
@@ -90,11 +87,11 @@ TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
     params.maxListedCovers = 1;
     const auto run = Minimise("11100111", params);
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(run->host.result,
+    EXPECT_EQ(run->data.resultText,
               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\r\n"
               "Показаны первые 1 из 2 минимальных форм.\r\n"
               "Сложность: 9\r\n");
-    EXPECT_EQ(run->host.coverItems, (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"}));
+    EXPECT_EQ(run->data.coverItems, (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"}));
     EXPECT_EQ(run->data.minimalCoverCount, CoverCount(2));
 }
 
@@ -102,7 +99,7 @@ TEST(ResultTextTest, NegatedWorkedExample) {
     // The zeros of the worked example, sets 3 and 4, glue with nothing.
     const auto run = Minimise("11100111", test::Negated());
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(run->host.result,
+    EXPECT_EQ(run->data.resultText,
               "-Fмднф1=-((-X3•X2•X1)V(X3•-X2•-X1))\r\n"
               "Сложность: 8\r\n");
 }
@@ -113,25 +110,23 @@ TEST(ResultTextTest, TiedCoversFollowTheCombinationOrder) {
     const auto run = Minimise("0--1");
     ASSERT_EQ(run->ending, RunEnding::Normal);
     EXPECT_EQ(run->data.freeImplicantCount, 2);
-    EXPECT_EQ(run->host.result, "Fмднф1=(X2)\r\nFмднф2=(X1)\r\nСложность: 1\r\n");
+    EXPECT_EQ(run->data.resultText, "Fмднф1=(X2)\r\nFмднф2=(X1)\r\nСложность: 1\r\n");
 }
 
-TEST(ResultTextTest, SuccessiveRunsAppendAndRenumber) {
+TEST(ResultTextTest, EachRunWritesItsOwnLinesNumberedFromOne) {
     auto run = Minimise("11100111");
     ASSERT_EQ(run->ending, RunEnding::Normal);
     run->Execute(test::TableOf("0111", {"a", "b"}));
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(CrLfLines(run->host.result),
-              (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)",
-                     "Сложность: 9", "Fмднф1=(b)V(a)", "Сложность: 2"}));
-    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(b)V(a)"});
+    EXPECT_EQ(CrLfLines(run->data.resultText), (Lines{"Fмднф1=(b)V(a)", "Сложность: 2"}));
+    EXPECT_EQ(run->data.coverItems, Lines{"Fмднф1=(b)V(a)"});
 }
 
 TEST(ResultTextTest, FormulaUsesTheNamesOfTheRunsTable) {
     const auto run = Minimise("0011", {}, {"Ж", "q"});
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    EXPECT_EQ(run->host.coverItems, Lines{"Fмднф1=(Ж)"});
-    EXPECT_EQ(CrLfLines(run->host.result), (Lines{"Fмднф1=(Ж)", "Сложность: 1"}));
+    EXPECT_EQ(run->data.coverItems, Lines{"Fмднф1=(Ж)"});
+    EXPECT_EQ(CrLfLines(run->data.resultText), (Lines{"Fмднф1=(Ж)", "Сложность: 1"}));
 }
 
 }  // namespace

@@ -277,10 +277,10 @@ std::optional<int> CheckRoundTrip(const Function& f, int maxFree = 14) {
 
     // The formulas, read back, cover every target set and never a set of the other value.
     const std::vector<std::string> names = NumberedNames(f.n);
-    EXPECT_EQ(run.host.coverItems.size(), data.minimalCovers.size());
+    EXPECT_EQ(run.data.coverItems.size(), data.minimalCovers.size());
     std::string expectedResult;
-    for (std::size_t c = 0; c < run.host.coverItems.size(); ++c) {
-        const std::string& item = run.host.coverItems[c];
+    for (std::size_t c = 0; c < run.data.coverItems.size(); ++c) {
+        const std::string& item = run.data.coverItems[c];
         expectedResult += item + "\r\n";
         const std::vector<Term> terms =
             ParseFormula(item, names, f.target, static_cast<int>(c) + 1);
@@ -296,7 +296,7 @@ std::optional<int> CheckRoundTrip(const Function& f, int maxFree = 14) {
             }
         }
     }
-    EXPECT_EQ(run.host.result, expectedResult + "Сложность: " + std::to_string(least) + "\r\n");
+    EXPECT_EQ(run.data.resultText, expectedResult + "Сложность: " + std::to_string(least) + "\r\n");
     return k;
 }
 

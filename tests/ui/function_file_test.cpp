@@ -72,7 +72,7 @@ TEST_F(FunctionFileTest, SaveWritesTheExactBytes) {
 TEST_F(FunctionFileTest, SaveAppendsTheResultInWindows1251AndOpenKeepsTheResultBox) {
     window.Option2()->click();
     SetValues(window, "10");
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     const std::string result = window.ResultText();
     ASSERT_EQ(result, "Fмднф1=(-a)\r\nСложность: 1\r\n");
     EXPECT_EQ(SaveAndRead(),

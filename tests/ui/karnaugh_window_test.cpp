@@ -42,7 +42,7 @@ protected:
         window.SetCount(n);
         test::SetValues(window, values);
         window.CheckOtrits()->setChecked(negate);
-        window.Minimize();
+        ASSERT_TRUE(test::MinimiseAndWait(window));
         ASSERT_TRUE(services.messages.texts.isEmpty())
             << services.messages.texts.join('|').toStdString();
     }

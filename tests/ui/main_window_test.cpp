@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirShortcuts) {
 TEST_F(MainWindowTest, MinimisationWritesTheResultLines) {
     window.SetCount(3);
     SetValues(window, "11100111");
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     EXPECT_TRUE(services.messages.texts.isEmpty())
         << services.messages.texts.join("; ").toStdString();
     EXPECT_EQ(window.ResultText(),
@@ -211,12 +211,12 @@ TEST_F(MainWindowTest, MinimisationWritesTheResultLines) {
     EXPECT_EQ(window.Combo1()->count(), 2);
     EXPECT_EQ(window.Combo1()->currentIndex(), 0);
     EXPECT_TRUE(window.PBar1()->isHidden());
-    EXPECT_FALSE(window.Host().LogText().empty());
-    EXPECT_EQ(window.Host().Status().ReadStatusLine(), "finished");
+    EXPECT_FALSE(window.Data().gluingLog.empty());
+    EXPECT_EQ(StatusFile(services.directory.toStdString()).ReadStatusLine(), "finished");
 }
 
 TEST_F(MainWindowTest, RefusedFunctionShowsTheMessageCaptionedWithTheTitle) {
-    window.Minimize();  // every value "0"
+    ASSERT_TRUE(MinimiseAndWait(window));  // every value "0"
     ASSERT_EQ(services.messages.texts.size(), 1);
     EXPECT_EQ(services.messages.captions[0], "Булекс");
     EXPECT_TRUE(window.ResultText().empty());
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, RefusedFunctionShowsTheMessageCaptionedWithTheTitle) {
 TEST_F(MainWindowTest, RebuildEmptiesCoverListsAndTablesButKeepsTheResult) {
     window.SetCount(3);
     SetValues(window, "11100111");
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     ASSERT_GT(window.Tables().Grid11.Rows(), 0);
     const std::string result = window.ResultText();
 
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, RebuildEmptiesCoverListsAndTablesButKeepsTheResult) {
     EXPECT_EQ(window.ResultText(), result);
     EXPECT_FALSE(window.Combo1()->isEnabled());
     EXPECT_EQ(window.Combo1()->count(), 0);
-    EXPECT_TRUE(window.Host().LogText().empty());
+    EXPECT_TRUE(window.Data().gluingLog.empty());
     for (const Grid* grid :
          {&window.Tables().Grid11, &window.Tables().Grid12, &window.Tables().Grid21,
           &window.Tables().Grid22, &window.Tables().grid31, &window.Tables().Grid32}) {
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, RebuildEmptiesCoverListsAndTablesButKeepsTheResult) {
 TEST_F(MainWindowTest, CleanEmptiesOnlyTheResultBox) {
     window.SetCount(2);
     SetValues(window, "0111");
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     ASSERT_FALSE(window.ResultText().empty());
     window.show();
     window.activateWindow();
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, NegationMinimisesTheZeros) {
     window.SetCount(2);
     SetValues(window, "0111");
     window.CheckOtrits()->setChecked(true);
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     EXPECT_EQ(window.Data().targetValue, '0');
     EXPECT_NE(window.ResultText().find("Сложность: 2"), std::string::npos) << window.ResultText();
 }
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, FullGluingOutputIsChosenInTheOptionsWindow) {
 
     window.SetCount(3);
     SetValues(window, "11100111");
-    window.Minimize();
+    ASSERT_TRUE(MinimiseAndWait(window));
     EXPECT_EQ(window.Data().gluingMode, GluingOutputMode::Full);
 }
 

@@ -46,7 +46,7 @@ protected:
     void MinimiseWorkedExample() {
         window.SetCount(3);
         test::SetValues(window, "11100111");
-        window.Minimize();
+        ASSERT_TRUE(test::MinimiseAndWait(window));
     }
 };
 

@@ -67,7 +67,7 @@ TEST_P(ProcessHighlightTest, ChoosingACoverPaintsItsRowsInAllThreeCoverTables) {
     const CoverCase& c = GetParam();
     window.SetCount(3);
     test::SetValues(window, c.values);
-    window.Minimize();
+    ASSERT_TRUE(test::MinimiseAndWait(window));
     ProcessWindow& process = *window.Process();
     ASSERT_EQ(process.Combo1()->count(), c.covers);
     EXPECT_TRUE(process.Combo1()->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(ProcessWindowTest, ShowsThreePagesAndLeavesTheMainWindowUsable) {
 TEST_F(ProcessWindowTest, SwitchingPagesAndClosingKeepTheTables) {
     window.SetCount(3);
     test::SetValues(window, "11100111");
-    window.Minimize();
+    ASSERT_TRUE(test::MinimiseAndWait(window));
     ProcessWindow& process = *window.Process();
     window.ShowProcess();
     auto snapshot = [&] {
@@ -140,7 +140,7 @@ TEST_F(ProcessWindowTest, SwitchingPagesAndClosingKeepTheTables) {
 TEST_F(ProcessWindowTest, RebuildEmptiesTheListAndAllSixTables) {
     window.SetCount(3);
     test::SetValues(window, "11100111");
-    window.Minimize();
+    ASSERT_TRUE(test::MinimiseAndWait(window));
     ProcessWindow& process = *window.Process();
     for (int i = 0; i < ProcessWindow::kGridCount; ++i)
         ASSERT_GT(process.View(i)->model()->rowCount(), 0) << i;

@@ -35,7 +35,8 @@ int main(int argc, char* argv[]) {
     // F = 1 on the sets 0, 1, 2, 5, 6, 7 of three arguments: two minimal forms.
     window.SetCount(3);
     bulex::ui::test::SetValues(window, "11100111");
-    window.Minimize();
+    if (!bulex::ui::test::MinimiseAndWait(window))
+        qFatal("the run did not end");
     for (const QString& text : services.messages.texts)
         qWarning("unexpected message: %s", qPrintable(text));
 
@@ -57,7 +58,8 @@ int main(int argc, char* argv[]) {
         for (int set = 0; set < (1 << n); ++set)
             values += random() % 3 == 0 ? '0' : '1';
         bulex::ui::test::SetValues(window, values.c_str());
-        window.Minimize();
+        if (!bulex::ui::test::MinimiseAndWait(window))
+            qFatal("the run did not end");
     };
     minimiseRandom(6, 3);
     QApplication::processEvents();

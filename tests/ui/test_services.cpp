@@ -1,5 +1,7 @@
 #include "test_services.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <cstring>
 
@@ -14,6 +16,16 @@ void SetValues(MainWindow& window, const char* values) {
         grid->setCurrentIndex(grid->model()->index(set, column));
         QTest::keyClick(grid, values[set]);
     }
+}
+
+bool MinimiseAndWait(MainWindow& window) {
+    window.Minimize();
+    QElapsedTimer waited;
+    waited.start();
+    constexpr qint64 kGenerousMs = 120000;  // a bound for a stuck run, not a speed goal
+    while (window.Running() && waited.elapsed() < kGenerousMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !window.Running();
 }
 
 }  // namespace bulex::ui::test

@@ -64,4 +64,8 @@ struct TestServices {
 // Writes `values` (set 0 first) into the value column, as the user would by keys.
 void SetValues(MainWindow& window, const char* values);
 
+// Starts a run as the command does and lets events through until it has ended; false when it
+// has not ended within a generous bound.
+[[nodiscard]] bool MinimiseAndWait(MainWindow& window);
+
 }  // namespace bulex::ui::test

@@ -1,0 +1,51 @@
+#include "background_run.h"
+
+namespace bulex::ui {
+
+BackgroundRun::BackgroundRun(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
+                             std::function<bool()> startStopProgram)
+    : display_(widgets, messages),
+      host_(this, display_, std::move(statusFile), std::move(startStopProgram)) {}
+
+BackgroundRun::~BackgroundRun() {
+    if (!thread_)
+        return;
+    host_.RequestStop();
+    host_.Abandon();
+    thread_->wait();
+}
+
+void BackgroundRun::Start(const TruthTable& table, const RunParams& params,
+                          const ProcessTables& tables) {
+    if (thread_)
+        return;
+    table_ = table;
+    params_ = params;
+    outcome_ = RunOutcome{};
+    outcome_.tables = tables;
+    thread_.reset(QThread::create([this] {
+        try {
+            outcome_.ending =
+                RunMinimisation(table_, params_, host_, outcome_.data, outcome_.tables);
+        } catch (...) {
+            // The run catches its own failures; anything else must not take the program down.
+            outcome_.ending = RunEnding::Error;
+        }
+    }));
+    connect(thread_.get(), &QThread::finished, this, &BackgroundRun::Ended, Qt::QueuedConnection);
+    thread_->start();
+}
+
+void BackgroundRun::RequestStop() {
+    if (thread_)
+        host_.RequestStop();
+}
+
+void BackgroundRun::Ended() {
+    thread_->wait();
+    thread_.release()->deleteLater();  // it is still delivering this very signal
+    host_.Reset();
+    emit finished();
+}
+
+}  // namespace bulex::ui
