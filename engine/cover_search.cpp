@@ -121,8 +121,12 @@ public:
     }
 
 private:
+    // The bar's share of each phase, in the order they run. The tie-keeping search gives up on
+    // tables of many alike covers after a fixed amount of work, so what it shows must leave
+    // room for the phases that then follow; counting those tables takes longest.
+    static constexpr double kTiedPhaseEnd = 0.15;
     static constexpr double kCostPhaseEnd = 0.3;
-    static constexpr double kCountPhaseEnd = 0.8;
+    static constexpr double kListingPhaseEnd = 0.45;
     // Components with up to this many covers of least cost are counted by listing them.
     static constexpr unsigned long kListedCount = 1000;
     // Components are counted by branching up to this many parts before the frontier count.
@@ -155,7 +159,7 @@ private:
         FamilyDiagram::Node family = families_->Single(reduced_.forced);
         additiveLeast_ = reduced_.forcedCost;
         try {
-            ForEachComponent(0, kCountPhaseEnd, [&](std::size_t c, auto progress) {
+            ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
                 const ComponentCovers part =
                     TiedCovers(problem_, reduced_.components[c], *families_, stop_, progress,
                                tiedWork_, kTiedNodes);
@@ -173,7 +177,7 @@ private:
 
     void FindLeastCost() {
         additiveLeast_ = reduced_.forcedCost;
-        ForEachComponent(0, kCostPhaseEnd, [&](std::size_t c, auto progress) {
+        ForEachComponent(kTiedPhaseEnd, kCostPhaseEnd, [&](std::size_t c, auto progress) {
             const CoverComponent& component = reduced_.components[c];
             solver_.SetProgress(progress);
             auto cover = solver_.Solve(component, solver_.GreedyCost(component));
@@ -185,7 +189,7 @@ private:
 
     void CountCovers() {
         familyCount_ = CoverCount(1);
-        ForEachComponent(kCostPhaseEnd, kCountPhaseEnd, [&](std::size_t c, auto progress) {
+        ForEachComponent(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
             // The cheapest way first: listing, branching, then the frontier count. A lone
@@ -226,7 +230,7 @@ private:
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
             stop_.Poll();
             Keep(first_, members);
-            progress_.SetPhase(kCountPhaseEnd, 1,
+            progress_.SetPhase(kCostPhaseEnd, kListingPhaseEnd,
                                static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
             return first_.size() < wanted;
         });

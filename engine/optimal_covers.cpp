@@ -52,12 +52,13 @@ public:
     // learnt stays in the memo.
     std::optional<LeastCostCover> SolveAdaptively(const CoverComponent& part, int limit) {
         partsLeft_ = kPartsBeforeRelaxation;
+        settled_ = {};
         bounds_.SetLinearRelaxation(false);
         std::optional<std::optional<LeastCostCover>> answer;
         try {
             answer = Solve(part, limit);
         } catch (const TooManyParts&) {
-            branchDepth_ = 0;
+            settled_ = {};
         }
         partsLeft_ = -1;
         bounds_.SetLinearRelaxation(true);
@@ -256,11 +257,12 @@ private:
         std::optional<LeastCostCover> best;
         int within = limit;
         const std::vector<int> rows = bounds_.BranchRows(part);
-        ++branchDepth_;
+        const SettledShare whole = settled_;
         for (std::size_t i = 0; i < rows.size() && !(best && best->cost <= floor); ++i) {
             const int row = rows[i];
-            if (branchDepth_ == 1 && progress_)
-                progress_(static_cast<double>(i) / static_cast<double>(rows.size()));
+            settled_ = whole.Branch(i, rows.size());
+            if (progress_)
+                progress_(settled_.start);
             rest.rows.Reset(row);
             if (Cost(row) > within)
                 continue;
@@ -273,7 +275,7 @@ private:
             within = sub->cost - 1;
             best = std::move(sub);
         }
-        --branchDepth_;
+        settled_ = whole;
         return best;
     }
 
@@ -295,7 +297,17 @@ private:
     SearchMonitor& monitor_;
     MemoryBudget& budget_;
     std::function<void(double)> progress_;
-    int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
+    // The share of the search tree before the branch under way, and the branch's own share:
+    // each branching splits its share evenly among its branches. Shown as the progress.
+    struct SettledShare {
+        double start = 0;
+        double width = 1;
+        SettledShare Branch(std::size_t i, std::size_t branches) const {
+            const double each = width / static_cast<double>(branches);
+            return {start + each * static_cast<double>(i), each};
+        }
+    };
+    SettledShare settled_;
     long partsLeft_ = -1;  // before the linear relaxation is taken; -1 while it is
     std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, KeyHash> counted_;

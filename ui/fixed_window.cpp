@@ -2,19 +2,24 @@
 
 #include <QWidget>
 
-#include "fonts.h"
 #include "common/twips.h"
+#include "fonts.h"
 
 namespace bulex::ui {
 
-void MakeFixedWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
-                     bool minimiseButton) {
+Qt::WindowFlags FixedWindowFlags(bool minimiseButton) {
+    // Without the customise hint the window manager offers every button.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (minimiseButton)
         flags |= Qt::WindowMinimizeButtonHint;
-    window->setWindowFlags(flags);
+    return flags;
+}
+
+void MakeFixedWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
+                     bool minimiseButton) {
+    window->setWindowFlags(FixedWindowFlags(minimiseButton));
     window->setWindowTitle(caption);
     window->setFont(WindowFont());
     window->setFixedSize(Twips(widthTwips), Twips(heightTwips));

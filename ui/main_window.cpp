@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <chrono>
 #include <random>
 
@@ -33,6 +34,7 @@
 #include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
 #include "file_dialogs.h"
+#include "fixed_window.h"
 #include "fonts.h"
 #include "function_file_io.h"
 #include "help_window.h"
@@ -56,6 +58,11 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+bool IsFillKey(const QKeyEvent& key) {
+    return key.modifiers() == Qt::ControlModifier &&
+           (key.key() == Qt::Key_Z || key.key() == Qt::Key_X || key.key() == Qt::Key_C);
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, const QRect& place) {
     widget->setGeometry(place);
@@ -66,10 +73,15 @@ Widget* Place(Widget* widget, const QRect& place) {
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
+    setWindowFlags(FixedWindowFlags(true));
     setWindowTitle(kMainTitle);
     setFont(WindowFont());
     BuildControls();
     BuildMenus();
+    // Key preview: the fill keys reach the window's commands from every control, also from
+    // those that would take Ctrl+C or Ctrl+Z as copy or undo.
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>())
+        control->installEventFilter(this);
 
     process_ = std::make_unique<ProcessWindow>(processTables_);
     // Either list chooses the cover; the lists are filled in one piece after a run, so no
@@ -122,9 +134,16 @@ void MainWindow::BuildControls() {
 
     Frame1_ = Place(new QGroupBox("Тип представления аргументов", client),
                     TwipsRect(960, 720, 4095, 615));
-    Option1_ = Place(new QRadioButton("X1, X2, X3, ...", Frame1_), TwipsRect(240, 240, 1335, 255));
-    Option2_ = Place(new QRadioButton("a, b, c, ...", Frame1_), TwipsRect(1680, 240, 975, 255));
-    Option3_ = Place(new QRadioButton("другой...", Frame1_), TwipsRect(2880, 240, 975, 255));
+    // Inside the frame, below its caption, whatever height the style gives the caption.
+    const QRect inside = Frame1_->contentsRect();
+    const int optionTop = std::max(Twips(240), inside.top());
+    const int optionHeight = std::min(Twips(255), inside.bottom() + 1 - optionTop);
+    const auto optionPlace = [&](int leftTwips, int widthTwips) {
+        return QRect(Twips(leftTwips), optionTop, Twips(widthTwips), optionHeight);
+    };
+    Option1_ = Place(new QRadioButton("X1, X2, X3, ...", Frame1_), optionPlace(240, 1335));
+    Option2_ = Place(new QRadioButton("a, b, c, ...", Frame1_), optionPlace(1680, 975));
+    Option3_ = Place(new QRadioButton("другой...", Frame1_), optionPlace(2880, 975));
     Option1_->setChecked(true);
     // Only a click by the user acts; selecting an option from code does not.
     connect(Option1_, &QRadioButton::clicked, this, &MainWindow::SetNumberedNames);
@@ -167,6 +186,8 @@ void MainWindow::BuildControls() {
 
     txtResult_ = Place(new QPlainTextEdit(client), TwipsRect(120, 5880, 6855, 1815));
     txtResult_->setReadOnly(true);
+    // Read-only, yet scrolled and selected by keys: Ctrl+End, PageUp, PageDown, the arrows.
+    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -425,8 +446,22 @@ void MainWindow::CleanResult() {
 }
 
 void MainWindow::AppendResult(const std::string& text) {
+    const bool wasEmpty = resultText_.empty();
     resultText_ += text;
-    ShowResultText();
+    if (wasEmpty) {
+        ShowResultText();
+    } else {
+        // The box ends without the last line end, so the new lines are one more paragraph.
+        QString shown = FromUtf8(text);
+        shown.replace("\r\n", "\n");
+        if (shown.endsWith('\n'))
+            shown.chop(1);
+        txtResult_->appendPlainText(shown);
+    }
+    // The newest result in sight: the end of the text, the start of its line.
+    txtResult_->moveCursor(QTextCursor::End);
+    txtResult_->moveCursor(QTextCursor::StartOfLine);
+    txtResult_->ensureCursorVisible();
 }
 
 void MainWindow::ShowResultText() {
@@ -519,6 +554,10 @@ void MainWindow::ValueKey(QChar key) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && IsFillKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();  // not taken by the control: the shortcut fires
+        return true;
+    }
     if (watched == txtNumber_ && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') {

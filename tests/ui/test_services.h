@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 #include "common/status_file.h"
@@ -52,13 +53,17 @@ struct TestServices {
         services.messages = &messages;
         services.files = &dialogs;
         services.statusDirectory = directory.toStdString();
-        services.startStopProgram = [] { return true; };
+        services.startStopProgram = [this] {
+            ++stopProgramStarts;
+            return true;
+        };
         return services;
     }
 
     QString directory;
     RecordingMessages messages;
     ScriptedDialogs dialogs;
+    std::atomic<int> stopProgramStarts = 0;  // started from the run's thread
 };
 
 // Writes `values` (set 0 first) into the value column, as the user would by keys.
