@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 
@@ -151,19 +152,74 @@ TEST_F(MainWindowTest, FillCommandsWriteOnlyTheValues) {
     EXPECT_GT(patterns.size(), 1u) << "repeated random fills give different patterns";
 }
 
-TEST_F(MainWindowTest, FillShortcutsAreNotUndoCutAndCopy) {
-    window.SetCount(2);
+// The fill keys work from every control, also from those that take Ctrl+C, Ctrl+X or Ctrl+Z
+// as copy, cut or undo of their own.
+TEST_F(MainWindowTest, FillShortcutsWorkFromEveryControl) {
+    window.SetCount(8);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "shortcuts reach the active window only";
     SelectValueCell(window, 0);
-    window.Grid1()->setFocus();
-    QTest::keyClick(window.Grid1(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Values(), "1111");
-    QTest::keyClick(window.Grid1(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Values(), "0000");
-    QTest::keyClick(window.Grid1(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Values().find_first_not_of("01"), std::string::npos);
+    const std::vector<QWidget*> controls = {window.Grid1(),       window.TxtNumber(),
+                                            window.TxtResult(),   window.CheckOtrits(),
+                                            window.CmdMinimize(), window.Option2()};
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->metaObject()->className());
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(control, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(Values(), std::string(256, '1'));
+        QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Values(), std::string(256, '0'));
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+        const std::string random = Values();
+        EXPECT_EQ(random.find_first_not_of("01"), std::string::npos);
+        EXPECT_NE(random.find('1'), std::string::npos);
+        EXPECT_NE(random.find('0'), std::string::npos);
+    }
+}
+
+// After each run the box shows the end of the newest result, and keys scroll it.
+TEST_F(MainWindowTest, ResultBoxShowsTheNewestResult) {
+    window.show();
+    window.SetCount(3);
+    SetValues(window, "11100111");
+    for (int run = 0; run < 3; ++run)
+        ASSERT_TRUE(MinimiseAndWait(window));
+    QPlainTextEdit* box = window.TxtResult();
+    const QStringList lines = box->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines.last(), "Сложность: 9");
+    QScrollBar* scroll = box->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "three results do not fit the box";
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(scroll->value(), 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_GT(scroll->value(), 0);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+TEST_F(MainWindowTest, OffersNoMaximiseButton) {
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "else every button is offered";
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+// The naming options sit inside their frame, below its caption.
+TEST_F(MainWindowTest, NamingOptionsSitInsideTheirFrame) {
+    window.show();
+    const QWidget* frame = window.Option1()->parentWidget();
+    const QRect inside = frame->contentsRect();
+    for (const QRadioButton* option : {window.Option1(), window.Option2(), window.Option3()}) {
+        SCOPED_TRACE(option->text().toStdString());
+        EXPECT_TRUE(inside.contains(option->geometry())) << "on the frame's border";
+    }
 }
 
 TEST_F(MainWindowTest, MenuItemsCarryTheirShortcuts) {
