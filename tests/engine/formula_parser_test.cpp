@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,32 @@ TEST(FormulaParserTest, LongChainsOfEveryOperation) {
     EXPECT_EQ(Column(conjunction, kX2), "0001");
     EXPECT_EQ(Column(implication, kX2), "1111");  // X1 -> (... -> X2)
     EXPECT_EQ(Column(negations, kX2), "0101");    // an even number of negations
+}
+
+// Texts strung together from signs, names and stray bytes are read or refused, never
+// crash, and a refusal points inside the text or just after it.
+TEST(FormulaParserTest, RandomTextsAreReadOrRefusedWithAPlace) {
+    const char* const pieces[] = {"X1", "X2", "a", "b",    "(",        ")", "-", "•",
+                                  "V",  "+",  "'", "->",   "<->",      "=", "^", " ",
+                                  "0",  "1",  "%", "\xFF", "\xE2\x80", "ж", "X", "ab"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int k = length(random); k > 0; --k)
+            text += pieces[piece(random)];
+        for (const Names& names : {kX2, kAb}) {
+            const FormulaParse parse = ParseFormula(text, names);
+            if (parse.formula) {
+                FormulaTrueSets(*parse.formula, 2);
+                continue;
+            }
+            EXPECT_FALSE(parse.error.message.empty()) << text;
+            EXPECT_GE(parse.error.position, 1) << text;
+            EXPECT_LE(parse.error.position, static_cast<int>(text.size()) + 1) << text;
+        }
+    }
 }
 
 }  // namespace
