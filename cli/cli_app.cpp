@@ -59,7 +59,12 @@ int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
 
 int Run(const CliOptions& options, CliStreams streams,
         const std::function<bool()>& interruptRequested) {
-    const TruthTable table = BuildTable(LoadFunction(options, streams.in));
+    const CliFunction function = LoadFunction(options, streams.in);
+    if (options.printValues) {
+        streams.out << function.values << '\n';
+        return kExitDone;
+    }
+    const TruthTable table = BuildTable(function);
     CliRunHost host(interruptRequested);
     RunOutcome outcome;
     outcome.ending = RunMinimisation(table, ParamsFor(options), host, outcome.data, outcome.tables);

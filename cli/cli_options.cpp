@@ -15,10 +15,15 @@ const char* const kDescription =
     "minimal disjunctive normal forms and their complexity.\n"
     "\n"
     "The function comes from the first line of a function file (FILE, or - for standard\n"
-    "input) or from --values, the value column as 2^n characters 0, 1 or -, set 0 first.\n"
+    "input), from --values, the value column as 2^n characters 0, 1 or -, set 0 first, or\n"
+    "from --formula over the argument names: -a !a ~a ¬a a' for negation, a•b a*b a&b a∧b\n"
+    "a b (and ab where every name is one letter) for conjunction, aVb a+b a|b a∨b for\n"
+    "disjunction, a^b a⊕b, a->b a→b, a=b a<->b a≡b, the constants 0 and 1, and brackets.\n"
+    "Numbered names X1 to X8 and letters a to h set the count to the highest one used.\n"
     "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error, bad file, or the --html file cannot be written; 3 the run failed;\n"
+    "2 usage error, bad file, a formula that cannot be read, or the --html file cannot be\n"
+    "written; 3 the run failed;\n"
     "130 interrupted by Ctrl+C.\n"
     "On any status but 0 nothing is written to standard output.";
 
@@ -37,6 +42,12 @@ struct Options {
                              "their number must equal the number of arguments.",
                              "NAMES"};
     QCommandLineOption values{"values", "The function's values, set 0 first.", "VALUES"};
+    QCommandLineOption formula{"formula", "The function as a formula over the argument names.",
+                               "EXPR"};
+    QCommandLineOption dontCare{
+        "dont-care", "With --formula: the value does not matter where EXPR is 1.", "EXPR"};
+    QCommandLineOption printValues{
+        "print-values", "Print the function's values as --values takes them, instead of a run."};
     QCommandLineOption maxForms{"max-forms",
                                 "List at most M minimal forms (0: all; default 1000). All are "
                                 "counted, as far as the memory limit allows.",
@@ -54,9 +65,24 @@ void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
          {&o.help, &o.version, &o.negate, &o.full, &o.log, &o.json, &o.tables, &o.letters, &o.names,
-          &o.values, &o.maxForms, &o.memoryLimit, &o.html})
+          &o.values, &o.formula, &o.dontCare, &o.printValues, &o.maxForms, &o.memoryLimit, &o.html})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
+}
+
+// Exactly one source of the function.
+void CheckInput(const QCommandLineParser& parser, const Options& o) {
+    const qsizetype files = parser.positionalArguments().size();
+    if (files > 1)
+        throw UsageError("only one FILE can be given");
+    if (parser.isSet(o.dontCare) && !parser.isSet(o.formula))
+        throw UsageError("--dont-care needs --formula");
+    if (parser.isSet(o.formula) && (files == 1 || parser.isSet(o.values)))
+        throw UsageError("--formula excludes FILE and --values");
+    if (files == 1 && parser.isSet(o.values))
+        throw UsageError("give either FILE or --values");
+    if (files == 0 && !parser.isSet(o.values) && !parser.isSet(o.formula))
+        throw UsageError("give FILE or --values, or --formula");
 }
 
 void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
@@ -64,19 +90,16 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
+    if (parser.isSet(o.printValues) &&
+        (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html)))
+        throw UsageError("--print-values excludes --json, --log and --html");
     for (const QCommandLineOption* single :
-         {&o.names, &o.values, &o.maxForms, &o.memoryLimit, &o.html}) {
+         {&o.names, &o.values, &o.formula, &o.dontCare, &o.maxForms, &o.memoryLimit, &o.html}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
     }
-    const qsizetype files = parser.positionalArguments().size();
-    if (files > 1)
-        throw UsageError("only one FILE can be given");
-    if (files == 1 && parser.isSet(o.values))
-        throw UsageError("give either FILE or --values");
-    if (files == 0 && !parser.isSet(o.values))
-        throw UsageError("give FILE or --values");
+    CheckInput(parser, o);
 }
 
 std::size_t MaxForms(const QString& text) {
@@ -127,6 +150,11 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     }
     if (parser.isSet(o.values))
         options.values = parser.value(o.values).toStdString();
+    if (parser.isSet(o.formula))
+        options.formula = parser.value(o.formula).toStdString();
+    if (parser.isSet(o.dontCare))
+        options.dontCare = parser.value(o.dontCare).toStdString();
+    options.printValues = parser.isSet(o.printValues);
     if (parser.isSet(o.html)) {
         if (parser.value(o.html).isEmpty())
             throw UsageError("--html needs a file name");

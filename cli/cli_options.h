@@ -11,7 +11,7 @@ inline constexpr std::size_t kBytesPerMib = std::size_t{1} << 20;
 
 // Where the argument names come from.
 enum class NamingChoice {
-    FromInput,  // the file's naming; numbered names for --values
+    FromInput,  // the file's naming; numbered names for --values and --formula
     Letters,    // --letters
     Typed,      // --names TEXT
 };
@@ -27,10 +27,13 @@ struct CliOptions {
     // run's default.
     std::optional<std::size_t> memoryLimitMib;
     NamingChoice naming = NamingChoice::FromInput;
-    std::string namesText;              // UTF-8, for NamingChoice::Typed
-    std::optional<std::string> values;  // --values, as given
-    std::optional<std::string> file;    // FILE as a local path, "-" for standard input
-    std::optional<std::string> html;    // --html FILE as a local path
+    std::string namesText;                // UTF-8, for NamingChoice::Typed
+    std::optional<std::string> values;    // --values, as given
+    std::optional<std::string> formula;   // --formula, UTF-8
+    std::optional<std::string> dontCare;  // --dont-care, UTF-8, with --formula only
+    bool printValues = false;             // print the value column instead of running
+    std::optional<std::string> file;      // FILE as a local path, "-" for standard input
+    std::optional<std::string> html;      // --html FILE as a local path
 };
 
 enum class CliAction { Run, Help, Version };

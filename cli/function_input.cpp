@@ -10,6 +10,7 @@
 
 #include "cli_failure.h"
 #include "common/typed_names.h"
+#include "formula_input.h"
 
 namespace bulex::cli {
 namespace {
@@ -110,7 +111,9 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
 }
 
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput) {
-    assert(options.values || options.file);
+    assert(options.values || options.file || options.formula);
+    if (options.formula)
+        return LoadFormulaFunction(options);
     if (options.values) {
         const FunctionLine line = ParseValuesOption(*options.values);
         return CliFunction{line.n, line.values, ChooseNames(line, options, "--values")};

@@ -6,9 +6,8 @@
 
 namespace bulex {
 
-void ComplexityTally::Add(Term t) {
+void ComplexityTally::AddLiterals(int literals) {
     ++count_;
-    const int literals = LiteralCount(t);
     if (literals >= 2) {
         conjunctionLiterals_ += literals;
         anyConjunction_ = true;

@@ -11,7 +11,9 @@ namespace bulex {
 // Accumulates the complexity of a disjunction term by term.
 class ComplexityTally {
 public:
-    void Add(Term t);
+    void Add(Term t) { AddLiterals(LiteralCount(t)); }
+    // A term of `literals` literals; the same rule counts a clause of a conjunctive form.
+    void AddLiterals(int literals);
     int Value() const;
 
 private:

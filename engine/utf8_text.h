@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +12,22 @@ int CharacterCount(std::string_view utf8);
 
 // The texts joined by "•".
 std::string JoinWithDots(const std::vector<std::string>& texts);
+
+// One character of a UTF-8 text: its code point and its length in bytes.
+struct Utf8Character {
+    char32_t code = 0;
+    std::size_t length = 1;
+};
+
+// A stray or malformed byte, read as a character of its own so that a bad text is still read
+// through to its end.
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+// The character starting at byte `offset` (< utf8.size()); a malformed sequence gives
+// kReplacementCharacter with length 1.
+Utf8Character DecodeUtf8At(std::string_view utf8, std::size_t offset);
+
+// The UTF-8 bytes of one code point.
+std::string EncodeUtf8(char32_t code);
 
 }  // namespace bulex

@@ -158,7 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                                Lines({"Fмднф1=(-X2)V(-X1)", "Сложность: 2"})},
                       TextCase{"a single literal keeps its parentheses",
                                {"--values", "0101"},
-                               Lines({"Fмднф1=(X1)", "Сложность: 1"})}),
+                               Lines({"Fмднф1=(X1)", "Сложность: 1"})},
+                      TextCase{"a formula: F is 0 on the sets 3 and 4",
+                               {"--formula", "-(-X3•X2•X1) -(X3•-X2•-X1)"},
+                               Lines({"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)",
+                                      "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)", "Сложность: 9"})},
+                      TextCase{"a formula in letters",
+                               {"--letters", "--formula", "a⊕b"},
+                               Lines({"Fмднф1=(-a•b)V(a•-b)", "Сложность: 6"})},
+                      TextCase{"a formula in typed names, negated",
+                               {"--negate", "--names", "вх вых", "--formula", "вх → вых"},
+                               Lines({"-Fмднф1=-((вх•-вых))", "Сложность: 2"})},
+                      TextCase{"a don't-care formula",
+                               {"--formula", "X2", "--dont-care", "-X2•X1"},
+                               Lines({"Fмднф1=(X2)", "Сложность: 1"})}),
     bulex::test::ByLabel());
 
 TEST(BulexCliLogTest, LogLinesComeBeforeTheResult) {
@@ -224,11 +237,55 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"tables without json", {"--tables", "--values", "01"}},
         UsageCase{"missing file", {"/nonexistent/function.txt"}}, UsageCase{"directory", {"/"}},
         UsageCase{"unknown option", {"--quine", "--values", "01"}},
+        UsageCase{"formula and values", {"--formula", "X1", "--values", "01"}},
+        UsageCase{"don't care without a formula", {"--dont-care", "X1", "--values", "01"}},
+        UsageCase{"values printed as JSON", {"--print-values", "--json", "--values", "01"}},
+        UsageCase{"nine typed names for a formula",
+                  {"--names", "a b c d e f g h i", "--formula", "a"}},
         UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "--values", "01"}},
         UsageCase{"html without a name", {"--html", "", "--values", "01"}},
         UsageCase{"memory limit zero", {"--memory-limit", "0", "--values", "01"}},
         UsageCase{"memory limit not a number", {"--memory-limit", "lots", "--values", "01"}}),
     bulex::test::ByLabel());
+
+TEST(BulexCliFormulaTest, PrintValuesPrintsTheColumnAndNoRun) {
+    const struct {
+        QStringList args;
+        const char* out;
+    } cases[] = {
+        {{"--formula", "X3•-X1 V X2", "--print-values"}, "00111011\n"},
+        {{"--print-values", "--letters", "--formula", "ab+c", "--dont-care", "a b c"},
+         "0101011-\n"},
+        {{"--print-values", "--formula", "0"}, "00\n"},  // a function the run would refuse
+        {{"--print-values", "--values", "01-1"}, "01-1\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.args.join(' ').toStdString();
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(BulexCliFormulaTest, AFormulaThatCannotBeReadExitsWith2AndSaysWhere) {
+    const struct {
+        QStringList args;
+        const char* err;
+    } cases[] = {
+        {{"--formula", "X3•X2 %X1"}, "bulex-cli: --formula: Непонятный символ «%» в позиции 7.\n"},
+        {{"--formula", "(X1"}, "bulex-cli: --formula: Не хватает закрывающей скобки.\n"},
+        {{"--formula", "X9", "--print-values"},
+         "bulex-cli: --formula: Имя «X9» не входит в аргументы.\n"},
+        {{"--formula", "X1", "--dont-care", "X1)"},
+         "bulex-cli: --dont-care: Лишняя закрывающая скобка в позиции 3.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, kExitUsage);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
 
 struct BadFileCase {
     const char* label;

@@ -30,6 +30,20 @@ TEST(CliOptionsTest, CollectsEveryFlagAndTheValues) {
     EXPECT_EQ(o.html, std::nullopt);
 }
 
+TEST(CliOptionsTest, FormulaInsteadOfTheValues) {
+    const CliOptions o =
+        ParseCommandLine(Args({"--formula", "X2 ∨ ¬X1", "--dont-care", "X2•X1", "--print-values"}))
+            .options;
+    EXPECT_EQ(o.formula, "X2 ∨ ¬X1");  // UTF-8, blanks kept
+    EXPECT_EQ(o.dontCare, "X2•X1");
+    EXPECT_TRUE(o.printValues);
+    EXPECT_EQ(o.values, std::nullopt);
+    EXPECT_EQ(o.file, std::nullopt);
+    EXPECT_FALSE(ParseCommandLine(Args({"--formula", "X1"})).options.printValues);
+    EXPECT_EQ(ParseCommandLine(Args({"--formula", "X1"})).options.dontCare, std::nullopt);
+    EXPECT_TRUE(ParseCommandLine(Args({"--print-values", "--values", "01"})).options.printValues);
+}
+
 TEST(CliOptionsTest, HtmlTakesTheFileToWrite) {
     EXPECT_EQ(ParseCommandLine(Args({"--html", "page.html", "-"})).options.html, "page.html");
     EXPECT_EQ(ParseCommandLine(Args({"--html=страница.html", "-"})).options.html, "страница.html");
@@ -112,6 +126,21 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, CliOptionsUsageTest,
     ::testing::Values(
         UsageCase{"nothing", {}, "FILE or --values"},
+        UsageCase{
+            "formula and values", {"--formula", "X1", "--values", "01"}, "--formula excludes"},
+        UsageCase{"formula and file", {"--formula", "X1", "f.txt"}, "--formula excludes"},
+        UsageCase{"formula twice", {"--formula", "X1", "--formula", "X2"}, "more than once"},
+        UsageCase{"don't care without a formula",
+                  {"--dont-care", "X1", "--values", "01"},
+                  "--dont-care needs --formula"},
+        UsageCase{"don't care twice",
+                  {"--formula", "X1", "--dont-care", "X1", "--dont-care", "X2"},
+                  "more than once"},
+        UsageCase{"formula missing", {"--formula"}, "formula"},
+        UsageCase{"values printed and JSON", {"--print-values", "--json", "-"}, "--print-values"},
+        UsageCase{"values printed and the log", {"--print-values", "--log", "-"}, "excludes"},
+        UsageCase{
+            "values printed and a page", {"--print-values", "--html", "p.html", "-"}, "excludes"},
         UsageCase{"no input", {"--negate"}, "FILE or --values"},
         UsageCase{"two files", {"a.txt", "b.txt"}, "only one FILE"},
         UsageCase{"file and values", {"a.txt", "--values", "01"}, "either FILE or --values"},

@@ -6,6 +6,8 @@
 
 #include "cli/cli_failure.h"
 
+#include <sstream>
+
 namespace bulex::cli {
 namespace {
 
@@ -128,6 +130,104 @@ TEST(CliBuildTableTest, PutsTheValuesAndNamesIntoTheTable) {
     for (int set = 0; set < 4; ++set)
         EXPECT_EQ(table.Value(set), expected[set]) << set;
 }
+
+CliOptions FormulaOptions(NamingChoice naming, std::string namesText, std::string formula,
+                          std::optional<std::string> dontCare = std::nullopt) {
+    CliOptions options = Naming(naming, std::move(namesText));
+    options.formula = std::move(formula);
+    options.dontCare = std::move(dontCare);
+    return options;
+}
+
+struct FormulaCase {
+    const char* label;
+    CliOptions options;
+    int n;
+    Names names;
+    std::string values;
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliFormulaTest : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(CliFormulaTest, ReadsTheFunctionInTheNamingAsked) {
+    std::istringstream noInput;
+    const CliFunction function = LoadFunction(GetParam().options, noInput);
+    EXPECT_EQ(function.n, GetParam().n);
+    EXPECT_EQ(function.names, GetParam().names);
+    EXPECT_EQ(function.values, GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Namings, CliFormulaTest,
+    ::testing::Values(
+        FormulaCase{"numbered by default",
+                    FormulaOptions(NamingChoice::FromInput, "", "X2•-X1"),
+                    2,
+                    {"X2", "X1"},
+                    "0010"},
+        FormulaCase{"empty typed names are numbered",
+                    FormulaOptions(NamingChoice::Typed, "", "X1"),
+                    1,
+                    {"X1"},
+                    "01"},
+        FormulaCase{
+            "letters", FormulaOptions(NamingChoice::Letters, "", "b"), 2, {"a", "b"}, "0101"},
+        FormulaCase{"typed names fix the count",
+                    FormulaOptions(NamingChoice::Typed, "p q r", "q"),
+                    3,
+                    {"p", "q", "r"},
+                    "00110011"},
+        FormulaCase{"don't-care sets",
+                    FormulaOptions(NamingChoice::FromInput, "", "X1", "X2"),
+                    2,
+                    {"X2", "X1"},
+                    "01--"}),
+    test::ByLabel());
+
+struct FormulaFailureCase {
+    const char* label;
+    CliOptions options;
+    std::string message;
+    bool pointToHelp;
+};
+
+void PrintTo(const FormulaFailureCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliFormulaFailureTest : public ::testing::TestWithParam<FormulaFailureCase> {};
+
+TEST_P(CliFormulaFailureTest, IsRefusedWithStatus2) {
+    std::istringstream noInput;
+    try {
+        LoadFunction(GetParam().options, noInput);
+        ADD_FAILURE() << "accepted";
+    } catch (const CliFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), kExitUsage);
+        EXPECT_EQ(failure.what(), GetParam().message);
+        EXPECT_EQ(failure.PointToHelp(), GetParam().pointToHelp);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CliFormulaFailureTest,
+    ::testing::Values(
+        FormulaFailureCase{"unknown name", FormulaOptions(NamingChoice::FromInput, "", "X9"),
+                           "--formula: Имя «X9» не входит в аргументы.", false},
+        FormulaFailureCase{"fault in the don't-care formula",
+                           FormulaOptions(NamingChoice::Letters, "", "a", "(b"),
+                           "--dont-care: Не хватает закрывающей скобки.", false},
+        FormulaFailureCase{"a name the typed names lack",
+                           FormulaOptions(NamingChoice::Typed, "p q", "p+x"),
+                           "--formula: Имя «x» не входит в аргументы.", false},
+        FormulaFailureCase{"nine typed names",
+                           FormulaOptions(NamingChoice::Typed, "a b c d e f g h i", "a"),
+                           "--names gives 9 names; a function has at most 8 arguments", true}),
+    test::ByLabel());
 
 }  // namespace
 }  // namespace bulex::cli

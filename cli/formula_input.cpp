@@ -1,0 +1,45 @@
+#include "formula_input.h"
+
+#include <cassert>
+
+#include "cli_failure.h"
+#include "common/typed_names.h"
+#include "engine/formula_function.h"
+#include "engine/truth_table.h"
+
+namespace bulex::cli {
+namespace {
+
+// The table the formula is typed against: one argument, as at the program's start, unless
+// typed names give their own count.
+FormulaArguments StartingArguments(const CliOptions& options) {
+    if (options.naming == NamingChoice::Letters)
+        return {ArgumentNaming::Letters, 1, LetterNames(1)};
+    if (options.naming == NamingChoice::Typed && !options.namesText.empty()) {
+        std::vector<std::string> names = SplitTypedNames(options.namesText);
+        if (static_cast<int>(names.size()) > kMaxTypedNames)
+            throw UsageError("--names gives " + std::to_string(names.size()) +
+                             " names; a function has at most " + std::to_string(kMaxTypedNames) +
+                             " arguments");
+        const int count = static_cast<int>(names.size());
+        return {ArgumentNaming::Typed, count, std::move(names)};
+    }
+    return {ArgumentNaming::Numbered, 1, NumberedNames(1)};
+}
+
+}  // namespace
+
+CliFunction LoadFormulaFunction(const CliOptions& options) {
+    assert(options.formula);
+    FormulaFunctionResult result = FunctionFromFormulas(
+        *options.formula, options.dontCare.value_or(""), StartingArguments(options));
+    if (!result.function) {
+        const char* option =
+            result.errorField == FormulaField::Function ? "--formula" : "--dont-care";
+        throw InputError(std::string(option) + ": " + result.error.message);
+    }
+    FormulaFunction& function = *result.function;
+    return CliFunction{function.n, std::move(function.values), std::move(function.names)};
+}
+
+}  // namespace bulex::cli
