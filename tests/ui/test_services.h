@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -63,5 +64,8 @@ struct TestServices {
 
 // Writes `values` (set 0 first) into the value column, as the user would by keys.
 void SetValues(MainWindow& window, const char* values);
+
+// How many pixels of a drawing are nearly black: text, not a style's greys.
+int DarkPixelCount(const QImage& image);
 
 }  // namespace bulex::ui::test
