@@ -5,10 +5,12 @@
 #include "cancel_window.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
+#include "common/qt_translation.h"
 #include "common/status_file.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    bulex::InstallQtTranslation(app);
     using namespace bulex::cancel;
 
     const QString key = QString::fromStdString(bulex::MainProgramKey());

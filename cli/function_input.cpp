@@ -4,11 +4,11 @@
 #include <bit>
 #include <cassert>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "cli_failure.h"
+#include "common/error_reason.h"
 #include "common/typed_names.h"
 #include "formula_input.h"
 
@@ -88,10 +88,10 @@ FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInp
 
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
-        throw InputError(file + ": is a directory");
+        throw InputError(file + ": " + ErrorReason(EISDIR));
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw InputError(file + ": " + std::strerror(errno));
+        throw InputError(file + ": " + ErrorReason(errno));
     return ParseLine(file, in);
 }
 

@@ -9,13 +9,15 @@
 #include <random>
 #include <system_error>
 
+#include "error_reason.h"
+
 namespace bulex {
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string Reason(int error) {
-    return std::strerror(error);
+    return ErrorReason(error);
 }
 
 // The file a link names, so that saving through a link updates that file.

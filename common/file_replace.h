@@ -11,8 +11,8 @@ namespace bulex {
 // beside it, flushed to the disk and renamed over it, so a reader (or a crash) finds the old
 // content or the new, never a part. A symbolic link keeps pointing to the file it names; an
 // existing file keeps its permissions. Returns nullopt on success, else the reason the file
-// could not be written ("No such file or directory"), the old file untouched and no temporary
-// file left behind.
+// could not be written, in Russian ("Нет такого файла или каталога"), the old file untouched
+// and no temporary file left behind.
 std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
                                                std::string_view bytes);
 

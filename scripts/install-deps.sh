@@ -3,10 +3,11 @@
 # missing.
 set -euo pipefail
 
-# Fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display and a
-# key sender for the test that answers a second copy's message.
-packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev libgmp-dev
-    fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
+# Qt's own texts (dialogs, standard buttons) in Russian; fonts with Cyrillic glyphs for the
+# windows and their screenshots; a virtual display and a key sender for the test that answers
+# a second copy's message.
+packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
+    libgmp-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -97,4 +97,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return {};  // no fixed row or column: the view hides that header
 }
 
+QVariant GridModel::CornerData(int role) const {
+    if (RowOffset() == 0 || ColOffset() == 0)
+        return {};
+    return Cell(0, 0, role);
+}
+
 }  // namespace bulex::ui

@@ -8,7 +8,8 @@ namespace bulex::ui {
 
 // One engine Grid as a view shows it, read cell by cell on demand. Grid row 0 and column 0,
 // when fixed, are the horizontal and vertical headers, so they stay visible while the body
-// scrolls; model cell (r, c) is then grid cell (r + 1, c + 1).
+// scrolls; model cell (r, c) is then grid cell (r + 1, c + 1). Where both are fixed, grid cell
+// (0, 0) is the corner where the headers meet (CornerData).
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Grid cell (0, 0) when the grid has a fixed row and a fixed column; else nothing, as that
+    // cell is then a header or body cell.
+    QVariant CornerData(int role = Qt::DisplayRole) const;
 
 private:
     QVariant Cell(int row, int col, int role) const;

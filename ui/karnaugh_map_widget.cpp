@@ -15,6 +15,8 @@ constexpr double kPad = 6;
 // Beyond this a bigger cell only makes the digits huge.
 constexpr double kMaxCellSize = 96;
 constexpr double kMinCellSize = 6;
+// Below this the set numbers blur; a window too small for it scrolls the map instead.
+constexpr double kReadableCellSize = 24;
 
 QFont HeadingFont(const QFont& base) {
     QFont font = base;
@@ -49,7 +51,15 @@ KarnaughMapWidget::KarnaughMapWidget(QWidget* parent)
 
 void KarnaughMapWidget::SetMap(KarnaughMap map) {
     map_ = std::move(map);
+    updateGeometry();  // the readable size follows the number of arguments
     update();
+}
+
+QSize KarnaughMapWidget::SizeForCells(double cell) const {
+    const QRectF corner = Layout(QSizeF(1000, 1000)).corner;
+    const double width = 2 * kMargin + corner.width() + map_.layout.Cols() * cell;
+    const double height = 2 * kMargin + corner.height() + map_.layout.Rows() * cell;
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
 QSize KarnaughMapWidget::sizeHint() const {
@@ -57,11 +67,8 @@ QSize KarnaughMapWidget::sizeHint() const {
     const int n = map_.layout.ArgumentCount();
     if (n == 8)
         return {800, 620};
-    const double cell = n >= 7 ? 44 : n >= 5 ? 56 : 80;
-    const QRectF corner = Layout(QSizeF(1000, 1000)).corner;
-    const double width = 2 * kMargin + corner.width() + map_.layout.Cols() * cell;
-    const double height = 2 * kMargin + corner.height() + map_.layout.Rows() * cell;
-    return {std::max(420, static_cast<int>(std::ceil(width))), static_cast<int>(std::ceil(height))};
+    const QSize size = SizeForCells(n >= 7 ? 44 : n >= 5 ? 56 : 80);
+    return {std::max(420, size.width()), size.height()};
 }
 
 int KarnaughMapWidget::HeightNeeded(int width) const {
@@ -71,7 +78,7 @@ int KarnaughMapWidget::HeightNeeded(int width) const {
 }
 
 QSize KarnaughMapWidget::minimumSizeHint() const {
-    return {240, 200};
+    return SizeForCells(kReadableCellSize).expandedTo({240, 200});
 }
 
 QString KarnaughMapWidget::RowNames() const {

@@ -25,6 +25,7 @@ public:
     int HeightNeeded(int width) const;
 
     QSize sizeHint() const override;
+    // Where the cells are still readable.
     QSize minimumSizeHint() const override;
 
 protected:
@@ -40,6 +41,7 @@ private:
     };
 
     Geometry Layout(QSizeF size) const;
+    QSize SizeForCells(double cell) const;
     QString RowNames() const;
     QString ColNames() const;
     void PaintCorner(QPainter& painter, const Geometry& g) const;

@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +20,8 @@ namespace {
 constexpr double kLegendShare = 0.25;
 // The most the legend adds to the map's own size when the window takes a size of its own.
 constexpr int kLegendAllowance = 200;
+// A title bar and borders, until the window system tells the real ones.
+constexpr QSize kTypicalFrame(16, 40);
 
 QIcon Swatch(const MapImplicant& implicant, int side) {
     QPixmap pixmap(side, side);
@@ -31,9 +35,11 @@ QIcon Swatch(const MapImplicant& implicant, int side) {
 
 }  // namespace
 
-KarnaughWindow::KarnaughWindow(QWidget* parent)
+KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
     : QWidget(parent),
-      map_(new KarnaughMapWidget(this)),
+      availableArea_(std::move(availableArea)),
+      map_(new KarnaughMapWidget),
+      mapScroll_(new QScrollArea(this)),
       legend_(new QListWidget(this)),
       staleNote_(
           new QLabel("Значения функции изменены после минимизации: покрытие не показано.", this)) {
@@ -43,6 +49,13 @@ KarnaughWindow::KarnaughWindow(QWidget* parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
+    if (!availableArea_)
+        availableArea_ = [this] { return screen()->availableGeometry(); };
+
+    mapScroll_->setObjectName("MapScroll");
+    mapScroll_->setFrameShape(QFrame::NoFrame);
+    mapScroll_->setWidgetResizable(true);
+    mapScroll_->setWidget(map_);
 
     // The terms flow in columns along the lines, as many as the width takes.
     legend_->setObjectName("Legend");
@@ -65,7 +78,7 @@ KarnaughWindow::KarnaughWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(map_, 1);
+    layout->addWidget(mapScroll_, 1);
     auto* below = new QVBoxLayout;
     below->setContentsMargins(12, 0, 12, 8);
     below->addWidget(legend_);
@@ -82,9 +95,11 @@ void KarnaughWindow::ShowMap(KarnaughMap map, bool stale) {
     const QSize natural =
         mapSize + QSize(0, std::min(kLegendAllowance, LegendHeightWanted(mapSize.width())));
     const bool resizing = natural != naturalSize_ && !resizedByUser_;
-    const QSize target = resizing ? natural : size();
-    if (resizing)
+    const QSize target = resizing ? FittedToScreen(natural) : size();
+    if (resizing) {
         resize(target);
+        KeepOnScreen();
+    }
     naturalSize_ = natural;
     // The new size may reach the window only later; the legend is fitted to it now.
     FitLegendHeight(target);
@@ -128,6 +143,27 @@ void KarnaughWindow::FitLegendHeight(QSize windowSize) {
     const int spare = windowSize.height() - map_->HeightNeeded(windowSize.width()) - 12;
     const int share = static_cast<int>(kLegendShare * windowSize.height());
     legend_->setFixedHeight(std::min(wanted, std::max(share, spare)));
+}
+
+QSize KarnaughWindow::FrameAllowance() const {
+    const QSize real = frameGeometry().size() - size();
+    return isVisible() && !real.isNull() ? real : kTypicalFrame;
+}
+
+QSize KarnaughWindow::FittedToScreen(QSize wanted) const {
+    return wanted.boundedTo(availableArea_().size() - FrameAllowance());
+}
+
+// A window grown where it stands may reach past the screen's edge; it moves back inside.
+void KarnaughWindow::KeepOnScreen() {
+    if (!isVisible())
+        return;  // the window system places it when shown
+    const QRect area = availableArea_();
+    const QRect frame(frameGeometry().topLeft(), size() + FrameAllowance());
+    const int dx = std::max(area.left() - frame.left(), std::min(0, area.right() - frame.right()));
+    const int dy = std::max(area.top() - frame.top(), std::min(0, area.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0)
+        move(pos() + QPoint(dx, dy));
 }
 
 void KarnaughWindow::resizeEvent(QResizeEvent* event) {

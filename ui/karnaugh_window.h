@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <functional>
 
 #include "engine/karnaugh_map.h"
 
 class QLabel;
 class QListWidget;
+class QScrollArea;
 
 namespace bulex::ui {
 
@@ -13,17 +16,23 @@ class KarnaughMapWidget;
 
 // The Karnaugh map of the function in the truth table, with the chosen minimal cover over it
 // and its terms below, each in its implicant's colour. Modeless and resizable; the main window
-// keeps it up to date.
+// keeps it up to date. The size it takes of its own fits the screen's free area; where the
+// cells would get too small to read, the map scrolls.
 class KarnaughWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit KarnaughWindow(QWidget* parent = nullptr);
+    // The part of the screen a window may take, frame included.
+    using AvailableArea = std::function<QRect()>;
+
+    // Without `availableArea`, that of the screen the window is on.
+    explicit KarnaughWindow(QWidget* parent = nullptr, AvailableArea availableArea = {});
 
     // `stale`: a run's cover exists but the values have changed since, so none is drawn.
     void ShowMap(KarnaughMap map, bool stale);
 
     KarnaughMapWidget* MapView() const { return map_; }
+    QScrollArea* MapScroll() const { return mapScroll_; }
     QListWidget* Legend() const { return legend_; }
     QLabel* StaleNote() const { return staleNote_; }
 
@@ -34,8 +43,13 @@ private:
     void FillLegend(const std::vector<MapImplicant>& cover);
     int LegendHeightWanted(int windowWidth) const;
     void FitLegendHeight(QSize windowSize);
+    QSize FrameAllowance() const;
+    QSize FittedToScreen(QSize wanted) const;
+    void KeepOnScreen();
 
+    AvailableArea availableArea_;
     KarnaughMapWidget* map_ = nullptr;
+    QScrollArea* mapScroll_ = nullptr;
     QListWidget* legend_ = nullptr;
     QLabel* staleNote_ = nullptr;
     QSize naturalSize_;  // what suits the present map and legend

@@ -5,6 +5,7 @@
 #include "app_title.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
+#include "common/qt_translation.h"
 #include "common/status_file.h"
 #include "file_dialogs.h"
 #include "main_window.h"
@@ -22,6 +23,7 @@ bool StartStopProgram(const std::filesystem::path& programDirectory) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    bulex::InstallQtTranslation(app);
     using namespace bulex::ui;
 
     // The check comes before the start line, so that a refused copy leaves the first copy's

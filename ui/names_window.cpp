@@ -1,12 +1,13 @@
 #include "names_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "fixed_window.h"
 #include "common/twips.h"
+#include "fixed_window.h"
 
 namespace bulex::ui {
 
@@ -26,7 +27,11 @@ NamesWindow::NamesWindow(QWidget* parent)
     Text1_->setGeometry(TwipsRect(120, 720, 4935, 375));
     cmdOK_->setGeometry(TwipsRect(600, 1200, 1695, 375));
     cmdCancel_->setGeometry(TwipsRect(2760, 1200, 1695, 375));
+    // Outside a dialog Qt gives Enter no meaning of its own: on a button it presses that
+    // button, in the text box it is "&OK".
     cmdOK_->setDefault(true);
+    cmdCancel_->setAutoDefault(true);
+    connect(Text1_, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
     connect(cmdOK_, &QPushButton::clicked, this, &NamesWindow::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &NamesWindow::cancelClicked);
 }
@@ -37,6 +42,23 @@ QString NamesWindow::Text() const {
 
 void NamesWindow::SetText(const QString& text) {
     Text1_->setText(text);
+}
+
+void NamesWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Qt would give the focus back to the button pressed last time, and the first key typed
+    // would go to it.
+    Text1_->setFocus(Qt::OtherFocusReason);
+    Text1_->selectAll();
+    activateWindow();
+}
+
+void NamesWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NamesWindow::closeEvent(QCloseEvent* event) {

@@ -9,7 +9,8 @@ class QPushButton;
 namespace bulex::ui {
 
 // frmNames: the names text for typed argument names. It only reports the user's choice; the
-// main window applies the names and hides it. Its text survives between showings.
+// main window applies the names and hides it. Its text survives between showings; each showing
+// puts the focus in it with the text selected. Enter acts as "&OK", Escape as "О&тмена".
 class NamesWindow : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ signals:
     void cancelClicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -7,9 +7,10 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "common/twips.h"
 #include "fixed_window.h"
 #include "fonts.h"
-#include "common/twips.h"
+#include "grid_view.h"
 
 namespace bulex::ui {
 namespace {
@@ -50,21 +51,6 @@ void ApplyLayout(QTableView* view, const GridModel& model) {
     }
 }
 
-QTableView* MakeView(GridModel* model, QWidget* parent) {
-    auto* view = new QTableView(parent);
-    view->setModel(model);
-    view->setSelectionMode(QAbstractItemView::NoSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->horizontalHeader()->setMinimumSectionSize(1);
-    view->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    view->verticalHeader()->setMinimumSectionSize(1);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
-    view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    return view;
-}
-
 }  // namespace
 
 ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWidget(parent) {
@@ -89,7 +75,7 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
         for (int k = 0; k < 2; ++k) {
             const auto i = static_cast<std::size_t>(2 * page + k);
             models_[i] = new GridModel(*grids[i], this);
-            views_[i] = Place(MakeView(models_[i], frame),
+            views_[i] = Place(new GridView(models_[i], frame),
                               TwipsRect(120, k == 0 ? 360 : 3360, 10575, 2775));
             views_[i]->setObjectName(names[i]);
         }

@@ -5,11 +5,11 @@
 
 #include "engine/process_tables.h"
 #include "grid_model.h"
+#include "grid_view.h"
 
 class QComboBox;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace bulex::ui {
 
@@ -23,7 +23,7 @@ public:
 
     // Grid11, Grid12, Grid21, Grid22, grid31, Grid32 in this order.
     static constexpr int kGridCount = 6;
-    QTableView* View(int i) const { return views_[static_cast<std::size_t>(i)]; }
+    GridView* View(int i) const { return views_[static_cast<std::size_t>(i)]; }
     const GridModel& Model(int i) const { return *models_[static_cast<std::size_t>(i)]; }
 
     QTabWidget* TabStrip1() const { return TabStrip1_; }
@@ -37,7 +37,7 @@ public:
 
 private:
     std::array<GridModel*, kGridCount> models_{};
-    std::array<QTableView*, kGridCount> views_{};
+    std::array<GridView*, kGridCount> views_{};
     QTabWidget* TabStrip1_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QPushButton* cmdOK_ = nullptr;

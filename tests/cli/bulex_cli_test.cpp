@@ -434,8 +434,8 @@ TEST_P(BulexCliHtmlFailureTest, ExitsWith2AndPrintsNothing) {
 INSTANTIATE_TEST_SUITE_P(Paths, BulexCliHtmlFailureTest,
                          ::testing::Values(HtmlFailureCase{"missing directory",
                                                            "/nonexistent/dir/process.html",
-                                                           "No such file or directory"},
-                                           HtmlFailureCase{"a directory", "", "Is a directory"}),
+                                                           "Нет такого файла или каталога"},
+                                           HtmlFailureCase{"a directory", "", "Это каталог"}),
                          bulex::test::ByLabel());
 
 struct NoPageCase {

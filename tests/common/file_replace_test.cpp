@@ -106,9 +106,9 @@ TEST_P(ReplaceFileContentsFailureTest, GivesTheReasonAndLeavesEverythingAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Targets, ReplaceFileContentsFailureTest,
     testing::Values(FailureCase{"missing directory", "missing/page.html",
-                                "No such file or directory"},
-                    FailureCase{"a file as directory", "file/page.html", "Not a directory"},
-                    FailureCase{"a directory as target", "folder", "Is a directory"}),
+                                "Нет такого файла или каталога"},
+                    FailureCase{"a file as directory", "file/page.html", "Это не каталог"},
+                    FailureCase{"a directory as target", "folder", "Это каталог"}),
     test::ByLabel());
 
 // Whoever may write anywhere (root) cannot see these refusals; the cases then skip.
@@ -117,12 +117,12 @@ TEST_F(ReplaceFileContentsTest, AReadOnlyFileOrDirectoryIsLeftWhole) {
     fs::permissions(dir_ / "page.html", fs::perms::owner_read);
     if (::access((dir_ / "page.html").c_str(), W_OK) == 0)
         GTEST_SKIP() << "this user may write read-only files";
-    EXPECT_EQ(ReplaceFileContents(dir_ / "page.html", "new"), "Permission denied");
+    EXPECT_EQ(ReplaceFileContents(dir_ / "page.html", "new"), "Отказано в доступе");
     EXPECT_EQ(Bytes(dir_ / "page.html"), "old");
 
     fs::permissions(dir_ / "page.html", fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(ReplaceFileContents(dir_ / "page.html", "new"), "Permission denied");
+    EXPECT_EQ(ReplaceFileContents(dir_ / "page.html", "new"), "Отказано в доступе");
     EXPECT_EQ(Bytes(dir_ / "page.html"), "old");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"page.html"});

@@ -162,13 +162,17 @@ TEST_F(FunctionFileTest, FailedSaveIsReportedAndCancelledSaveIsSilent) {
     window.Save();  // cancelled
     EXPECT_TRUE(services.messages.texts.isEmpty());
 
-    for (const QString& path : {PathOf("no such folder/f.txt"), directory.path()}) {
+    // The system's reason, in Russian, on the last line.
+    const std::pair<QString, QString> failures[] = {
+        {PathOf("no such folder/f.txt"), "Нет такого файла или каталога"},
+        {directory.path(), "Это каталог"}};
+    for (const auto& [path, reason] : failures) {
         services.messages.texts.clear();
         services.dialogs.answers = {path};
         window.Save();
         ASSERT_EQ(services.messages.texts.size(), 1) << path.toStdString();
-        EXPECT_TRUE(services.messages.texts[0].startsWith("Функция не сохранена"));
-        EXPECT_TRUE(services.messages.texts[0].contains(path));
+        EXPECT_EQ(services.messages.texts[0],
+                  "Функция не сохранена: не удалось записать файл\r\n" + path + "\r\n" + reason);
         EXPECT_EQ(services.messages.captions[0], "Булекс");
     }
     EXPECT_TRUE(QDir(directory.path()).exists()) << "a failed save replaces nothing";

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <random>
 #include <string>
 
@@ -37,6 +39,14 @@ protected:
         for (const MapImplicant& implicant : Shown().cover)
             texts.push_back(implicant.text);
         return texts;
+    }
+    // An eight-argument function whose cover of many terms fills the legend's allowance.
+    void MinimiseEightArguments() {
+        std::mt19937 random(7);
+        std::string values;
+        for (int set = 0; set < 256; ++set)
+            values += "0011-"[random() % 5];
+        Minimise(8, values.c_str());
     }
     void Minimise(int n, const char* values, bool negate = false) {
         window.SetCount(n);
@@ -123,11 +133,7 @@ TEST_F(KarnaughWindowTest, RebuildShowsTheValuesAlone) {
 // cell shows a band of each implicant holding its set, in that implicant's fill, and nothing
 // where no implicant holds it.
 TEST_F(KarnaughWindowTest, EightArgumentScreenshotFillsExactlyTheCoveredCells) {
-    std::mt19937 random(7);
-    std::string values;
-    for (int set = 0; set < 256; ++set)
-        values += "0011-"[random() % 5];
-    Minimise(8, values.c_str());
+    MinimiseEightArguments();
     KarnaughWindow& map = Map();
     map.resize(800, 800);
     QApplication::processEvents();
@@ -154,6 +160,64 @@ TEST_F(KarnaughWindowTest, EightArgumentScreenshotFillsExactlyTheCoveredCells) {
             EXPECT_EQ(image.pixelColor(x, y), expected) << "set " << set << " band " << k;
         }
     }
+}
+
+struct ScreenCase {
+    const char* label;
+    QRect available;
+    bool scrolls;  // too low even for the smallest readable cells
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class KarnaughFitTest : public KarnaughWindowTest,
+                        public testing::WithParamInterface<ScreenCase> {};
+
+// The window takes a size of its own only as far as the screen's free area goes, leaving room
+// for a title bar; the map keeps readable cells and scrolls where even those do not fit.
+TEST_P(KarnaughFitTest, EightArgumentsFitTheAvailableScreenArea) {
+    const ScreenCase& c = GetParam();
+    MinimiseEightArguments();
+    const KarnaughMap& map = Shown();
+    KarnaughWindow fitted(nullptr, [&c] { return c.available; });
+    fitted.ShowMap(map, false);
+    fitted.move(c.available.topLeft());
+    fitted.show();
+    QApplication::processEvents();
+
+    const QSize natural = fitted.MapView()->sizeHint();
+    EXPECT_LE(fitted.width(), c.available.width());
+    EXPECT_LE(fitted.height() + 30, c.available.height());
+    EXPECT_EQ(fitted.width(), std::min(natural.width(), c.available.width() - 16));
+    EXPECT_GE(fitted.MapView()->CellRect(0).width(), 24.0);
+    ASSERT_TRUE(fitted.Legend()->isVisible());
+    EXPECT_GT(fitted.Legend()->height(), 0);
+    const QScrollBar& scroll = *fitted.MapScroll()->verticalScrollBar();
+    EXPECT_EQ(scroll.maximum() > 0, c.scrolls) << scroll.maximum();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KarnaughFitTest,
+    testing::Values(ScreenCase{"Wide1920x1200", QRect(0, 0, 1920, 1200), false},
+                    ScreenCase{"Laptop1366x768", QRect(0, 0, 1366, 768), false},
+                    ScreenCase{"TaskbarAbove1280x1024", QRect(0, 40, 1280, 984), false},
+                    ScreenCase{"Small800x600", QRect(0, 0, 800, 600), true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Grown where it stands, the window moves back inside the free area.
+TEST_F(KarnaughWindowTest, AWindowThatGrowsStaysOnTheScreen) {
+    const QRect available(0, 0, 1366, 768);
+    KarnaughWindow fitted(nullptr, [&] { return available; });
+    Minimise(3, "11100111");
+    fitted.ShowMap(Shown(), false);
+    fitted.show();
+    fitted.move(900, 500);
+    MinimiseEightArguments();
+    fitted.ShowMap(Shown(), false);
+    EXPECT_TRUE(available.contains(fitted.frameGeometry()))
+        << fitted.frameGeometry().x() << ", " << fitted.frameGeometry().y();
 }
 
 }  // namespace

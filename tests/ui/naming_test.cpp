@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "ui/names_window.h"
 #include "window_fixture.h"
@@ -124,6 +125,70 @@ TEST_F(WindowTest, TypedNamesGiveWayToNumberedOnAnotherCount) {
     EXPECT_TRUE(window.Option1()->isChecked());
     EXPECT_EQ(window.NamingMode(), 1);
 }
+
+// Where the keyboard's keys go: the widget that holds the names window's focus.
+QWidget* KeyTarget(NamesWindow& names) {
+    return names.focusWidget() ? names.focusWidget() : &names;
+}
+
+void Type(NamesWindow& names, const QString& keys) {
+    for (const QChar key : keys)
+        QTest::keyClick(KeyTarget(names), key.toLatin1());
+}
+
+class NamesWindowFocusTest : public WindowTest, public testing::WithParamInterface<bool> {};
+
+// The button pressed last keeps no focus: the next showing takes the first key in the text box,
+// over the selected old text, and a space is a space there.
+TEST_P(NamesWindowFocusTest, EachShowingTypesIntoTheSelectedText) {
+    const bool lastPressedOk = GetParam();
+    NamesWindow& names = *window.Names();
+    window.Option3()->click();
+    names.SetText("u v");
+    QTest::mouseClick(lastPressedOk ? names.CmdOK() : names.CmdCancel(), Qt::LeftButton);
+    ASSERT_FALSE(names.isVisible());
+
+    window.Option3()->click();
+    ASSERT_TRUE(names.isVisible());
+    EXPECT_EQ(names.focusWidget(), names.Text1());
+    EXPECT_EQ(names.Text1()->selectedText(), "u v");
+    Type(names, "p q");
+    EXPECT_EQ(names.Text(), "p q");
+    EXPECT_TRUE(names.isVisible()) << "the space pressed a button";
+    EXPECT_FALSE(window.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(LastPressed, NamesWindowFocusTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OK" : "Cancel"; });
+
+struct KeyCase {
+    const char* label;
+    Qt::Key key;
+    const char* header;  // after typing "p q r" over a count of 2 and the key
+    int mode_after;
+};
+
+class NamesWindowKeyTest : public WindowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(NamesWindowKeyTest, EnterActsAsOkAndEscapeAsCancel) {
+    const KeyCase& c = GetParam();
+    window.SetCount(2);
+    window.Option3()->click();
+    NamesWindow& names = *window.Names();
+    Type(names, "p q r");
+    QTest::keyClick(KeyTarget(names), c.key);
+    EXPECT_FALSE(names.isVisible());
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(Header(), c.header);
+    EXPECT_EQ(window.NamingMode(), c.mode_after);
+    EXPECT_EQ(names.Text(), "p q r");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NamesWindowKeyTest,
+                         testing::Values(KeyCase{"Return", Qt::Key_Return, "p|q|r", 3},
+                                         KeyCase{"KeypadEnter", Qt::Key_Enter, "p|q|r", 3},
+                                         KeyCase{"Escape", Qt::Key_Escape, "X2|X1", 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace bulex::ui::test

@@ -91,8 +91,8 @@ TEST_F(ProcessExportTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const QString missing = QDir(directory.path()).filePath("нет/process.html");
     Export(missing);
     ASSERT_EQ(services.messages.texts.size(), 1);
-    EXPECT_TRUE(services.messages.texts[0].startsWith(
-        "Процесс не экспортирован: не удалось записать файл\r\n" + missing + "\r\n"));
+    EXPECT_EQ(services.messages.texts[0], "Процесс не экспортирован: не удалось записать файл\r\n" +
+                                              missing + "\r\nНет такого файла или каталога");
 
     Export(PagePath());
     const std::string first = Page();

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QBrush>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "ui/grid_model.h"
+#include "ui/grid_view.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
@@ -135,6 +139,22 @@ TEST_F(ProcessWindowTest, SwitchingPagesAndClosingKeepTheTables) {
     EXPECT_EQ(process.TabStrip1()->currentIndex(), 0);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(process.Combo1()->count(), 2);
+}
+
+// The corner of the coefficient table holds every argument's name, in the space its column
+// was sized for, as the exported page shows it.
+TEST_F(ProcessWindowTest, CoefficientTableShowsItsCornerCell) {
+    window.SetCount(3);
+    test::SetValues(window, "11100111");
+    ASSERT_TRUE(test::MinimiseAndWait(window));
+    ProcessWindow& process = *window.Process();
+    window.ShowProcess();
+    process.TabStrip1()->setCurrentIndex(2);
+    const GridView& grid31 = *process.View(4);
+    EXPECT_EQ(process.Model(4).CornerData().toString(), "X3•X2•X1");
+    const QImage corner = grid31.Corner()->grab().toImage();
+    EXPECT_EQ(corner.width(), grid31.verticalHeader()->width());
+    EXPECT_GT(test::DarkPixelCount(corner), 20) << "a blank corner";
 }
 
 TEST_F(ProcessWindowTest, RebuildEmptiesTheListAndAllSixTables) {

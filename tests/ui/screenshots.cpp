@@ -1,19 +1,28 @@
 // Grabs every window of the main program as PNG files into the directory given as argument:
-// the main window after a minimisation, the names, options, help and about windows, and each
-// page of the process window after an eight-argument run with its second cover highlighted,
-// and the Karnaugh map window for three, six and eight arguments.
+// the main window after a minimisation, the names window at its second showing, the options,
+// help and about windows, each page of the process window after an eight-argument run with
+// its second cover highlighted, the Karnaugh map window for three, six and eight arguments
+// (eight fitted to a 1366 x 768 screen), and Qt's open dialog in Russian.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <random>
 #include <string>
 
+#include "common/qt_translation.h"
 #include "test_services.h"
 #include "ui/about_window.h"
+#include "ui/file_dialogs.h"
 #include "ui/help_window.h"
+#include "ui/karnaugh_map_widget.h"
 #include "ui/karnaugh_window.h"
 #include "ui/main_window.h"
 #include "ui/names_window.h"
@@ -22,6 +31,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    bulex::InstallQtTranslation(app);
     if (argc != 2) {
         qCritical("usage: ui_screenshots OUTPUT_DIRECTORY");
         return 2;
@@ -44,8 +54,15 @@ int main(int argc, char* argv[]) {
     window.ShowKarnaugh();
     QApplication::processEvents();
     saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-3.png"));
-    window.Names()->SetText("p q r");
-    saved &= window.Names()->grab().save(out.filePath("names-window.png"));
+    // Shown again after its "О&тмена" was clicked: the focus is back in the text box.
+    bulex::ui::NamesWindow& names = *window.Names();
+    window.Option3()->click();
+    names.SetText("p q r");
+    QTest::mouseClick(names.CmdCancel(), Qt::LeftButton);
+    window.Option3()->click();
+    QApplication::processEvents();
+    saved &= names.grab().save(out.filePath("names-window.png"));
+    names.CmdCancel()->click();
     saved &= window.Options()->grab().save(out.filePath("options-window.png"));
     saved &= window.Help()->grab().save(out.filePath("help-window.png"));
     saved &= window.About()->grab().save(out.filePath("about-window.png"));
@@ -70,10 +87,22 @@ int main(int argc, char* argv[]) {
     if (process.Combo1()->count() > 1)
         process.Combo1()->setCurrentIndex(1);
     QApplication::processEvents();
-    saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-8.png"));
+    bulex::ui::KarnaughWindow laptop(nullptr, [] { return QRect(0, 0, 1366, 768); });
+    laptop.ShowMap(window.Karnaugh()->MapView()->Map(), false);
+    laptop.show();
+    QApplication::processEvents();
+    saved &= laptop.grab().save(out.filePath("karnaugh-map-8.png"));
     for (int page = 0; page < process.TabStrip1()->count(); ++page) {
         process.TabStrip1()->setCurrentIndex(page);
         saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));
     }
+
+    // Qt's own dialog, as the open command shows it where the desktop offers none of its own.
+    QFile(QDir(status.path()).filePath("функция.txt")).open(QIODevice::WriteOnly);
+    QFileDialog dialog(nullptr, {}, status.path(), bulex::ui::kFunctionFileFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QApplication::processEvents();
+    saved &= dialog.grab().save(out.filePath("file-dialog.png"));
     return saved ? 0 : 1;
 }

@@ -28,4 +28,12 @@ bool MinimiseAndWait(MainWindow& window) {
     return !window.Running();
 }
 
+int DarkPixelCount(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 80 ? 1 : 0;
+    return dark;
+}
+
 }  // namespace bulex::ui::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -72,5 +73,8 @@ void SetValues(MainWindow& window, const char* values);
 // Starts a run as the command does and lets events through until it has ended; false when it
 // has not ended within a generous bound.
 [[nodiscard]] bool MinimiseAndWait(MainWindow& window);
+
+// How many pixels of a drawing are nearly black: text, not a style's greys.
+int DarkPixelCount(const QImage& image);
 
 }  // namespace bulex::ui::test
