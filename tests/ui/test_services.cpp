@@ -1,7 +1,8 @@
 #include "test_services.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <cstring>
 
@@ -19,12 +20,13 @@ void SetValues(MainWindow& window, const char* values) {
 }
 
 bool MinimiseAndWait(MainWindow& window) {
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
+    constexpr int kGenerousMs = 120000;  // a bound for a stuck run, not a speed goal
+    QTimer::singleShot(kGenerousMs, &loop, &QEventLoop::quit);
     window.Minimize();
-    QElapsedTimer waited;
-    waited.start();
-    constexpr qint64 kGenerousMs = 120000;  // a bound for a stuck run, not a speed goal
-    while (window.Running() && waited.elapsed() < kGenerousMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (window.Running())
+        loop.exec();
     return !window.Running();
 }
 
