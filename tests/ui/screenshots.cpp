@@ -51,6 +51,13 @@ int main(int argc, char* argv[]) {
         qWarning("unexpected message: %s", qPrintable(text));
 
     bool saved = window.grab().save(out.filePath("main-window.png"));
+    // Two runs more: the box shows the end of the newest result.
+    for (const char* values : {"01101001", "11100111"}) {
+        bulex::ui::test::SetValues(window, values);
+        if (!bulex::ui::test::MinimiseAndWait(window))
+            qFatal("the run did not end");
+    }
+    saved &= window.grab().save(out.filePath("main-window-three-runs.png"));
     window.ShowKarnaugh();
     QApplication::processEvents();
     saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-3.png"));
