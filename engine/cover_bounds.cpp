@@ -25,8 +25,7 @@ std::size_t Index(int i) {
 CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
     CoverBound bound;
     std::vector<std::size_t> sets;
-    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
-         s = part.sets._Find_next(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
         sets.push_back(s);
     }
     part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
@@ -176,8 +175,7 @@ void CoverBounds::RaisePricesGreedily(const CoverComponent& part,
 
 std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
     std::vector<int> fewest;
-    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
-         s = part.sets._Find_next(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
         std::vector<int> rows;
         (problem_.candidates[s] & part.rows).ForEach([&rows](int r) { rows.push_back(r); });
         if (fewest.empty() || rows.size() < fewest.size())

@@ -45,8 +45,7 @@ LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     std::array<int, 256> localSet;
     localSet.fill(-1);
     int sets = 0;
-    for (std::size_t s = part.sets._Find_first(); s < part.sets.size();
-         s = part.sets._Find_next(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
         localSet[s] = sets++;
     }
     local.setRows.resize(Index(sets));

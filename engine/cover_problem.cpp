@@ -1,5 +1,7 @@
 #include "cover_problem.h"
 
+#include <bit>
+
 #include <algorithm>
 #include <numeric>
 
@@ -16,7 +18,7 @@ bool RowSet::SubsetOf(const RowSet& other) const {
 int RowSet::Count() const {
     int count = 0;
     for (const auto word : words_)
-        count += __builtin_popcountll(word);
+        count += std::popcount(word);
     return count;
 }
 
@@ -42,14 +44,14 @@ RowSet& RowSet::operator|=(const RowSet& other) {
 int RowSet::CountCommon(const RowSet& other) const {
     int count = 0;
     for (std::size_t w = 0; w < words_.size(); ++w)
-        count += __builtin_popcountll(words_[w] & other.words_[w]);
+        count += std::popcount(words_[w] & other.words_[w]);
     return count;
 }
 
 int RowSet::FirstCommon(const RowSet& other) const {
     for (std::size_t w = 0; w < words_.size(); ++w) {
         if (const std::uint64_t common = words_[w] & other.words_[w]) {
-            return static_cast<int>(w * 64) + __builtin_ctzll(common);
+            return static_cast<int>(w * 64) + std::countr_zero(common);
         }
     }
     return -1;
@@ -107,7 +109,7 @@ public:
 private:
     template <typename F>
     void ForEachSet(F f) const {
-        for (std::size_t s = sets_._Find_first(); s < sets_.size(); s = sets_._Find_next(s))
+        for (std::size_t s = sets_.FindFirst(); s < sets_.size(); s = sets_.FindNext(s))
             f(s);
     }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <bitset>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
-namespace bulex {
+#include "open_sets.h"
 
-// The open target sets a combination must cover; there are at most 2^8 of them.
-using OpenSets = std::bitset<256>;
+namespace bulex {
 
 // A set of rows (positions) of any size.
 class RowSet {
@@ -25,7 +24,7 @@ public:
     void ForEach(F f) const {
         for (std::size_t w = 0; w < words_.size(); ++w) {
             for (std::uint64_t word = words_[w]; word != 0; word &= word - 1) {
-                f(static_cast<int>(w * 64) + __builtin_ctzll(word));
+                f(static_cast<int>(w * 64) + std::countr_zero(word));
             }
         }
     }
@@ -61,6 +60,14 @@ struct CoverComponent {
     RowSet rows;
     OpenSets sets;
 };
+
+// The words of a part's rows and sets: what the searches remember it by.
+inline std::vector<std::uint64_t> PartKey(const CoverComponent& part) {
+    std::vector<std::uint64_t> key = part.rows.Words();
+    const OpenSets::Words& sets = part.sets.AllWords();
+    key.insert(key.end(), sets.begin(), sets.end());
+    return key;
+}
 
 // A part after the reductions that keep every cover of least cost: rows that alone cover
 // some set are forced; rows that can be in no cover of least cost are dropped; sets implied by

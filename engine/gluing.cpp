@@ -20,15 +20,14 @@ std::size_t Key(Term t) {
     return static_cast<std::size_t>(t.mask) << 8 | t.value;
 }
 
+constexpr std::size_t kMostBytes = std::numeric_limits<std::size_t>::max();
+
 std::size_t SaturatingAdd(std::size_t a, std::size_t b) {
-    std::size_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::size_t>::max() : sum;
+    return a > kMostBytes - b ? kMostBytes : a + b;
 }
 
 std::size_t SaturatingMul(std::size_t a, std::size_t b) {
-    std::size_t product = 0;
-    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::size_t>::max()
-                                                  : product;
+    return b != 0 && a > kMostBytes / b ? kMostBytes : a * b;
 }
 
 // The heap block a string of `length` characters holds beyond the string object: none within

@@ -94,7 +94,7 @@ public:
     // have been split.
     std::optional<CoverCount> Count(const CoverComponent& part, long& nodes) {
         monitor_.Poll();
-        const std::vector<std::uint64_t> key = Key(part);
+        const std::vector<std::uint64_t> key = PartKey(part);
         if (const auto known = counted_.find(key); known != counted_.end())
             return known->second;
         if (--nodes < 0)
@@ -144,17 +144,10 @@ private:
     // A part met before, as the same rows against the same sets, is not searched again: the
     // branches of a search, and the questions of the listing, meet the same parts many times.
     // Remembered is either a cover of least cost, or a limit up to which there is none.
-    static std::vector<std::uint64_t> Key(const CoverComponent& part) {
-        std::vector<std::uint64_t> key = part.rows.Words();
-        for (std::size_t w = 0; w < part.sets.size() / 64; ++w) {
-            key.push_back(((part.sets >> (64 * w)) & OpenSets(~std::uint64_t{0})).to_ullong());
-        }
-        return key;
-    }
 
     template <typename F>
     std::optional<LeastCostCover> Remembered(const CoverComponent& part, int limit, F solve) {
-        std::vector<std::uint64_t> key = Key(part);
+        std::vector<std::uint64_t> key = PartKey(part);
         if (const auto known = solved_.find(key); known != solved_.end()) {
             if (known->second.exact) {
                 if (known->second.cover.cost > limit)

@@ -64,10 +64,7 @@ private:
     // least cost, or a limit up to which it has none.
     std::optional<ComponentCovers> SolveComponent(const CoverComponent& part,
                                                   const CoverBound& bound, int limit) {
-        std::vector<std::uint64_t> key = part.rows.Words();
-        for (std::size_t w = 0; w < part.sets.size() / 64; ++w) {
-            key.push_back(((part.sets >> (64 * w)) & OpenSets(~std::uint64_t{0})).to_ullong());
-        }
+        std::vector<std::uint64_t> key = PartKey(part);
         if (const auto known = solved_.find(key); known != solved_.end()) {
             if (known->second.exact) {
                 if (known->second.covers.cost > limit)
