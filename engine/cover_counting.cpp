@@ -381,9 +381,21 @@ std::optional<std::vector<Step>> PlanSteps(const LocalProblem& local) {
     return steps;
 }
 
-bool AddInto(unsigned __int128& sum, const unsigned __int128& more) {
-    sum += more;
-    return sum >= more;  // false on a wrap
+// Counts of up to 128 bits in two words: most counts fit, and they cost far less than GMP.
+struct TwoWords {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    TwoWords() = default;
+    explicit TwoWords(std::uint64_t value) : low(value) {}
+};
+
+bool AddInto(TwoWords& sum, const TwoWords& more) {
+    sum.low += more.low;
+    const std::uint64_t carry = sum.low < more.low ? 1 : 0;
+    const std::uint64_t high = sum.high + more.high;
+    const bool wrapped = high < sum.high || high + carry < high;
+    sum.high = high + carry;
+    return !wrapped;
 }
 
 bool AddInto(CoverCount& sum, const CoverCount& more) {
@@ -524,9 +536,9 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
     if constexpr (std::is_same_v<Count, CoverCount>) {
         return final->count;
     } else {
-        // Through two 64-bit halves: GMP takes no 128-bit integers.
-        CoverCount high(static_cast<unsigned long>(final->count >> 64));
-        CoverCount low(static_cast<unsigned long>(final->count & ~std::uint64_t{0}));
+        // GMP takes a word at a time.
+        CoverCount high(static_cast<unsigned long>(final->count.high));
+        CoverCount low(static_cast<unsigned long>(final->count.low));
         return CoverCount(high * CoverCount("18446744073709551616") + low);
     }
 }
@@ -543,7 +555,7 @@ std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
         return std::nullopt;
     try {
         try {
-            return CountStates<unsigned __int128>(*steps, leastCost, budget, monitor, progress);
+            return CountStates<TwoWords>(*steps, leastCost, budget, monitor, progress);
         } catch (const CountOverflow&) {
             // Wider than 128 bits: count again in integers of any size.
             return CountStates<CoverCount>(*steps, leastCost, budget, monitor, progress);
