@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace bulex {
@@ -406,101 +407,108 @@ bool AddInto(CoverCount& sum, const CoverCount& more) {
 struct CountOverflow {};
 struct OutOfBudget {};
 
-// The states of one step: open addressing on the frontier bits.
 template <typename Count>
-class StateTable {
+struct State {
+    std::uint64_t key = 0;  // the covered frontier slots
+    int cost = 0;
+    Count count{};
+};
+
+// The states of one step, one per key. A step's new states are gathered in a list, sorted by
+// key and merged: sequential passes over memory, where a hash table of millions of states
+// waits on a cache miss for nearly every insertion. Every list charges the run's budget.
+template <typename Count>
+class StateList {
 public:
-    struct Entry {
-        std::uint64_t key = 0;
-        int cost = -1;  // -1: an empty slot
-        Count count{};
-    };
+    explicit StateList(MemoryBudget& budget) : budget_(budget) {}
+    ~StateList() { budget_.Release(charged_); }
+    StateList(const StateList&) = delete;
+    StateList& operator=(const StateList&) = delete;
 
-    explicit StateTable(MemoryBudget& budget) : budget_(budget) { Resize(64); }
-    ~StateTable() { budget_.Release(Bytes()); }
-    StateTable(const StateTable&) = delete;
-    StateTable& operator=(const StateTable&) = delete;
+    std::vector<State<Count>>& States() { return states_; }
 
-    void Add(std::uint64_t key, int cost, const Count& count) {
-        if (2 * (size_ + 1) > slots_.size())
-            Resize(2 * slots_.size());
-        Entry& entry = Find(key);
-        if (entry.cost < 0) {
-            entry = {key, cost, count};
-            ++size_;
-        } else if (cost < entry.cost) {
-            entry.cost = cost;
-            entry.count = count;
-        } else if (cost == entry.cost && !AddInto(entry.count, count)) {
-            throw CountOverflow{};
-        }
+    // Room for `size` states, charged before it is taken.
+    void Reserve(std::size_t size) {
+        if (size <= states_.capacity())
+            return;
+        const std::size_t bytes = (size - states_.capacity()) * sizeof(State<Count>);
+        if (!budget_.TryCharge(bytes))
+            throw OutOfBudget{};
+        charged_ += bytes;
+        states_.reserve(size);
     }
 
-    template <typename F>
-    void ForEach(F f) const {
-        for (const Entry& entry : slots_) {
-            if (entry.cost >= 0)
-                f(entry);
-        }
-    }
-
-    const Entry* Get(std::uint64_t key) const {
-        const Entry& entry = const_cast<StateTable*>(this)->Find(key);
-        return entry.cost >= 0 ? &entry : nullptr;
-    }
-
-    std::size_t Size() const { return size_; }
-
-    // Empties the table but keeps its room: the next step needs about as much.
-    void Clear() {
-        for (Entry& entry : slots_)
-            entry.cost = -1;
-        size_ = 0;
+    void Swap(StateList& other) {
+        states_.swap(other.states_);
+        std::swap(charged_, other.charged_);
     }
 
 private:
-    std::size_t Bytes() const { return slots_.size() * sizeof(Entry); }
-
-    Entry& Find(std::uint64_t key) {
-        const std::size_t mask = slots_.size() - 1;
-        std::uint64_t h = key * 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 29)) & mask;; i = (i + 1) & mask) {
-            Entry& entry = slots_[i];
-            if (entry.cost < 0 || entry.key == key)
-                return entry;
-        }
-    }
-
-    void Resize(std::size_t capacity) {
-        if (!budget_.TryCharge(capacity * sizeof(Entry)))
-            throw OutOfBudget{};
-        std::vector<Entry> old(capacity);
-        old.swap(slots_);
-        budget_.Release(old.size() * sizeof(Entry));
-        size_ = 0;
-        for (Entry& entry : old) {
-            if (entry.cost >= 0) {
-                Find(entry.key) = std::move(entry);
-                ++size_;
-            }
-        }
-    }
-
     MemoryBudget& budget_;
-    std::vector<Entry> slots_;
-    std::size_t size_ = 0;
+    std::vector<State<Count>> states_;
+    std::size_t charged_ = 0;
 };
+
+// Sorts by key, least significant digit first; digits on which all keys agree are skipped.
+template <typename Count>
+void SortByKey(StateList<Count>& list, StateList<Count>& scratch) {
+    constexpr int kDigitBits = 11;
+    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+    std::vector<State<Count>>& states = list.States();
+    if (states.size() < 2)
+        return;
+    std::uint64_t differing = 0;
+    for (const auto& state : states)
+        differing |= state.key ^ states.front().key;
+    scratch.Reserve(states.size());
+    std::vector<std::size_t> start(kBuckets);
+    for (int shift = 0; shift < 64; shift += kDigitBits) {
+        if ((differing >> shift & (kBuckets - 1)) == 0)
+            continue;
+        std::fill(start.begin(), start.end(), 0);
+        for (const auto& state : states)
+            ++start[state.key >> shift & (kBuckets - 1)];
+        std::size_t sum = 0;
+        for (std::size_t& bucket : start)
+            sum += std::exchange(bucket, sum);
+        std::vector<State<Count>>& sorted = scratch.States();
+        sorted.resize(states.size());
+        for (auto& state : states)
+            sorted[start[state.key >> shift & (kBuckets - 1)]++] = std::move(state);
+        list.Swap(scratch);
+    }
+}
+
+// Keeps one state per key, sorted: the least cost, with the ways of that cost added up.
+template <typename Count>
+void MergeEqualKeys(std::vector<State<Count>>& states) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (kept > 0 && states[kept - 1].key == states[i].key) {
+            State<Count>& into = states[kept - 1];
+            if (states[i].cost < into.cost) {
+                into = std::move(states[i]);
+            } else if (states[i].cost == into.cost && !AddInto(into.count, states[i].count)) {
+                throw CountOverflow{};
+            }
+        } else if (kept++ != i) {
+            states[kept - 1] = std::move(states[i]);
+        }
+    }
+    states.resize(kept);
+}
 
 template <typename Count>
 std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastCost,
                                       MemoryBudget& budget, SearchMonitor& monitor,
                                       const std::function<void(double)>& progress) {
-    StateTable<Count> tables[2]{StateTable<Count>(budget), StateTable<Count>(budget)};
-    tables[0].Add(0, 0, Count(1));
+    StateList<Count> current(budget);
+    StateList<Count> next(budget);
+    StateList<Count> scratch(budget);
+    current.Reserve(1);
+    current.States().push_back({0, 0, Count(1)});
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
-        StateTable<Count>& current = tables[i % 2];
-        StateTable<Count>& next = tables[(i + 1) % 2];
         progress(static_cast<double>(i) / static_cast<double>(steps.size()));
         // The price of the uncovered active slots, a byte of slots at a time.
         std::array<std::array<double, 256>, 8> bytePrice;
@@ -512,6 +520,9 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
                     bytePrice[byte][bits & (bits - 1)] + step.slotPrice[8 * byte + low];
             }
         }
+        std::vector<State<Count>>& born = next.States();
+        born.clear();
+        next.Reserve(2 * current.States().size());
         const auto keep = [&](std::uint64_t key, int cost, const Count& count) {
             if ((key & step.closes) != step.closes)
                 return;  // a set left without a cover for good
@@ -521,16 +532,19 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
                 bound += bytePrice[byte][open & 0xFF];
             if (bound > leastCost + kBoundTolerance)
                 return;
-            next.Add(key, cost, count);
+            born.push_back({key, cost, count});
         };
-        current.ForEach([&](const auto& entry) {
+        for (const State<Count>& state : current.States()) {
             monitor.Poll();
-            keep(entry.key, entry.cost, entry.count);
-            keep(entry.key | step.covers, entry.cost + step.cost, entry.count);
-        });
-        current.Clear();
+            keep(state.key, state.cost, state.count);
+            keep(state.key | step.covers, state.cost + step.cost, state.count);
+        }
+        SortByKey(next, scratch);
+        MergeEqualKeys(next.States());
+        current.Swap(next);
     }
-    const auto* final = tables[steps.size() % 2].Get(0);
+    const std::vector<State<Count>>& last = current.States();
+    const State<Count>* final = last.size() == 1 && last.front().key == 0 ? &last.front() : nullptr;
     if (!final || final->cost != leastCost)
         return CoverCount(0);
     if constexpr (std::is_same_v<Count, CoverCount>) {
