@@ -427,15 +427,17 @@ public:
 
     std::vector<State<Count>>& States() { return states_; }
 
-    // Room for `size` states, charged before it is taken.
+    // Room for `size` states, charged before it is taken: the old room is held too until the
+    // states have moved.
     void Reserve(std::size_t size) {
         if (size <= states_.capacity())
             return;
-        const std::size_t bytes = (size - states_.capacity()) * sizeof(State<Count>);
+        const std::size_t bytes = size * sizeof(State<Count>);
         if (!budget_.TryCharge(bytes))
             throw OutOfBudget{};
-        charged_ += bytes;
         states_.reserve(size);
+        budget_.Release(charged_);
+        charged_ = bytes;
     }
 
     void Swap(StateList& other) {
