@@ -16,6 +16,7 @@ namespace bulex::cli {
 namespace {
 
 constexpr const char* kProgram = "bulex-cli";
+constexpr const char* kStandardOutput = "-";
 
 struct RunOutcome {
     RunEnding ending = RunEnding::Normal;
@@ -33,11 +34,14 @@ RunParams ParamsFor(const CliOptions& options) {
     return params;
 }
 
-// The page of the whole process, written before anything is printed: a failure then leaves
-// standard output empty, as any failure does.
-void WriteProcessHtml(const std::string& path, const RunOutcome& outcome, const CliRunHost& host) {
-    const ProcessReport report{outcome.data, outcome.tables, host.LogText(), host.ResultText()};
-    if (const std::optional<std::string> reason = ReplaceFileContents(path, ProcessHtml(report)))
+std::string ProcessPage(const RunOutcome& outcome, const CliRunHost& host) {
+    return ProcessHtml({outcome.data, outcome.tables, host.LogText(), host.ResultText()});
+}
+
+// Written before anything is printed: a failure then leaves standard output empty, as any
+// failure does.
+void WriteProcessHtml(const std::string& path, const std::string& page) {
+    if (const std::optional<std::string> reason = ReplaceFileContents(path, page))
         throw OutputError("cannot write " + path + ": " + *reason);
 }
 
@@ -68,8 +72,12 @@ int Run(const CliOptions& options, CliStreams streams,
     const int status = StatusOf(outcome.ending, host, interruptRequested());
     if (status != kExitDone)
         return status;
+    if (options.html == kStandardOutput) {
+        streams.out << ProcessPage(outcome, host);
+        return status;
+    }
     if (options.html)
-        WriteProcessHtml(*options.html, outcome, host);
+        WriteProcessHtml(*options.html, ProcessPage(outcome, host));
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
                    {host.ResultText(), host.LogText()});
     return status;

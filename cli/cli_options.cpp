@@ -46,7 +46,9 @@ struct Options {
                                    "1024). Past it the run ends with \"Out of memory\", or the "
                                    "minimal forms are listed without their count.",
                                    "MIB"};
-    QCommandLineOption html{"html", "Also write the whole process as one HTML file to FILE.",
+    QCommandLineOption html{"html",
+                            "Also write the whole process as one HTML file to FILE; - prints "
+                            "it in place of the usual output.",
                             "FILE"};
 };
 

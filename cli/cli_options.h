@@ -30,7 +30,7 @@ struct CliOptions {
     std::string namesText;              // UTF-8, for NamingChoice::Typed
     std::optional<std::string> values;  // --values, as given
     std::optional<std::string> file;    // FILE as a local path, "-" for standard input
-    std::optional<std::string> html;    // --html FILE as a local path
+    std::optional<std::string> html;    // --html FILE as a local path, "-" for standard output
 };
 
 enum class CliAction { Run, Help, Version };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include "tests/common/test_case_name.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -313,7 +315,8 @@ protected:
     QString HtmlPath() const { return dir_.filePath("process.html"); }
     // Everything in the case's directory, hidden files too: a leftover temporary shows.
     QStringList Entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -350,6 +353,8 @@ TEST_F(BulexCliHtmlTest, ReplacesAnEarlierPage) {
     EXPECT_EQ(Entries(), QStringList{"process.html"});
 }
 
+const char* const kNotAFile = "Это не обычный файл, он оставлен как есть";
+
 struct HtmlFailureCase {
     const char* label;
     const char* path;  // "" for the case's directory itself
@@ -378,8 +383,46 @@ INSTANTIATE_TEST_SUITE_P(Paths, BulexCliHtmlFailureTest,
                          ::testing::Values(HtmlFailureCase{"missing directory",
                                                            "/nonexistent/dir/process.html",
                                                            "No such file or directory"},
-                                           HtmlFailureCase{"a directory", "", "Is a directory"}),
+                                           HtmlFailureCase{"a directory", "", kNotAFile}),
                          bulex::test::ByLabel());
+
+TEST_F(BulexCliHtmlTest, AFifoIsRefusedAndLeftAsItIs) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(HtmlPath()).constData(), 0600), 0);
+    const Outcome outcome = RunCli({"--html", HtmlPath(), "--values", kExample});
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "bulex-cli: cannot write " + HtmlPath().toStdString() + ": " + kNotAFile + "\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(HtmlPath()).toStdString()));
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
+
+// /dev/stdout names the open file, not a place: replacing the file behind it would lose what
+// standard output was appended to.
+TEST_F(BulexCliHtmlTest, StandardOutputByItsLinkIsRefusedAndKeepsWhatItHeld) {
+    const QString old = File("old lines\n");
+    QProcess process;
+    process.setStandardOutputFile(old, QIODevice::Append);
+    process.start(BULEX_CLI_PATH, {"--html", "/dev/stdout", "--values", kExample});
+    ASSERT_TRUE(process.waitForStarted());
+    const Outcome outcome = Finish(process);
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.err, std::string("bulex-cli: cannot write /dev/stdout: ") + kNotAFile + "\n");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old lines\n");
+}
+
+TEST_F(BulexCliHtmlTest, DashWritesThePageToStandardOutputInPlaceOfTheLines) {
+    ASSERT_EQ(RunCli({"--html", HtmlPath(), "--values", kExample}).status, 0);
+    QFile file(HtmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Outcome outcome = RunCli({"--html", "-", "--values", kExample});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, file.readAll().toStdString());
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
 
 struct NoPageCase {
     const char* label;
