@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "cli_failure.h"
+#include "common/text_encoding.h"
 #include "common/typed_names.h"
 
 namespace bulex::cli {
@@ -100,6 +101,9 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
         case NamingChoice::Letters:
             return LetterNames(line.n);
         case NamingChoice::Typed:
+            // The file reader refuses the same in a names text.
+            if (!IsPlainText(options.namesText))
+                throw UsageError("--names takes UTF-8 text without control characters");
             if (auto names = TypedNames(options.namesText, false))
                 return CheckedCount(std::move(*names), line.n, "--names", true);
             return NumberedNames(line.n);
