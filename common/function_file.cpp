@@ -21,9 +21,14 @@ bool IsValue(char c) {
 
 std::optional<std::string> ReadFunctionFileLine(std::istream& in) {
     std::string line;
+    std::size_t limit = kMaxFunctionLineBytes + 1;  // one byte more shows a line over the limit
     char c = 0;
-    while (line.size() <= kMaxFunctionLineBytes && in.get(c) && c != '\n' && c != '\r')
+    while (line.size() < limit && in.get(c) && c != '\n' && c != '\r') {
         line += c;
+        // The mark is no part of the line the limit counts.
+        if (line == kUtf8ByteOrderMark)
+            limit += kUtf8ByteOrderMark.size();
+    }
     if (in.bad())
         return std::nullopt;
     return line;

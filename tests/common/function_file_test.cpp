@@ -130,5 +130,23 @@ TEST(FunctionFileReadTest, StopsOneBytePastTheLimitOfAHugeLine) {
     EXPECT_FALSE(ParseFunctionLine(*line).function);
 }
 
+// A byte-order mark is no part of the line: the limit counts what follows it, and a line
+// past the limit is refused, never cut.
+TEST(FunctionFileReadTest, TheLimitCountsTheLineAfterAByteOrderMark) {
+    const std::string longest = "2011-3" + std::string(kMaxFunctionLineBytes - 6, 'p');
+    const std::pair<std::string, bool> cases[] = {
+        {longest, true}, {longest + "p", false}, {"2011-3" + std::string(70000, 'p'), false}};
+    for (const auto& [line, accepted] : cases) {
+        std::istringstream in("\xEF\xBB\xBF" + line + "\r\n");
+        const std::optional<std::string> read = ReadFunctionFileLine(in);
+        ASSERT_TRUE(read);
+        const FunctionLineResult parsed = ParseFunctionLine(*read);
+        ASSERT_EQ(parsed.function.has_value(), accepted) << line.size() << " bytes";
+        if (accepted) {
+            EXPECT_EQ(parsed.function->namesText, line.substr(6));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bulex
