@@ -41,7 +41,8 @@ struct CommandLine {
     std::string helpText;  // UTF-8, for CliAction::Help
 };
 
-// Parses bulex-cli's arguments, the program name first. Throws a usage CliFailure for
+// Parses bulex-cli's arguments, the program name first, as ArgumentText gives them: the texts
+// and paths of the options are their bytes. Throws a usage CliFailure for
 // unknown options, a missing or doubled input, and options that exclude each other.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
