@@ -11,6 +11,7 @@
 #include "cli_failure.h"
 #include "common/text_encoding.h"
 #include "common/typed_names.h"
+#include "engine/utf8_text.h"
 
 namespace bulex::cli {
 namespace {
@@ -68,7 +69,7 @@ FunctionLine ParseValuesOption(const std::string& values) {
         throw UsageError(
             "--values needs 2^n values for n = 1..8 (2, 4, 8, ... 256 characters), "
             "not " +
-            std::to_string(length));
+            std::to_string(CharacterCount(values)));
     if (!std::all_of(values.begin(), values.end(),
                      [](char c) { return c == '0' || c == '1' || c == '-'; }))
         throw UsageError("--values takes only the characters 0, 1 and -");

@@ -155,6 +155,20 @@ TEST(CliValuesOptionTest, TakesPowersOfTwoUpTo256OfZeroOneAndDash) {
     }
 }
 
+TEST(CliValuesOptionTest, AWrongLengthIsCountedInCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"111", "not 3"}, {"0110б100", "not 8"}, {"ббб", "not 3"}, {"01\u2022", "not 3"}};
+    for (const auto& [values, count] : cases) {
+        try {
+            ParseValuesOption(values);
+            ADD_FAILURE() << values << ": accepted";
+        } catch (const CliFailure& failure) {
+            const std::string message = failure.what();
+            EXPECT_EQ(message.substr(message.size() - count.size()), count) << message;
+        }
+    }
+}
+
 TEST(CliBuildTableTest, PutsTheValuesAndNamesIntoTheTable) {
     const TruthTable table = BuildTable(CliFunction{2, "01-1", {"p", "q"}});
     EXPECT_EQ(table.HeaderNames(), (Names{"p", "q"}));
