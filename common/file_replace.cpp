@@ -52,9 +52,10 @@ Target FollowLinks(const fs::path& path) {
         hop = directory / hop.filename();
         if (!fs::is_symlink(hop, ec))
             return {hop, std::nullopt};
-        hop = directory / fs::read_symlink(hop, ec);  // an absolute link replaces the directory
+        const fs::path link = fs::read_symlink(hop, ec);
         if (ec)
             return {hop, std::nullopt};
+        hop = directory / link;  // an absolute link replaces the directory
     }
     return {{}, Reason(ELOOP)};
 }
