@@ -37,8 +37,8 @@ QIcon StopIcon() {
 
 }  // namespace
 
-QString CountText(double count) {
-    return "В ядро функции не входит " + QString::number(count, 'g', 15) +
+QString CountText(const std::string& count) {
+    return "В ядро функции не входит " + QString::fromStdString(ShownCount(count)) +
            " импликант. Рекомендуемое максимальное количество - 17.";
 }
 

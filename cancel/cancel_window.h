@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "common/status_file.h"
 
@@ -45,7 +46,8 @@ private:
     std::function<bool()> mainProgramRuns_;
 };
 
-// "В ядро функции не входит <count> импликант. Рекомендуемое максимальное количество - 17."
-QString CountText(double count);
+// "В ядро функции не входит <count> импликант. Рекомендуемое максимальное количество - 17.",
+// for the count's decimal digits.
+QString CountText(const std::string& count);
 
 }  // namespace bulex::cancel

@@ -16,6 +16,7 @@ namespace bulex::cli {
 namespace {
 
 constexpr const char* kProgram = "bulex-cli";
+constexpr const char* kStandardOutput = "-";
 
 struct RunOutcome {
     RunEnding ending = RunEnding::Normal;
@@ -33,12 +34,15 @@ RunParams ParamsFor(const CliOptions& options) {
     return params;
 }
 
-// The page of the whole process, written before anything is printed: a failure then leaves
-// standard output empty, as any failure does.
-void WriteProcessHtml(const std::string& path, const RunOutcome& outcome) {
-    const ProcessReport report{outcome.data, outcome.tables, outcome.data.gluingLog,
-                               outcome.data.resultText};
-    if (const std::optional<std::string> reason = ReplaceFileContents(path, ProcessHtml(report)))
+std::string ProcessPage(const RunOutcome& outcome) {
+    return ProcessHtml(
+        {outcome.data, outcome.tables, outcome.data.gluingLog, outcome.data.resultText});
+}
+
+// Written before anything is printed: a failure then leaves standard output empty, as any
+// failure does.
+void WriteProcessHtml(const std::string& path, const std::string& page) {
+    if (const std::optional<std::string> reason = ReplaceFileContents(path, page))
         throw OutputError("cannot write " + path + ": " + *reason);
 }
 
@@ -74,8 +78,12 @@ int Run(const CliOptions& options, CliStreams streams,
     const int status = StatusOf(outcome.ending, host, interruptRequested());
     if (status != kExitDone)
         return status;
+    if (options.html == kStandardOutput) {
+        streams.out << ProcessPage(outcome);
+        return status;
+    }
     if (options.html)
-        WriteProcessHtml(*options.html, outcome);
+        WriteProcessHtml(*options.html, ProcessPage(outcome));
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
                    {outcome.data.resultText, outcome.data.gluingLog});
     return status;

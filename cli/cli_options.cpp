@@ -1,10 +1,10 @@
 #include "cli_options.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <cstdint>
 #include <string>
 
+#include "argument_bytes.h"
 #include "cli_failure.h"
 
 namespace bulex::cli {
@@ -57,7 +57,9 @@ struct Options {
                                    "1024). Past it the run ends with \"Out of memory\", or the "
                                    "minimal forms are listed without their count.",
                                    "MIB"};
-    QCommandLineOption html{"html", "Also write the whole process as one HTML file to FILE.",
+    QCommandLineOption html{"html",
+                            "Also write the whole process as one HTML file to FILE; - prints "
+                            "it in place of the usual output.",
                             "FILE"};
 };
 
@@ -146,22 +148,22 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
         options.naming = NamingChoice::Letters;
     if (parser.isSet(o.names)) {
         options.naming = NamingChoice::Typed;
-        options.namesText = parser.value(o.names).toStdString();
+        options.namesText = ArgumentBytes(parser.value(o.names));
     }
     if (parser.isSet(o.values))
-        options.values = parser.value(o.values).toStdString();
+        options.values = ArgumentBytes(parser.value(o.values));
     if (parser.isSet(o.formula))
-        options.formula = parser.value(o.formula).toStdString();
+        options.formula = ArgumentBytes(parser.value(o.formula));
     if (parser.isSet(o.dontCare))
-        options.dontCare = parser.value(o.dontCare).toStdString();
+        options.dontCare = ArgumentBytes(parser.value(o.dontCare));
     options.printValues = parser.isSet(o.printValues);
     if (parser.isSet(o.html)) {
         if (parser.value(o.html).isEmpty())
             throw UsageError("--html needs a file name");
-        options.html = QFile::encodeName(parser.value(o.html)).toStdString();
+        options.html = ArgumentBytes(parser.value(o.html));
     }
     if (!parser.positionalArguments().isEmpty())
-        options.file = QFile::encodeName(parser.positionalArguments().constFirst()).toStdString();
+        options.file = ArgumentBytes(parser.positionalArguments().constFirst());
     return options;
 }
 

@@ -33,7 +33,7 @@ struct CliOptions {
     std::optional<std::string> dontCare;  // --dont-care, UTF-8, with --formula only
     bool printValues = false;             // print the value column instead of running
     std::optional<std::string> file;      // FILE as a local path, "-" for standard input
-    std::optional<std::string> html;      // --html FILE as a local path
+    std::optional<std::string> html;      // --html FILE as a local path, "-" for standard output
 };
 
 enum class CliAction { Run, Help, Version };
@@ -44,7 +44,8 @@ struct CommandLine {
     std::string helpText;  // UTF-8, for CliAction::Help
 };
 
-// Parses bulex-cli's arguments, the program name first. Throws a usage CliFailure for
+// Parses bulex-cli's arguments, the program name first, as ArgumentText gives them: the texts
+// and paths of the options are their bytes. Throws a usage CliFailure for
 // unknown options, a missing or doubled input, and options that exclude each other.
 CommandLine ParseCommandLine(const QStringList& arguments);
 

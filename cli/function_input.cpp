@@ -9,7 +9,9 @@
 
 #include "cli_failure.h"
 #include "common/error_reason.h"
+#include "common/text_encoding.h"
 #include "common/typed_names.h"
+#include "engine/utf8_text.h"
 #include "formula_input.h"
 
 namespace bulex::cli {
@@ -68,7 +70,7 @@ FunctionLine ParseValuesOption(const std::string& values) {
         throw UsageError(
             "--values needs 2^n values for n = 1..8 (2, 4, 8, ... 256 characters), "
             "not " +
-            std::to_string(length));
+            std::to_string(CharacterCount(values)));
     if (!std::all_of(values.begin(), values.end(),
                      [](char c) { return c == '0' || c == '1' || c == '-'; }))
         throw UsageError("--values takes only the characters 0, 1 and -");
@@ -101,6 +103,9 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
         case NamingChoice::Letters:
             return LetterNames(line.n);
         case NamingChoice::Typed:
+            // The file reader refuses the same in a names text.
+            if (!IsPlainText(options.namesText))
+                throw UsageError("--names takes UTF-8 text without control characters");
             if (auto names = TypedNames(options.namesText, false))
                 return CheckedCount(std::move(*names), line.n, "--names", true);
             return NumberedNames(line.n);

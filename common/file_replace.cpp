@@ -1,7 +1,9 @@
 #include "file_replace.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,13 +22,51 @@ std::string Reason(int error) {
     return ErrorReason(error);
 }
 
-// The file a link names, so that saving through a link updates that file.
-fs::path TargetOf(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec))
-        return path;
-    const fs::path target = fs::weakly_canonical(path, ec);
-    return ec ? path : target;
+constexpr const char* kNotAFile = "Это не обычный файл, он оставлен как есть";
+
+// More links than this in a row are taken for a loop, as the system itself does.
+constexpr int kMaxLinks = 40;
+
+// The process file system's links name open files, not places: /dev/stdout leads there, and
+// replacing the file behind it would lose what was written to it before.
+bool InProcessFileSystem(const fs::path& directory) {
+    struct statfs info {};
+    return ::statfs(directory.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+
+// The name `path` leads to once every link is followed, so that saving through a link updates
+// the file it names; or the reason it leads to no file that could be replaced.
+struct Target {
+    fs::path path;
+    std::optional<std::string> refusal;
+};
+
+Target FollowLinks(const fs::path& path) {
+    fs::path hop = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code ec;
+        const fs::path directory =
+            fs::canonical(hop.parent_path().empty() ? "." : hop.parent_path(), ec);
+        if (ec)
+            return {hop, std::nullopt};  // a missing directory: writing into it reports that
+        if (InProcessFileSystem(directory))
+            return {{}, kNotAFile};
+        hop = directory / hop.filename();
+        if (!fs::is_symlink(hop, ec))
+            return {hop, std::nullopt};
+        const fs::path link = fs::read_symlink(hop, ec);
+        if (ec)
+            return {hop, std::nullopt};
+        hop = directory / link;  // an absolute link replaces the directory
+    }
+    return {{}, Reason(ELOOP)};
+}
+
+// Only a regular file is replaced, or a new one created: a device, a FIFO or a directory in
+// its place stays what it is.
+bool IsRegularOrMissing(const fs::path& target) {
+    struct stat status {};
+    return ::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
 // A file descriptor closed when it goes out of scope, unless closed before.
@@ -130,7 +170,12 @@ int CheckReplaceable(const fs::path& target) {
 
 std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
                                                std::string_view bytes) {
-    const fs::path target = TargetOf(path);
+    const Target followed = FollowLinks(path);
+    if (followed.refusal)
+        return followed.refusal;
+    const fs::path& target = followed.path;
+    if (!IsRegularOrMissing(target))
+        return kNotAFile;
     if (const int error = CheckReplaceable(target))
         return Reason(error);
     Temporary temporary = CreateTemporary(target);

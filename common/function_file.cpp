@@ -13,14 +13,6 @@ FunctionLineResult Refuse(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// Control characters other than tab do not occur in text a person saved.
-bool IsBinary(std::string_view bytes) {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 0x20 && c != '\t') || byte == 0x7F;
-    });
-}
-
 bool IsValue(char c) {
     return c == '0' || c == '1' || c == '-';
 }
@@ -29,9 +21,14 @@ bool IsValue(char c) {
 
 std::optional<std::string> ReadFunctionFileLine(std::istream& in) {
     std::string line;
+    std::size_t limit = kMaxFunctionLineBytes + 1;  // one byte more shows a line over the limit
     char c = 0;
-    while (line.size() <= kMaxFunctionLineBytes && in.get(c) && c != '\n' && c != '\r')
+    while (line.size() < limit && in.get(c) && c != '\n' && c != '\r') {
         line += c;
+        // The mark is no part of the line the limit counts.
+        if (line == kUtf8ByteOrderMark)
+            limit += kUtf8ByteOrderMark.size();
+    }
     if (in.bad())
         return std::nullopt;
     return line;
@@ -45,12 +42,12 @@ FunctionLineResult ParseFunctionLine(std::string_view bytes) {
     if (bytes.size() > kMaxFunctionLineBytes)
         return Refuse("the first line is longer than " + std::to_string(kMaxFunctionLineBytes) +
                       " bytes");
-    if (IsBinary(bytes))
-        return Refuse("the file is not text: its first line holds control characters");
-
     const std::optional<std::string> text = DecodeUtf8OrWindows1251(bytes);
     if (!text)
         return Refuse("the first line is neither UTF-8 nor Windows-1251 text");
+    // The names typed on bulex-cli's command line pass the same check.
+    if (!IsPlainText(*text))
+        return Refuse("the file is not text: its first line holds control characters");
 
     const char countDigit = (*text)[0];
     if (countDigit < '1' || countDigit > '8')

@@ -26,7 +26,8 @@ struct FunctionLineResult {
 };
 
 // The first line of `in` without its line break (LF, CR LF or CR), at most
-// kMaxFunctionLineBytes + 1 bytes of it; nullopt when the stream cannot be read.
+// kMaxFunctionLineBytes + 1 bytes of it after a UTF-8 byte-order mark; nullopt when the stream
+// cannot be read.
 std::optional<std::string> ReadFunctionFileLine(std::istream& in);
 
 // Parses the raw bytes of a first line, in UTF-8 or Windows-1251 (a leading UTF-8 byte-order

@@ -1,8 +1,11 @@
 #include "status_file.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -18,6 +21,29 @@ constexpr std::size_t kMaxStatusLineBytes = 4096;
 bool IsWritableDirectory(const fs::path& directory) {
     std::error_code ec;
     return fs::is_directory(directory, ec) && ::access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+// The first kMaxStatusLineBytes of the file open as `fd`; nullopt when it is not a regular file
+// or cannot be read.
+std::optional<std::string> ReadRegularFileStart(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string bytes(kMaxStatusLineBytes, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 fs::path HomeDirectory() {
@@ -60,20 +86,17 @@ bool StatusFile::WriteStatusLine(const std::string& line) const {
 }
 
 std::optional<std::string> StatusFile::ReadStatusLine() const {
-    const fs::path path = Path();
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
+    // Without O_NONBLOCK a FIFO in the file's place would hold the open until some writer
+    // came; what is not a regular file holds no line of ours.
+    const int fd = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<std::string> bytes = ReadRegularFileStart(fd);
+    ::close(fd);
+    if (!bytes)
         return std::nullopt;
 
-    std::string line;
-    char c = 0;
-    while (line.size() < kMaxStatusLineBytes && in.get(c) && c != '\n')
-        line += c;
-    if (in.bad())
-        return std::nullopt;
+    std::string line = bytes->substr(0, bytes->find('\n'));
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;

@@ -22,8 +22,8 @@ public:
     // False when the file cannot be written or `line` holds a line break.
     bool WriteStatusLine(const std::string& line) const;
 
-    // The first line without its line end (CR LF or LF); nullopt when the file is missing or
-    // cannot be read.
+    // The first line without its line end (CR LF or LF); nullopt when the file is missing, is
+    // not a regular file (a FIFO is never waited on) or cannot be read.
     std::optional<std::string> ReadStatusLine() const;
 
 private:

@@ -80,6 +80,20 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+bool IsPlainText(std::string_view text) {
+    if (!IsValidUtf8(text))
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(text[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            return false;
+        // U+0080..U+009F: 0xC2 and a second byte up to 0x9F, which well-formed text has.
+        if (byte == 0xC2 && static_cast<std::uint8_t>(text[i + 1]) <= 0x9F)
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 // Converts the whole text or nothing; `maxGrowth` bounds output bytes per input byte.

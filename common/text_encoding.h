@@ -10,6 +10,10 @@ namespace bulex {
 // U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
+// True when `text` is well-formed UTF-8 holding no control character but tab (none of C0, DEL
+// or C1): a line break would split a name, and no text a person typed holds the others.
+bool IsPlainText(std::string_view text);
+
 // `bytes` read as Windows-1251 and written as UTF-8; nullopt for a byte the code page leaves
 // undefined.
 std::optional<std::string> DecodeWindows1251(std::string_view bytes);

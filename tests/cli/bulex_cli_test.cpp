@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include "tests/common/test_case_name.h"
 
 #include <QCoreApplication>
@@ -17,6 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -68,6 +75,40 @@ Outcome RunCli(const QStringList& args, const QByteArray& input = {}) {
     process.write(input);
     process.closeWriteChannel();
     return Finish(process);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program run with arguments as bytes, which a QProcess would take as text: standard
+// output and error go to files in `dir`, standard input is empty.
+Outcome RunCliWithBytes(const std::vector<std::string>& args, const std::filesystem::path& dir) {
+    const std::filesystem::path out = dir / "out.bytes";
+    const std::filesystem::path err = dir / "err.bytes";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(BULEX_CLI_PATH)};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned =
+        ::posix_spawn(&pid, BULEX_CLI_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Outcome outcome;
+    int status = 0;
+    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        outcome.status = WEXITSTATUS(status);
+    outcome.out = FileBytes(out);
+    outcome.err = FileBytes(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return outcome;
 }
 
 std::string Lines(std::initializer_list<const char*> lines) {
@@ -370,7 +411,8 @@ protected:
     QString HtmlPath() const { return dir_.filePath("process.html"); }
     // Everything in the case's directory, hidden files too: a leftover temporary shows.
     QStringList Entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(dir_.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -407,6 +449,8 @@ TEST_F(BulexCliHtmlTest, ReplacesAnEarlierPage) {
     EXPECT_EQ(Entries(), QStringList{"process.html"});
 }
 
+const char* const kNotAFile = "Это не обычный файл, он оставлен как есть";
+
 struct HtmlFailureCase {
     const char* label;
     const char* path;  // "" for the case's directory itself
@@ -435,8 +479,71 @@ INSTANTIATE_TEST_SUITE_P(Paths, BulexCliHtmlFailureTest,
                          ::testing::Values(HtmlFailureCase{"missing directory",
                                                            "/nonexistent/dir/process.html",
                                                            "Нет такого файла или каталога"},
-                                           HtmlFailureCase{"a directory", "", "Это каталог"}),
+                                           HtmlFailureCase{"a directory", "", kNotAFile}),
                          bulex::test::ByLabel());
+
+TEST_F(BulexCliHtmlTest, AFifoIsRefusedAndLeftAsItIs) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(HtmlPath()).constData(), 0600), 0);
+    const Outcome outcome = RunCli({"--html", HtmlPath(), "--values", kExample});
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err,
+              "bulex-cli: cannot write " + HtmlPath().toStdString() + ": " + kNotAFile + "\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(HtmlPath()).toStdString()));
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
+
+// /dev/stdout names the open file, not a place: replacing the file behind it would lose what
+// standard output was appended to.
+TEST_F(BulexCliHtmlTest, StandardOutputByItsLinkIsRefusedAndKeepsWhatItHeld) {
+    const QString old = File("old lines\n");
+    QProcess process;
+    process.setStandardOutputFile(old, QIODevice::Append);
+    process.start(BULEX_CLI_PATH, {"--html", "/dev/stdout", "--values", kExample});
+    ASSERT_TRUE(process.waitForStarted());
+    const Outcome outcome = Finish(process);
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.err, std::string("bulex-cli: cannot write /dev/stdout: ") + kNotAFile + "\n");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old lines\n");
+}
+
+TEST_F(BulexCliHtmlTest, DashWritesThePageToStandardOutputInPlaceOfTheLines) {
+    ASSERT_EQ(RunCli({"--html", HtmlPath(), "--values", kExample}).status, 0);
+    QFile file(HtmlPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Outcome outcome = RunCli({"--html", "-", "--values", kExample});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, file.readAll().toStdString());
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
+
+// File names are bytes: those that are not UTF-8 reach the system as they were given.
+TEST_F(BulexCliTest, FileNamesThatAreNotUtf8AreTakenAsTheirBytes) {
+    const std::filesystem::path dir = QFile::encodeName(dir_.path()).toStdString();
+    const std::filesystem::path function = dir / "\xFF\xFE.txt";
+    const std::filesystem::path page = dir / "\xFF\xFEout.html";
+    std::ofstream(function, std::ios::binary) << "2011-1\r\n";
+    const Outcome outcome = RunCliWithBytes({"--html", page.string(), function.string()}, dir);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "Fмднф1=(X1)V(X2)\nСложность: 2\n");
+    EXPECT_EQ(FileBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"\xFF\xFE.txt", "\xFF\xFEout.html"}));
+}
+
+TEST_F(BulexCliTest, NamesTypedAsBytesNotUtf8AreRefused) {
+    const std::filesystem::path dir = QFile::encodeName(dir_.path()).toStdString();
+    const Outcome outcome = RunCliWithBytes({"--names", "\xFF \xFE", "--values", "0110"}, dir);
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("--names takes UTF-8 text"), std::string::npos) << outcome.err;
+}
 
 struct NoPageCase {
     const char* label;

@@ -100,6 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
                                    Naming(NamingChoice::Typed, "a b c d e f g h i"), true}),
     test::ByLabel());
 
+struct NamesTextCase {
+    const char* label;
+    std::string namesText;
+};
+
+void PrintTo(const NamesTextCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliNamesTextTest : public ::testing::TestWithParam<NamesTextCase> {};
+
+// The file reader refuses the same: a line break would split a formula over two lines, and
+// bytes that are not UTF-8 would all show as the same replacement character.
+TEST_P(CliNamesTextTest, ControlCharactersAndBytesNotUtf8AreRefused) {
+    try {
+        ChooseNames(Line(3, 1), Naming(NamingChoice::Typed, GetParam().namesText), "f.txt");
+        ADD_FAILURE() << GetParam().label << ": accepted";
+    } catch (const CliFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), kExitUsage) << GetParam().label;
+        EXPECT_TRUE(failure.PointToHelp()) << GetParam().label;
+        EXPECT_EQ(std::string(failure.what()).rfind("--names ", 0), 0u) << failure.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CliNamesTextTest,
+                         ::testing::Values(NamesTextCase{"a line break", "a\nb c d"},
+                                           NamesTextCase{"a carriage return", "a\rb c d"},
+                                           NamesTextCase{"a NUL byte", std::string("a\0b c d", 7)},
+                                           NamesTextCase{"DEL", "a\x7F c d"},
+                                           NamesTextCase{"a C1 line break", "a\xC2\x85 c d"},
+                                           NamesTextCase{"bytes not UTF-8", "\xFF \xFE \xFD"},
+                                           NamesTextCase{"Windows-1251", "\xE0 \xE1 \xE2"}),
+                         test::ByLabel());
+
 struct ValuesCase {
     std::string values;
     int n;  // 0: refused
@@ -120,6 +154,20 @@ TEST(CliValuesOptionTest, TakesPowersOfTwoUpTo256OfZeroOneAndDash) {
         EXPECT_EQ(line.n, c.n) << c.values;
         EXPECT_EQ(line.values, c.values);
         EXPECT_EQ(line.namingMode, 1);
+    }
+}
+
+TEST(CliValuesOptionTest, AWrongLengthIsCountedInCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"111", "not 3"}, {"0110б100", "not 8"}, {"ббб", "not 3"}, {"01\u2022", "not 3"}};
+    for (const auto& [values, count] : cases) {
+        try {
+            ParseValuesOption(values);
+            ADD_FAILURE() << values << ": accepted";
+        } catch (const CliFailure& failure) {
+            const std::string message = failure.what();
+            EXPECT_EQ(message.substr(message.size() - count.size()), count) << message;
+        }
     }
 }
 

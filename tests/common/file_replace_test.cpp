@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "tests/common/test_case_name.h"
@@ -76,6 +79,8 @@ TEST_F(ReplaceFileContentsTest, ThroughALinkTheLinkedFileIsReplaced) {
     EXPECT_EQ(Names(dir_), (std::vector<std::string>{"link.html", "page.html"}));
 }
 
+const char* const kNotAFile = "Это не обычный файл, он оставлен как есть";
+
 struct FailureCase {
     const char* label;
     const char* target;  // below the case's directory, which holds "file" and "folder/old"
@@ -103,12 +108,71 @@ TEST_P(ReplaceFileContentsFailureTest, GivesTheReasonAndLeavesEverythingAsItWas)
     EXPECT_EQ(Names(dir_ / "folder"), std::vector<std::string>{"old"});
 }
 
+INSTANTIATE_TEST_SUITE_P(Targets, ReplaceFileContentsFailureTest,
+                         testing::Values(FailureCase{"missing directory", "missing/page.html",
+                                                     "Нет такого файла или каталога"},
+                                         FailureCase{"a file as directory", "file/page.html",
+                                                     "Это не каталог"},
+                                         FailureCase{"a directory as target", "folder", kNotAFile}),
+                         test::ByLabel());
+
+// Only a regular file or a new name is written. Anything else is refused and stays what it
+// was: a FIFO, and a process's link to an open file (/dev/stdout leads to one), whose
+// replacement would lose what was written to that file before.
+struct NotAFileCase {
+    const char* label;
+    // The target below the case's directory, which holds the FIFO "pipe" and the regular file
+    // "file", open as `openFd`.
+    std::function<fs::path(const fs::path& dir, int openFd)> target;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ReplaceFileContentsNotAFileTest : public ReplaceFileContentsTest,
+                                        public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(ReplaceFileContentsNotAFileTest, IsRefusedAndLeftAsItIs) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    Write(dir_ / "file", "old");
+    const int fd = ::open((dir_ / "file").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const fs::path target = GetParam().target(dir_, fd);
+    const std::vector<std::string> names = Names(dir_);
+
+    EXPECT_EQ(ReplaceFileContents(target, "new"), kNotAFile);
+    ::close(fd);
+    EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
+    EXPECT_EQ(Bytes(dir_ / "file"), "old");
+    EXPECT_EQ(Names(dir_), names);
+}
+
+fs::path OpenFileLink(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Targets, ReplaceFileContentsFailureTest,
-    testing::Values(FailureCase{"missing directory", "missing/page.html",
-                                "Нет такого файла или каталога"},
-                    FailureCase{"a file as directory", "file/page.html", "Это не каталог"},
-                    FailureCase{"a directory as target", "folder", "Это каталог"}),
+    Targets, ReplaceFileContentsNotAFileTest,
+    testing::Values(NotAFileCase{"a FIFO", [](const fs::path& dir, int) { return dir / "pipe"; }},
+                    NotAFileCase{"a link to a FIFO",
+                                 [](const fs::path& dir, int) {
+                                     fs::create_symlink("pipe", dir / "link");
+                                     return dir / "link";
+                                 }},
+                    NotAFileCase{"the process's link to an open file",
+                                 [](const fs::path&, int fd) { return OpenFileLink(fd); }},
+                    NotAFileCase{"a link to the process's link, as /dev/stdout",
+                                 [](const fs::path& dir, int fd) {
+                                     fs::create_symlink(OpenFileLink(fd), dir / "stdout");
+                                     return dir / "stdout";
+                                 }},
+                    NotAFileCase{
+                        "a name in a linked directory of the process's links, as /dev/fd/1",
+                        [](const fs::path& dir, int fd) {
+                            fs::create_symlink("/proc/self/fd", dir / "fd");
+                            return dir / "fd" / std::to_string(fd);
+                        }}),
     test::ByLabel());
 
 // Whoever may write anywhere (root) cannot see these refusals; the cases then skip.

@@ -81,23 +81,23 @@ TEST_P(FunctionFileRefuseTest, RefusesWithAClearReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, FunctionFileRefuseTest,
-    ::testing::Values(BadLine{"empty", "", "empty"},
-                      BadLine{"only a byte-order mark", "\xEF\xBB\xBF", "empty"},
-                      BadLine{"count 9", "9" + std::string(512, '0') + "1", "digit from 1 to 8"},
-                      BadLine{"count 0", "0011-1", "digit from 1 to 8"},
-                      BadLine{"letter first", "a011-1", "digit from 1 to 8"},
-                      BadLine{"blank first", " 2011-1", "digit from 1 to 8"},
-                      BadLine{"too short", "2011", "too short"},
-                      BadLine{"count only", "3", "too short"},
-                      BadLine{"NUL byte", std::string("2011\0-1", 7), "control characters"},
-                      BadLine{"control byte in names", "2011-3p\x01q", "control characters"},
-                      BadLine{"DEL byte", "2011-3p\x7F", "control characters"},
-                      BadLine{"invalid value", "201a-1", "value 3"},
-                      BadLine{"blank as a value", "2011 1", "value 4"},
-                      BadLine{"x as a value", "2x11-1", "value 1"},
-                      BadLine{"neither UTF-8 nor Windows-1251", "2011-3\x98", "neither UTF-8"},
-                      BadLine{"over-long", "2011-3" + std::string(kMaxFunctionLineBytes - 5, 'p'),
-                              "longer than"}),
+    ::testing::Values(
+        BadLine{"empty", "", "empty"}, BadLine{"only a byte-order mark", "\xEF\xBB\xBF", "empty"},
+        BadLine{"count 9", "9" + std::string(512, '0') + "1", "digit from 1 to 8"},
+        BadLine{"count 0", "0011-1", "digit from 1 to 8"},
+        BadLine{"letter first", "a011-1", "digit from 1 to 8"},
+        BadLine{"blank first", " 2011-1", "digit from 1 to 8"},
+        BadLine{"too short", "2011", "too short"}, BadLine{"count only", "3", "too short"},
+        BadLine{"NUL byte", std::string("2011\0-1", 7), "control characters"},
+        BadLine{"control byte in names", "2011-3p\x01q", "control characters"},
+        BadLine{"DEL byte", "2011-3p\x7F", "control characters"},
+        BadLine{"C1 line break in UTF-8 names", "2011-3p\xC2\x85q", "control characters"},
+        BadLine{"invalid value", "201a-1", "value 3"},
+        BadLine{"blank as a value", "2011 1", "value 4"},
+        BadLine{"x as a value", "2x11-1", "value 1"},
+        BadLine{"neither UTF-8 nor Windows-1251", "2011-3\x98", "neither UTF-8"},
+        BadLine{"over-long", "2011-3" + std::string(kMaxFunctionLineBytes - 5, 'p'),
+                "longer than"}),
     test::ByLabel());
 
 struct StreamCase {
@@ -128,6 +128,24 @@ TEST(FunctionFileReadTest, StopsOneBytePastTheLimitOfAHugeLine) {
     EXPECT_EQ(line->size(), kMaxFunctionLineBytes + 1);
     EXPECT_EQ(static_cast<std::size_t>(in.tellg()), kMaxFunctionLineBytes + 1);
     EXPECT_FALSE(ParseFunctionLine(*line).function);
+}
+
+// A byte-order mark is no part of the line: the limit counts what follows it, and a line
+// past the limit is refused, never cut.
+TEST(FunctionFileReadTest, TheLimitCountsTheLineAfterAByteOrderMark) {
+    const std::string longest = "2011-3" + std::string(kMaxFunctionLineBytes - 6, 'p');
+    const std::pair<std::string, bool> cases[] = {
+        {longest, true}, {longest + "p", false}, {"2011-3" + std::string(70000, 'p'), false}};
+    for (const auto& [line, accepted] : cases) {
+        std::istringstream in("\xEF\xBB\xBF" + line + "\r\n");
+        const std::optional<std::string> read = ReadFunctionFileLine(in);
+        ASSERT_TRUE(read);
+        const FunctionLineResult parsed = ParseFunctionLine(*read);
+        ASSERT_EQ(parsed.function.has_value(), accepted) << line.size() << " bytes";
+        if (accepted) {
+            EXPECT_EQ(parsed.function->namesText, line.substr(6));
+        }
+    }
 }
 
 }  // namespace

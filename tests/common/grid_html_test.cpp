@@ -103,7 +103,8 @@ TEST(GridHtmlTest, ColumnWidthsComeFromTwipsAt15PerPixel) {
     Grid grid = CoverLikeGrid();
     grid.SetColWidth(0, 900);
     grid.SetColWidth(2, 480);
-    const auto cols = Write(grid).table.All("col");
+    const WrittenGrid written = Write(grid);  // kept: All() points into its table
+    const auto cols = written.table.All("col");
     ASSERT_EQ(cols.size(), 3u);
     EXPECT_EQ(cols[0]->Attribute("style"), "width:60px");
     EXPECT_EQ(cols[1]->Attribute("style"), "");

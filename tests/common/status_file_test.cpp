@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "tests/common/test_case_name.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -104,6 +109,52 @@ INSTANTIATE_TEST_SUITE_P(
                       RawCase{"empty file", "", ""}, RawCase{"empty line", "\r\n", ""},
                       RawCase{"blanks kept", " cancel \r\n", " cancel "},
                       RawCase{"only the last CR goes", "a\r\r\n", "a\r"}),
+    test::ByLabel());
+
+// What is not a regular file holds no line of ours. A FIFO above all must not be opened for a
+// read that waits for a writer: the stop program would hang and outlive the main program.
+struct NotAFileCase {
+    const char* label;
+    std::function<void(const fs::path& dir)> make;  // puts it in place of sync.dat
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class StatusFileNotAFileTest : public StatusFileTest,
+                               public ::testing::WithParamInterface<NotAFileCase> {};
+
+// A reader held in open() of a FIFO goes on once a writer has come and gone.
+void ReleaseReaders(const fs::path& fifo) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+TEST_P(StatusFileNotAFileTest, ReadsAsNoLineAtOnce) {
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+    GetParam().make(dir_);
+    const StatusFile file(dir_);
+    std::future<std::optional<std::string>> read =
+        std::async(std::launch::async, [&file] { return file.ReadStatusLine(); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read waits for a writer";
+        ReleaseReaders(dir_ / "sync.dat");
+    }
+    EXPECT_EQ(read.get(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StatusFileNotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"a FIFO",
+                     [](const fs::path& dir) { fs::rename(dir / "pipe", dir / "sync.dat"); }},
+        NotAFileCase{"a link to a FIFO",
+                     [](const fs::path& dir) { fs::create_symlink("pipe", dir / "sync.dat"); }},
+        NotAFileCase{
+            "a link to a device",
+            [](const fs::path& dir) { fs::create_symlink("/dev/zero", dir / "sync.dat"); }}),
     test::ByLabel());
 
 // The stop program polls while the main program writes: it must never see a half-written

@@ -39,6 +39,29 @@ INSTANTIATE_TEST_SUITE_P(Bytes, TextEncodingUtf8Test,
                                                     false}),
                          test::ByLabel());
 
+struct PlainCase {
+    const char* label;
+    std::string text;
+    bool plain;
+};
+
+class TextEncodingPlainTest : public ::testing::TestWithParam<PlainCase> {};
+
+TEST_P(TextEncodingPlainTest, IsUtf8WithoutControlCharactersButTab) {
+    EXPECT_EQ(IsPlainText(GetParam().text), GetParam().plain) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextEncodingPlainTest,
+    ::testing::Values(
+        PlainCase{"empty", "", true}, PlainCase{"names", "p q абв", true},
+        PlainCase{"tab", "p\tq", true}, PlainCase{"no-break space", "p\xC2\xA0q", true},
+        PlainCase{"last before C1", "\x7E", true}, PlainCase{"line feed", "p\nq", false},
+        PlainCase{"NUL", std::string("p\0", 2), false}, PlainCase{"unit separator", "\x1F", false},
+        PlainCase{"DEL", "\x7F", false}, PlainCase{"first C1", "\xC2\x80", false},
+        PlainCase{"last C1", "\xC2\x9F", false}, PlainCase{"not UTF-8", "\xFF", false}),
+    test::ByLabel());
+
 struct Cp1251Case {
     const char* label;
     std::string bytes;

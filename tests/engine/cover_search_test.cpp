@@ -332,12 +332,15 @@ TEST(CoverSearchTest, AStaleStopRequestDoesNotStopTheNextSearch) {
 }
 
 TEST(CoverSearchTest, OnlyTheExactLineCancels) {
+    // Beyond ten free implicants the count is written first, so the one read is the poll's.
     for (const char* line : {"finished", "Cancel", "cancel ", "Bulex started", "16"}) {
-        RunData data = SingleLiteralData(3);
+        RunData data = SingleLiteralData(16);
         RecordingHost host;
         host.statusScript = {std::string(line)};
         ProgressBar bar(host);
         EXPECT_TRUE(Search(data, host, bar, 0).has_value()) << line;
+        EXPECT_EQ(host.events, (std::vector<std::string>{"write:16", "start", "read"})) << line;
+        EXPECT_TRUE(host.statusScript.empty()) << line;
     }
 }
 

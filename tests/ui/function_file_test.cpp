@@ -165,7 +165,7 @@ TEST_F(FunctionFileTest, FailedSaveIsReportedAndCancelledSaveIsSilent) {
     // The system's reason, in Russian, on the last line.
     const std::pair<QString, QString> failures[] = {
         {PathOf("no such folder/f.txt"), "Нет такого файла или каталога"},
-        {directory.path(), "Это каталог"}};
+        {directory.path(), "Это не обычный файл, он оставлен как есть"}};
     for (const auto& [path, reason] : failures) {
         services.messages.texts.clear();
         services.dialogs.answers = {path};
