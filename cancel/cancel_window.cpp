@@ -97,10 +97,14 @@ void CancelWindow::checkMainProgram() {
 }
 
 void CancelWindow::requestStop() {
+    if (!statusFile_.WriteStatusLine("cancel")) {
+        // The search would never see the request: say so, and let the user try again.
+        Label3->setText("Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
+        return;
+    }
     // Once only: the button and the hourglass stay until the program ends.
     Command1->setEnabled(false);
     setCursor(Qt::WaitCursor);
-    statusFile_.WriteStatusLine("cancel");
     Label3->setText("Минимизация будет остановлена через несколько секунд.");
 }
 

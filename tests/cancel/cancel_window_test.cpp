@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -148,6 +149,22 @@ TEST(CancelWindowTest, StopWritesCancelOnceAndWaitsForTheEnd) {
     ASSERT_TRUE(FileIn(directory).WriteStatusLine("finished"));
     window.Command1->click();
     EXPECT_EQ(FileIn(directory).ReadStatusLine(), "finished");
+}
+
+// A request that cannot be written would never reach the search: the window says so and the
+// button stays, so that the user can try again.
+TEST(CancelWindowTest, StopThatCannotBeWrittenSaysSo) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    // A directory where the file should be: no one, not even root, can replace it by a file.
+    ASSERT_TRUE(QDir(directory.path()).mkdir(bulex::StatusFile::kFileName));
+    CancelWindow window(FileIn(directory), [] { return true; });
+    window.show();
+
+    window.Command1->click();
+    EXPECT_EQ(window.Label3->text(), "Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
+    EXPECT_TRUE(window.Command1->isEnabled());
+    EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
 }
 
 }  // namespace
