@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "cli_run_host.h"
 #include "common/file_replace.h"
+#include "common/pla_writer.h"
 #include "common/process_html.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
@@ -33,13 +34,17 @@ RunParams ParamsFor(const CliOptions& options) {
     return params;
 }
 
-// The page of the whole process, written before anything is printed: a failure then leaves
-// standard output empty, as any failure does.
+// The files asked for are written before anything is printed: a failure then leaves standard
+// output empty, as any failure does.
+void WriteOutputFile(const std::string& path, const std::string& bytes) {
+    if (const std::optional<std::string> reason = ReplaceFileContents(path, bytes))
+        throw OutputError("cannot write " + path + ": " + *reason);
+}
+
 void WriteProcessHtml(const std::string& path, const RunOutcome& outcome) {
     const ProcessReport report{outcome.data, outcome.tables, outcome.data.gluingLog,
                                outcome.data.resultText};
-    if (const std::optional<std::string> reason = ReplaceFileContents(path, ProcessHtml(report)))
-        throw OutputError("cannot write " + path + ": " + *reason);
+    WriteOutputFile(path, ProcessHtml(report));
 }
 
 // The exit status of a run that has ended: a refusal shows a message, a stop request none.
@@ -60,11 +65,13 @@ int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
 int Run(const CliOptions& options, CliStreams streams,
         const std::function<bool()>& interruptRequested) {
     const CliFunction function = LoadFunction(options, streams.in);
+    const TruthTable table = BuildTable(function);
     if (options.printValues) {
+        if (options.writePla)
+            WriteOutputFile(*options.writePla, TablePla(table));
         streams.out << function.values << '\n';
         return kExitDone;
     }
-    const TruthTable table = BuildTable(function);
     CliRunHost host(interruptRequested);
     RunOutcome outcome;
     outcome.ending = RunMinimisation(table, ParamsFor(options), host, outcome.data, outcome.tables);
@@ -76,6 +83,11 @@ int Run(const CliOptions& options, CliStreams streams,
         return status;
     if (options.html)
         WriteProcessHtml(*options.html, outcome);
+    if (options.writePla) {
+        WriteOutputFile(*options.writePla, options.minimal
+                                               ? MinimalFormPla(outcome.data, 0, function.names)
+                                               : TablePla(table));
+    }
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
                    {outcome.data.resultText, outcome.data.gluingLog});
     return status;
