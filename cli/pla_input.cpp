@@ -4,6 +4,7 @@
 
 #include "cli_failure.h"
 #include "common/pla_reader.h"
+#include "common/typed_names.h"
 
 namespace bulex::cli {
 namespace {
@@ -44,14 +45,13 @@ std::size_t ChosenOutput(const PlaFunction& function, const CliOptions& options,
     return *options.output - 1;
 }
 
-// The labels as a names text, as the names window would hold them: one space between.
+// The labels as typed names, numbered names without them.
 FunctionLine NamedLine(const PlaFunction& function, std::string values) {
     FunctionLine line;
     line.n = function.n;
     line.values = std::move(values);
     line.namingMode = function.inputNames.empty() ? 1 : 3;
-    for (const std::string& name : function.inputNames)
-        line.namesText += (line.namesText.empty() ? "" : " ") + name;
+    line.namesText = JoinTypedNames(function.inputNames);
     return line;
 }
 
