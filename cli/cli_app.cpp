@@ -6,6 +6,7 @@
 #include "cli_options.h"
 #include "cli_run_host.h"
 #include "common/file_replace.h"
+#include "common/pla_writer.h"
 #include "common/process_html.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
@@ -39,10 +40,10 @@ std::string ProcessPage(const RunOutcome& outcome) {
         {outcome.data, outcome.tables, outcome.data.gluingLog, outcome.data.resultText});
 }
 
-// Written before anything is printed: a failure then leaves standard output empty, as any
-// failure does.
-void WriteProcessHtml(const std::string& path, const std::string& page) {
-    if (const std::optional<std::string> reason = ReplaceFileContents(path, page))
+// The files asked for are written before anything is printed: a failure then leaves standard
+// output empty, as any failure does.
+void WriteOutputFile(const std::string& path, const std::string& bytes) {
+    if (const std::optional<std::string> reason = ReplaceFileContents(path, bytes))
         throw OutputError("cannot write " + path + ": " + *reason);
 }
 
@@ -64,11 +65,13 @@ int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
 int Run(const CliOptions& options, CliStreams streams,
         const std::function<bool()>& interruptRequested) {
     const CliFunction function = LoadFunction(options, streams.in);
+    const TruthTable table = BuildTable(function);
     if (options.printValues) {
+        if (options.writePla)
+            WriteOutputFile(*options.writePla, TablePla(table));
         streams.out << function.values << '\n';
         return kExitDone;
     }
-    const TruthTable table = BuildTable(function);
     CliRunHost host(interruptRequested);
     RunOutcome outcome;
     outcome.ending = RunMinimisation(table, ParamsFor(options), host, outcome.data, outcome.tables);
@@ -78,12 +81,17 @@ int Run(const CliOptions& options, CliStreams streams,
     const int status = StatusOf(outcome.ending, host, interruptRequested());
     if (status != kExitDone)
         return status;
+    if (options.writePla) {
+        WriteOutputFile(*options.writePla, options.minimal
+                                               ? MinimalFormPla(outcome.data, 0, function.names)
+                                               : TablePla(table));
+    }
     if (options.html == kStandardOutput) {
         streams.out << ProcessPage(outcome);
         return status;
     }
     if (options.html)
-        WriteProcessHtml(*options.html, ProcessPage(outcome));
+        WriteOutputFile(*options.html, ProcessPage(outcome));
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
                    {outcome.data.resultText, outcome.data.gluingLog});
     return status;

@@ -15,15 +15,17 @@ const char* const kDescription =
     "minimal disjunctive normal forms and their complexity.\n"
     "\n"
     "The function comes from the first line of a function file (FILE, or - for standard\n"
-    "input), from --values, the value column as 2^n characters 0, 1 or -, set 0 first, or\n"
-    "from --formula over the argument names: -a !a ~a ¬a a' for negation, a•b a*b a&b a∧b\n"
-    "a b (and ab where every name is one letter) for conjunction, aVb a+b a|b a∨b for\n"
-    "disjunction, a^b a⊕b, a->b a→b, a=b a<->b a≡b, the constants 0 and 1, and brackets.\n"
+    "input), from a PLA file (FILE ending in .pla, or any FILE with --pla; its labels name\n"
+    "the arguments), from --values, the value column as 2^n characters 0, 1 or -, set 0\n"
+    "first, or from --formula over the argument names: -a !a ~a ¬a a' for negation,\n"
+    "a•b a*b a&b a∧b a b (and ab where every name is one letter) for conjunction, aVb a+b\n"
+    "a|b a∨b for disjunction, a^b a⊕b, a->b a→b, a=b a<->b a≡b, the constants 0 and 1,\n"
+    "and brackets.\n"
     "Numbered names X1 to X8 and letters a to h set the count to the highest one used.\n"
     "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error, bad file, a formula that cannot be read, or the --html file cannot be\n"
-    "written; 3 the run failed;\n"
+    "2 usage error, bad file, a formula that cannot be read, or the --html or --write-pla\n"
+    "file cannot be written; 3 the run failed;\n"
     "130 interrupted by Ctrl+C.\n"
     "On any status but 0 nothing is written to standard output.";
 
@@ -61,15 +63,25 @@ struct Options {
                             "Also write the whole process as one HTML file to FILE; - prints "
                             "it in place of the usual output.",
                             "FILE"};
+    QCommandLineOption pla{"pla", "Read FILE as a PLA file, whatever its name."};
+    QCommandLineOption output{
+        "output", "Of a PLA file with several outputs, minimise output N (from 1).", "N"};
+    QCommandLineOption writePla{
+        "write-pla", "Also write the function's values as a PLA file of minterms to PATH.", "PATH"};
+    QCommandLineOption minimal{"minimal",
+                               "With --write-pla: write the first minimal form as its cubes."};
 };
 
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
-         {&o.help, &o.version, &o.negate, &o.full, &o.log, &o.json, &o.tables, &o.letters, &o.names,
-          &o.values, &o.formula, &o.dontCare, &o.printValues, &o.maxForms, &o.memoryLimit, &o.html})
+         {&o.help,    &o.version,  &o.negate,      &o.full,     &o.log,
+          &o.json,    &o.tables,   &o.letters,     &o.names,    &o.values,
+          &o.formula, &o.dontCare, &o.printValues, &o.maxForms, &o.memoryLimit,
+          &o.html,    &o.pla,      &o.output,      &o.writePla, &o.minimal})
         parser.addOption(*option);
-    parser.addPositionalArgument("FILE", "A function file; - reads standard input.", "[FILE]");
+    parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
+                                 "[FILE]");
 }
 
 // Exactly one source of the function.
@@ -92,11 +104,16 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
-    if (parser.isSet(o.printValues) &&
-        (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html)))
-        throw UsageError("--print-values excludes --json, --log and --html");
+    if (parser.isSet(o.printValues) && (parser.isSet(o.json) || parser.isSet(o.log) ||
+                                        parser.isSet(o.html) || parser.isSet(o.minimal)))
+        throw UsageError("--print-values excludes --json, --log, --html and --minimal");
+    if (parser.isSet(o.minimal) && !parser.isSet(o.writePla))
+        throw UsageError("--minimal needs --write-pla");
+    if (parser.isSet(o.pla) && parser.positionalArguments().isEmpty())
+        throw UsageError("--pla needs FILE");
     for (const QCommandLineOption* single :
-         {&o.names, &o.values, &o.formula, &o.dontCare, &o.maxForms, &o.memoryLimit, &o.html}) {
+         {&o.names, &o.values, &o.formula, &o.dontCare, &o.maxForms, &o.memoryLimit, &o.html,
+          &o.output, &o.writePla}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
@@ -134,6 +151,28 @@ std::size_t MemoryLimitMib(const QString& text) {
     return mib;
 }
 
+// A positive decimal number of at most six digits: no file has more outputs.
+std::size_t OutputNumber(const QString& text) {
+    const std::string digits = text.toStdString();
+    const bool plain = !digits.empty() && digits.size() <= 6 &&
+                       digits.find_first_not_of("0123456789") == std::string::npos;
+    if (!plain || std::stoul(digits) == 0)
+        throw UsageError("--output needs the number of an output, from 1, not \"" + digits + "\"");
+    return std::stoul(digits);
+}
+
+// A local path from an option that names a file to write.
+std::string WritePath(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    const QString path = parser.value(option);
+    if (path.isEmpty())
+        throw UsageError("--" + option.names().constFirst().toStdString() + " needs a file name");
+    return ArgumentBytes(path);
+}
+
+bool NamesAPlaFile(const QString& file) {
+    return file.endsWith(".pla", Qt::CaseInsensitive);
+}
+
 CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     CliOptions options;
     options.negate = parser.isSet(o.negate);
@@ -157,13 +196,21 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.dontCare))
         options.dontCare = ArgumentBytes(parser.value(o.dontCare));
     options.printValues = parser.isSet(o.printValues);
-    if (parser.isSet(o.html)) {
-        if (parser.value(o.html).isEmpty())
-            throw UsageError("--html needs a file name");
-        options.html = ArgumentBytes(parser.value(o.html));
+    if (parser.isSet(o.html))
+        options.html = WritePath(parser, o.html);
+    if (parser.isSet(o.writePla))
+        options.writePla = WritePath(parser, o.writePla);
+    options.minimal = parser.isSet(o.minimal);
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString file = parser.positionalArguments().constFirst();
+        options.file = ArgumentBytes(file);
+        options.pla = parser.isSet(o.pla) || NamesAPlaFile(file);
     }
-    if (!parser.positionalArguments().isEmpty())
-        options.file = ArgumentBytes(parser.positionalArguments().constFirst());
+    if (parser.isSet(o.output)) {
+        if (!options.pla)
+            throw UsageError("--output needs a PLA file");
+        options.output = OutputNumber(parser.value(o.output));
+    }
     return options;
 }
 

@@ -33,7 +33,11 @@ struct CliOptions {
     std::optional<std::string> dontCare;  // --dont-care, UTF-8, with --formula only
     bool printValues = false;             // print the value column instead of running
     std::optional<std::string> file;      // FILE as a local path, "-" for standard input
+    bool pla = false;                     // FILE is a PLA file: --pla, or its name ends in .pla
+    std::optional<std::size_t> output;    // --output N, from 1: the PLA file's output to take
     std::optional<std::string> html;      // --html FILE as a local path, "-" for standard output
+    std::optional<std::string> writePla;  // --write-pla PATH as a local path
+    bool minimal = false;                 // --minimal: the first minimal form, not the values
 };
 
 enum class CliAction { Run, Help, Version };

@@ -13,6 +13,7 @@
 #include "common/typed_names.h"
 #include "engine/utf8_text.h"
 #include "formula_input.h"
+#include "pla_input.h"
 
 namespace bulex::cli {
 namespace {
@@ -84,16 +85,20 @@ std::string InputLabel(const std::string& file) {
     return file == "-" ? "standard input" : file;
 }
 
-FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput) {
-    if (file == "-")
-        return ParseLine(InputLabel(file), standardInput);
-
+std::ifstream OpenInputFile(const std::string& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
         throw InputError(file + ": " + ErrorReason(EISDIR));
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw InputError(file + ": " + ErrorReason(errno));
+    return in;
+}
+
+FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput) {
+    if (file == "-")
+        return ParseLine(InputLabel(file), standardInput);
+    std::ifstream in = OpenInputFile(file);
     return ParseLine(file, in);
 }
 
@@ -123,6 +128,8 @@ CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput)
         const FunctionLine line = ParseValuesOption(*options.values);
         return CliFunction{line.n, line.values, ChooseNames(line, options, "--values")};
     }
+    if (options.pla)
+        return LoadPlaFunction(options, standardInput);
     const FunctionLine line = ReadFunctionFile(*options.file, standardInput);
     return CliFunction{line.n, line.values, ChooseNames(line, options, InputLabel(*options.file))};
 }

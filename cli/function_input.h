@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <istream>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ FunctionLine ParseValuesOption(const std::string& values);
 // How messages name FILE: its path, or "standard input" for "-".
 std::string InputLabel(const std::string& file);
 
+// FILE opened for reading. Throws an input CliFailure with the system's reason when it cannot
+// be opened.
+std::ifstream OpenInputFile(const std::string& file);
+
 // The first line of FILE ("-": `standardInput`), parsed. Throws a usage CliFailure when the
 // file cannot be read or its line is refused.
 FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput);
@@ -35,7 +40,7 @@ FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInp
 std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions& options,
                                      const std::string& inputLabel);
 
-// The function the options ask for, read and named.
+// The function the options ask for, read and named: from a PLA file, see pla_input.h.
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput);
 
 // A truth table laid out for the function, with its values set.

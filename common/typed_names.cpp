@@ -13,4 +13,11 @@ std::vector<std::string> SplitTypedNames(std::string_view text) {
     return names;
 }
 
+std::string JoinTypedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : " ") + names[i];
+    return text;
+}
+
 }  // namespace bulex

@@ -15,4 +15,7 @@ inline constexpr int kMaxTypedNames = 8;
 // one empty name: callers that treat an empty text as "no names" check for it first.
 std::vector<std::string> SplitTypedNames(std::string_view text);
 
+// The names text that splits into `names`: they joined by single spaces.
+std::string JoinTypedNames(const std::vector<std::string>& names);
+
 }  // namespace bulex

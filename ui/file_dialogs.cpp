@@ -11,6 +11,18 @@ std::optional<QString> PathOrCancel(const QString& path) {
     return path;
 }
 
+// For the kinds of file the program adds: the usual questions before a file is replaced, and
+// the suffix added to a name without one.
+std::optional<QString> NewFilePath(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& suffix) {
+    QFileDialog dialog(parent, title, {}, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return PathOrCancel(dialog.selectedFiles().constFirst());
+}
+
 }  // namespace
 
 std::optional<QString> QtFileDialogs::OpenPath(QWidget* parent) {
@@ -24,13 +36,16 @@ std::optional<QString> QtFileDialogs::SavePath(QWidget* parent) {
 }
 
 std::optional<QString> QtFileDialogs::ExportPath(QWidget* parent) {
-    // A new kind of file: the usual questions before a file is replaced, and ".html" added.
-    QFileDialog dialog(parent, "Экспорт процесса", {}, kExportFileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("html");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return PathOrCancel(dialog.selectedFiles().constFirst());
+    return NewFilePath(parent, "Экспорт процесса", kExportFileFilter, "html");
+}
+
+std::optional<QString> QtFileDialogs::PlaOpenPath(QWidget* parent) {
+    const QString filters = QString(kPlaFileFilter) + ";;Все файлы (*)";
+    return PathOrCancel(QFileDialog::getOpenFileName(parent, "Импорт PLA", {}, filters));
+}
+
+std::optional<QString> QtFileDialogs::PlaSavePath(QWidget* parent) {
+    return NewFilePath(parent, "Экспорт PLA", kPlaFileFilter, "pla");
 }
 
 }  // namespace bulex::ui

@@ -10,15 +10,18 @@ namespace bulex::ui {
 // "Текстовые файлы(*.txt)|*.txt" in the toolkit's own form.
 inline constexpr const char* kFunctionFileFilter = "Текстовые файлы(*.txt)";
 inline constexpr const char* kExportFileFilter = "Веб-страницы (*.html *.htm)";
+inline constexpr const char* kPlaFileFilter = "Файлы PLA (*.pla)";
 
-// The open and save dialogs of the function files and the save dialog of the exported
-// process; nullopt when the user cancels.
+// The open and save dialogs of the function files and of PLA files, and the save dialog of the
+// exported process; nullopt when the user cancels.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual std::optional<QString> OpenPath(QWidget* parent) = 0;
     virtual std::optional<QString> SavePath(QWidget* parent) = 0;
     virtual std::optional<QString> ExportPath(QWidget* parent) = 0;
+    virtual std::optional<QString> PlaOpenPath(QWidget* parent) = 0;
+    virtual std::optional<QString> PlaSavePath(QWidget* parent) = 0;
 };
 
 class QtFileDialogs : public FileDialogs {
@@ -26,6 +29,8 @@ public:
     std::optional<QString> OpenPath(QWidget* parent) override;
     std::optional<QString> SavePath(QWidget* parent) override;
     std::optional<QString> ExportPath(QWidget* parent) override;
+    std::optional<QString> PlaOpenPath(QWidget* parent) override;
+    std::optional<QString> PlaSavePath(QWidget* parent) override;
 };
 
 }  // namespace bulex::ui

@@ -3,6 +3,7 @@
 #include <QProcess>
 
 #include "app_title.h"
+#include "choice_dialogs.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
@@ -43,9 +44,11 @@ int main(int argc, char* argv[]) {
     SetAppTitle(kMainTitle);
 
     QtFileDialogs files;
+    QtChoiceDialogs choices;
     MainWindowServices services;
     services.messages = &messages;
     services.files = &files;
+    services.choices = &choices;
     services.statusDirectory = statusDirectory;
     services.startStopProgram = [programDirectory] { return StartStopProgram(programDirectory); };
     MainWindow window(std::move(services));

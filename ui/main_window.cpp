@@ -43,6 +43,8 @@
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
+#include "pla_export.h"
+#include "pla_import.h"
 #include "process_window.h"
 #include "truth_table_view.h"
 #include "up_down.h"
@@ -225,6 +227,8 @@ void MainWindow::BuildMenus() {
     file->setObjectName("mnuFile");
     addItems(file, {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
                     {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save},
+                    {"mnuImportPla", "Импорт PLA...", "", &MainWindow::ImportPla},
+                    {"mnuExportPla", "Экспорт PLA...", "", &MainWindow::ExportPla},
                     {"mnuExport", "&Экспорт процесса...", "", &MainWindow::ExportProcess}});
     QAction* exit = file->addAction("&Выход");
     exit->setObjectName("mnuExit");
@@ -728,6 +732,36 @@ void MainWindow::ExportProcess() {
                                           runData_.resultText, ChosenCover().value_or(0)});
     QApplication::restoreOverrideCursor();
     WriteFile(*path, page, "Процесс не экспортирован");
+}
+
+// --- PLA files ----------------------------------------------------------------------------
+
+void MainWindow::ImportPla() {
+    const std::optional<PlaImport> imported =
+        AskPlaImport(this, {*services_.files, *services_.choices, *services_.messages});
+    if (!imported)
+        return;
+    SetCount(imported->n);
+    for (int set = 0; set < (1 << imported->n); ++set)
+        model_.SetValue(set, std::string(1, imported->values[static_cast<std::size_t>(set)]));
+    // Without labels the naming in force names the arguments.
+    if (imported->namesText.empty())
+        return;
+    namingMode_ = 3;
+    Option3_->setChecked(true);
+    Names()->SetText(FromUtf8(imported->namesText));
+    ApplyTypedNames();
+}
+
+void MainWindow::ExportPla() {
+    // The run's form is the table's while the run holds and the values shown are its own.
+    const bool formOfTable = runValid_ && !runData_.minimalCovers.empty() &&
+                             RunValues(runData_) == TableValues(model_.Table());
+    const std::optional<PlaExport> file =
+        AskPlaExport(this, model_.Table(), formOfTable ? &runData_ : nullptr, *services_.files,
+                     *services_.choices);
+    if (file)
+        WriteFile(file->path, file->bytes, "Функция не экспортирована");
 }
 
 }  // namespace bulex::ui

@@ -27,6 +27,7 @@ class QRadioButton;
 namespace bulex::ui {
 
 class AboutWindow;
+class ChoiceDialogs;
 class FileDialogs;
 class HelpWindow;
 class KarnaughWindow;
@@ -43,6 +44,7 @@ class UpDown;
 struct MainWindowServices {
     MessageBoxes* messages = nullptr;
     FileDialogs* files = nullptr;
+    ChoiceDialogs* choices = nullptr;
     std::filesystem::path statusDirectory;  // where sync.dat lies
     std::function<bool()> startStopProgram;
 };
@@ -103,6 +105,8 @@ public slots:
     void Save();
     void Open();
     void ExportProcess();
+    void ImportPla();
+    void ExportPla();
     void FillZeros();
     void FillOnes();
     void FillRandom();

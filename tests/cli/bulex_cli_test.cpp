@@ -586,6 +586,25 @@ TEST(BulexCliStdinTest, EmptyStandardInputIsABadFile) {
     EXPECT_NE(outcome.err.find("standard input: "), std::string::npos) << outcome.err;
 }
 
+// A file named .pla is read as one; its second output is the worked example over a, b, c.
+TEST_F(BulexCliTest, APlaFileByItsNameWithTheOutputChosen) {
+    const QString path = dir_.filePath("example.PLA");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "# two outputs\r\n.i 3\r\n.o 2\r\n.ilb a b c\r\n.type fr\r\n"
+        "00- 01\r\n010 11\r\n011 00\r\n100 00\r\n1-1 11\r\n110 01\r\n.e\r\n");
+    file.close();
+    const Outcome outcome = RunCli({"--output", "2", path});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, Lines({"Fмднф1=(-a•-c)V(-b•c)V(a•b)", "Fмднф2=(-a•-b)V(b•-c)V(a•c)",
+                                  "Сложность: 9"}));
+    const Outcome unchosen = RunCli({path});
+    EXPECT_EQ(unchosen.status, kExitUsage);
+    EXPECT_EQ(unchosen.out, "");
+    EXPECT_NE(unchosen.err.find("--output N"), std::string::npos) << unchosen.err;
+}
+
 TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
     const Outcome outcome = RunCli({"--json", "--values", kExample});
     ASSERT_EQ(outcome.status, 0) << outcome.err;

@@ -49,6 +49,39 @@ TEST(CliOptionsTest, HtmlTakesTheFileToWrite) {
     EXPECT_EQ(ParseCommandLine(Args({"--html=страница.html", "-"})).options.html, "страница.html");
 }
 
+struct PlaCase {
+    std::vector<const char*> args;
+    bool pla;
+};
+
+// A PLA file by its name or by --pla, standard input included.
+TEST(CliOptionsTest, PlaFileByItsNameOrTheOption) {
+    const PlaCase cases[] = {
+        {{"f.pla"}, true},          {{"F.PLA"}, true},      {{"dir/ф.Pla"}, true},
+        {{"--pla", "f.txt"}, true}, {{"--pla", "-"}, true}, {{"f.txt"}, false},
+        {{"f.pla.txt"}, false},     {{"-"}, false},         {{"pla"}, false},
+    };
+    for (const PlaCase& c : cases) {
+        QStringList args{"bulex-cli"};
+        for (const char* arg : c.args)
+            args << QString::fromUtf8(arg);
+        EXPECT_EQ(ParseCommandLine(args).options.pla, c.pla) << args.join(' ').toStdString();
+    }
+}
+
+TEST(CliOptionsTest, OutputAndThePlaFileToWrite) {
+    const CliOptions o =
+        ParseCommandLine(Args({"--output", "3", "--write-pla", "m.pla", "--minimal", "f.pla"}))
+            .options;
+    EXPECT_EQ(o.output, 3u);
+    EXPECT_EQ(o.writePla, "m.pla");
+    EXPECT_TRUE(o.minimal);
+    const CliOptions plain = ParseCommandLine(Args({"--write-pla=т.pla", "-"})).options;
+    EXPECT_EQ(plain.writePla, "т.pla");
+    EXPECT_FALSE(plain.minimal);
+    EXPECT_EQ(plain.output, std::nullopt);
+}
+
 TEST(CliOptionsTest, DefaultsAreOff) {
     const CliOptions o = ParseCommandLine(Args({"f.txt"})).options;
     EXPECT_FALSE(o.negate || o.fullGluing || o.log || o.json || o.tables);
@@ -167,7 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"memory limit twice",
                   {"--memory-limit", "1", "--memory-limit", "2", "-"},
                   "more than once"},
-        UsageCase{"memory limit missing", {"-", "--memory-limit"}, "memory-limit"}),
+        UsageCase{"memory limit missing", {"-", "--memory-limit"}, "memory-limit"},
+        UsageCase{
+            "output of a function file", {"--output", "1", "f.txt"}, "--output needs a PLA file"},
+        UsageCase{"output of the values", {"--output", "1", "--values", "01"}, "PLA file"},
+        UsageCase{"output zero", {"--output", "0", "f.pla"}, "number of an output, from 1"},
+        UsageCase{"output in words", {"--output", "two", "f.pla"}, "\"two\""},
+        UsageCase{"output negative", {"--output=-1", "f.pla"}, "from 1"},
+        UsageCase{"output past every file", {"--output", "99999999999", "f.pla"}, "from 1"},
+        UsageCase{"output twice", {"--output", "1", "--output", "2", "f.pla"}, "more than once"},
+        UsageCase{"pla without a file", {"--pla", "--values", "01"}, "--pla needs FILE"},
+        UsageCase{"minimal without a file to write", {"--minimal", "-"}, "--minimal needs"},
+        UsageCase{"minimal and values printed",
+                  {"--print-values", "--write-pla", "m.pla", "--minimal", "-"},
+                  "--print-values excludes"},
+        UsageCase{"PLA file without a name", {"--write-pla", "", "-"}, "--write-pla needs a file"},
+        UsageCase{"PLA file twice",
+                  {"--write-pla", "a.pla", "--write-pla", "b.pla", "-"},
+                  "more than once"}),
     test::ByLabel());
 
 }  // namespace

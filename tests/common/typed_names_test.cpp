@@ -19,6 +19,11 @@ TEST_P(SplitTypedNamesTest, SplitsAtEverySingleSpace) {
     EXPECT_EQ(SplitTypedNames(GetParam().text), GetParam().names);
 }
 
+// Empty names and blanks included, the text comes back as it was typed.
+TEST_P(SplitTypedNamesTest, JoinsBackIntoTheText) {
+    EXPECT_EQ(JoinTypedNames(GetParam().names), GetParam().text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitTypedNamesTest,
     ::testing::Values(

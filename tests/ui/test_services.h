@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/status_file.h"
+#include "ui/choice_dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
@@ -30,6 +31,8 @@ public:
     std::optional<QString> OpenPath(QWidget*) override { return Next(); }
     std::optional<QString> SavePath(QWidget*) override { return Next(); }
     std::optional<QString> ExportPath(QWidget*) override { return Next(); }
+    std::optional<QString> PlaOpenPath(QWidget*) override { return Next(); }
+    std::optional<QString> PlaSavePath(QWidget*) override { return Next(); }
     QStringList answers;
 
 private:
@@ -39,6 +42,22 @@ private:
             return std::nullopt;
         return path;
     }
+};
+
+// Choices answered from a queue of indices; -1 or an empty queue is a cancelled choice. It
+// notes the items of every list it was shown.
+class ScriptedChoices : public ChoiceDialogs {
+public:
+    std::optional<int> Choose(QWidget*, const QString&, const QString&,
+                              const QStringList& items) override {
+        shown.append(items);
+        const int answer = answers.isEmpty() ? -1 : answers.takeFirst();
+        if (answer < 0)
+            return std::nullopt;
+        return answer;
+    }
+    QList<int> answers;
+    QList<QStringList> shown;
 };
 
 // What a main window under test reaches: recorded messages, scripted dialogs, a status
@@ -53,6 +72,7 @@ struct TestServices {
         MainWindowServices services;
         services.messages = &messages;
         services.files = &dialogs;
+        services.choices = &choices;
         services.statusDirectory = directory.toStdString();
         services.startStopProgram = [this] {
             ++stopProgramStarts;
@@ -64,6 +84,7 @@ struct TestServices {
     QString directory;
     RecordingMessages messages;
     ScriptedDialogs dialogs;
+    ScriptedChoices choices;
     std::atomic<int> stopProgramStarts = 0;  // started from the run's thread
 };
 
