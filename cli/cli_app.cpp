@@ -7,6 +7,7 @@
 #include "cli_run_host.h"
 #include "common/file_replace.h"
 #include "common/process_html.h"
+#include "common/version.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
 #include "run_output.h"
@@ -92,7 +93,7 @@ int RunCli(const QStringList& arguments, CliStreams streams,
                 streams.out << commandLine.helpText;
                 return kExitDone;
             case CliAction::Version:
-                streams.out << kProgram << ' ' << BULEX_VERSION << '\n';
+                streams.out << kProgram << ' ' << kVersion << '\n';
                 return kExitDone;
             case CliAction::Run:
                 break;
