@@ -8,3 +8,6 @@ build=${BULEX_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh" chromium coinor-cbc
 "$root/scripts/build.sh"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# The Debian package: built, checked by Debian's tools, and its programs run unpacked.
+BULEX_BUILD_DIR=$build "$root/scripts/package-test.sh"
