@@ -10,7 +10,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$build/bulex_${version}_$(dpkg --print-architecture).deb
 
-unpacked=$(mktemp -d)
+# Under /tmp, where nobody (below) may enter, whatever TMPDIR says.
+unpacked=$(mktemp -d /tmp/bulex-package.XXXXXX)
 trap 'chmod -R u+w "$unpacked"; rm -rf "$unpacked"' EXIT
 chmod 755 "$unpacked"
 dpkg-deb -x "$deb" "$unpacked/root"
