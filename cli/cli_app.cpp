@@ -8,6 +8,7 @@
 #include "common/file_replace.h"
 #include "common/pla_writer.h"
 #include "common/process_html.h"
+#include "common/version.h"
 #include "engine/minimisation_run.h"
 #include "function_input.h"
 #include "run_output.h"
@@ -108,7 +109,7 @@ int RunCli(const QStringList& arguments, CliStreams streams,
                 streams.out << commandLine.helpText;
                 return kExitDone;
             case CliAction::Version:
-                streams.out << kProgram << ' ' << BULEX_VERSION << '\n';
+                streams.out << kProgram << ' ' << kVersion << '\n';
                 return kExitDone;
             case CliAction::Run:
                 break;

@@ -9,41 +9,11 @@ build=${BULEX_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 
 log=$(mktemp)
-copy=
-trap 'rm -rf "$log" ${copy:+"$copy"}' EXIT
+trap 'rm -f "$log"' EXIT
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee "$log"
 
-# Some tests check refusals that root never meets (a read-only file or directory) and skip
-# when run as root. Run as root, the skipped tests run once more as nobody, from a copy of
-# their programs that nobody may read.
-[ "$(id -u)" -eq 0 ] || exit 0
-mapfile -t skipped < <(sed -nE 's/^[[:space:]]*[0-9]+ - (.*) \(Skipped\)$/\1/p' "$log")
-[ ${#skipped[@]} -gt 0 ] || exit 0
-if ! id nobody >/dev/null 2>&1; then
-    echo "No user nobody: the tests skipped as root are not run unprivileged."
-    exit 0
-fi
-if command -v setpriv >/dev/null; then
-    as_nobody=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
-elif command -v runuser >/dev/null; then
-    as_nobody=(runuser -u nobody --)
-else
-    echo "Neither setpriv nor runuser: the tests skipped as root are not run unprivileged."
-    exit 0
-fi
+# Run as root, the tests that skipped for it run once more as an unprivileged user.
+"$root/scripts/rerun-skipped-unprivileged.sh" "$build" "$log"
 
-copy=$(mktemp -d)
-chmod 755 "$copy"
-echo "Running the ${#skipped[@]} tests skipped as root as nobody:"
-for test in "${skipped[@]}"; do
-    # gtest_discover_tests registers each test as: add_test([=[NAME]=]  PROGRAM ARGS...)
-    program=$(find "$build" -name '*_tests.cmake' -exec grep -h -F "add_test([=[$test]=]" {} + |
-        head -n 1 | awk '{ print $2 }')
-    if [ -z "$program" ]; then
-        echo "$test: its program is not found" >&2
-        exit 1
-    fi
-    install -m 755 "$program" "$copy/"
-    (cd "$copy" && env HOME="$copy" QT_QPA_PLATFORM=offscreen \
-        "${as_nobody[@]}" "./$(basename "$program")" --gtest_filter="$test")
-done
+# The Debian package: built, checked by Debian's tools, and its programs run unpacked.
+BULEX_BUILD_DIR=$build "$root/scripts/package-test.sh"

@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/twips.h"
+#include "common/version.h"
 #include "fixed_window.h"
 #include "fonts.h"
-#include "common/twips.h"
 
 namespace bulex::ui {
 namespace {
@@ -26,7 +27,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, doubl
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent), Command1_(new QPushButton("&OK", this)) {
     MakeFixedWindow(this, "О программе", 4275, 4560, false);
-    AddLabel(this, "Булекс 1.2", TwipsRect(240, 0, 3855, 495), 18);
+    AddLabel(this, QString("Булекс ") + kVersion, TwipsRect(240, 0, 3855, 495), 18);
     AddLabel(this, "Автор:", TwipsRect(1440, 480, 1215, 495), 18);
     // At 18 pt our authors' name would need more lines than the label's height holds.
     AddLabel(this, "Команда разработчиков Булекс", TwipsRect(600, 960, 3015, 855), 12);
