@@ -94,7 +94,12 @@ public:
     ReducedCoverProblem Run() {
         // The costly comparison of sets runs only once the cheap reductions have settled.
         do {
-            while (result_.feasible && (ForceEssentialRows() | DropUselessRows())) {
+            // Both reductions run each round, whether or not the first changed anything.
+            while (result_.feasible) {
+                const bool forced = ForceEssentialRows();
+                const bool dropped = DropUselessRows();
+                if (!forced && !dropped)
+                    break;
             }
         } while (result_.feasible && DropImpliedSets());
         if (!result_.feasible)
