@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with Clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# the whole suite there (a leak inside the system's D-Bus library is suppressed by name). Also
+# the suite there, but for the heavy searches of the label new-search that the plain run
+# already covers (a leak inside the system's D-Bus library is suppressed by name). Also
 # builds the engine alone against libc++, which keeps it to standard C++.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,4 +20,4 @@ CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -LE new-search

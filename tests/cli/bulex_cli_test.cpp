@@ -661,7 +661,7 @@ TEST(BulexCliJsonTest, CoreOnlyFunctionHasNoCombinationTotal) {
     EXPECT_EQ(json["freeImplicantCount"], 0);
     EXPECT_EQ(json["openSetCount"], 0);
     EXPECT_TRUE(json["combinationTotal"].isNull());
-    EXPECT_EQ(json["minimalCovers"].toArray(), QJsonArray{Numbers({1})});
+    EXPECT_EQ(json["minimalCovers"].toArray(), QJsonArray{QJsonValue(Numbers({1}))});
     EXPECT_EQ(json["result"].toArray(), Strings({"-Fмднф1=-((-X1))", "Сложность: 1"}));
 }
 

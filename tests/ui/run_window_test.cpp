@@ -119,13 +119,14 @@ TEST_F(RunWindowTest, ClosingDuringARunStopsItFirst) {
     EXPECT_EQ(StatusFile(services.directory.toStdString()).ReadStatusLine(), "finished");
 }
 
-// Eleven free implicants and more: the count line goes to the status file, but a search that
-// ends within half a second never starts the stop program, whose window would only flash.
+// Eleven free implicants: the count line goes to the status file, but a search that ends
+// within half a second (this one takes well under a millisecond) never starts the stop
+// program, whose window would only flash.
 TEST_F(RunWindowTest, AQuickSearchStartsNoStopProgram) {
-    window.SetCount(8);
-    SetValues(window, bulex::test::RandomValues(8, 6, 45, 10).c_str());
+    window.SetCount(5);
+    SetValues(window, "01100011111000101011100100110111");
     ASSERT_TRUE(MinimiseAndWait(window));
-    ASSERT_GT(window.Data().freeImplicantCount, 10);
+    ASSERT_EQ(window.Data().freeImplicantCount, 11);
     EXPECT_EQ(services.stopProgramStarts, 0);
     EXPECT_EQ(StatusFile(services.directory.toStdString()).ReadStatusLine(), "finished");
 }
