@@ -416,11 +416,11 @@ void MainWindow::UpdateKarnaugh() {
     const std::vector<std::string> names = table.HeaderNames();
     std::vector<char> values = TableValues(table);
     const std::optional<std::size_t> chosen = ChosenCover();
-    if (chosen && RunValues(runData_) == values) {
-        karnaugh_->ShowMap(CoverMap(runData_, *chosen, names), false);
-        return;
-    }
-    karnaugh_->ShowMap(ValuesMap(names, std::move(values)), chosen.has_value());
+    const bool coverHolds = chosen && RunValues(runData_) == values;
+    KarnaughMap map =
+        coverHolds ? CoverMap(runData_, *chosen, names) : ValuesMap(names, std::move(values));
+    map.outlinedSets = model_.MarkedSets();
+    karnaugh_->ShowMap(std::move(map), chosen && !coverHolds);
 }
 
 void MainWindow::ShowOptions() {
