@@ -318,6 +318,10 @@ bool MainWindow::Running() const {
 }
 
 void MainWindow::Minimize() {
+    StartRun(false);
+}
+
+void MainWindow::StartRun(bool conjunctiveForms) {
     if (Running())
         return;
     runValid_ = false;
@@ -333,6 +337,7 @@ void MainWindow::Minimize() {
     RunParams params;
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
+    params.conjunctiveForms = conjunctiveForms || (options_ && options_->ConjunctiveForms());
     run_->Start(model_.Table(), params, processTables_);
 }
 

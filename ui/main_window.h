@@ -141,6 +141,9 @@ private:
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
     // Redraws the map window, when there is one, from the table and the chosen cover.
     void UpdateKarnaugh();
+    // Starts a run of the table's function with the window's settings; `conjunctiveForms`
+    // asks for the conjunctive forms whatever the option says.
+    void StartRun(bool conjunctiveForms);
 
     MainWindowServices services_;
     int argumentCount_ = 0;
