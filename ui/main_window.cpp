@@ -36,6 +36,7 @@
 #include "file_dialogs.h"
 #include "fixed_window.h"
 #include "fonts.h"
+#include "formula_window.h"
 #include "function_file_io.h"
 #include "help_window.h"
 #include "input_blocker.h"
@@ -245,6 +246,8 @@ void MainWindow::BuildMenus() {
     addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
                     {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
                     {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
+    service->addSeparator();
+    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula}});
 
     QMenu* question = menuBar()->addMenu("Справ&ка");
     question->setObjectName("mnuQuestion");
@@ -299,6 +302,15 @@ KarnaughWindow* MainWindow::Karnaugh() {
         UpdateKarnaugh();
     }
     return karnaugh_.get();
+}
+
+FormulaWindow* MainWindow::Formula() {
+    if (!formula_) {
+        formula_ = std::make_unique<FormulaWindow>();
+        connect(formula_.get(), &FormulaWindow::functionRead, this, &MainWindow::ApplyFormula);
+        connect(formula_.get(), &FormulaWindow::cancelled, this, &MainWindow::Reactivate);
+    }
+    return formula_.get();
 }
 
 void MainWindow::Reactivate() {
@@ -428,6 +440,26 @@ void MainWindow::UpdateKarnaugh() {
     karnaugh_->ShowMap(std::move(map), chosen && !coverHolds);
 }
 
+void MainWindow::ShowFormula() {
+    // Read against the naming in force: typed names with their count, the others any count.
+    FormulaArguments arguments{static_cast<ArgumentNaming>(namingMode_), argumentCount_, {}};
+    if (arguments.naming == ArgumentNaming::Typed)
+        arguments.names.assign(argumentNames_.begin(), argumentNames_.begin() + argumentCount_);
+    Formula()->SetArguments(std::move(arguments));
+    formula_->show();
+    formula_->raise();
+    setEnabled(false);
+}
+
+void MainWindow::ApplyFormula(const FormulaFunction& function) {
+    // The count grows to the formula's; a count already larger stays, as do the typed names.
+    if (function.n > argumentCount_)
+        SetCount(function.n);
+    for (int set = 0; set < (1 << argumentCount_); ++set)
+        model_.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
+    Reactivate();
+}
+
 void MainWindow::ShowOptions() {
     Options()->show();
     Options()->raise();
@@ -489,7 +521,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window :
          std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get(),
-                                         process_.get(), karnaugh_.get()}) {
+                                         process_.get(), karnaugh_.get(), formula_.get()}) {
         if (window)
             window->hide();
     }

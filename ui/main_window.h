@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/formula_function.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 #include "truth_table_model.h"
@@ -28,6 +29,7 @@ namespace bulex::ui {
 
 class AboutWindow;
 class FileDialogs;
+class FormulaWindow;
 class HelpWindow;
 class KarnaughWindow;
 class MessageBoxes;
@@ -89,6 +91,7 @@ public:
     HelpWindow* Help();
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
+    FormulaWindow* Formula();
     // Made with the main window, since the run fills its list; hidden until shown.
     ProcessWindow* Process() const { return process_.get(); }
 
@@ -96,6 +99,7 @@ public slots:
     void Minimize();
     void ShowProcess();
     void ShowKarnaugh();
+    void ShowFormula();
     void ShowOptions();
     void ShowHelp();
     void ShowAbout();
@@ -144,6 +148,7 @@ private:
     // Starts a run of the table's function with the window's settings; `conjunctiveForms`
     // asks for the conjunctive forms whatever the option says.
     void StartRun(bool conjunctiveForms);
+    void ApplyFormula(const FormulaFunction& function);
 
     MainWindowServices services_;
     int argumentCount_ = 0;
@@ -189,6 +194,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
+    std::unique_ptr<FormulaWindow> formula_;
 };
 
 }  // namespace bulex::ui
