@@ -24,12 +24,14 @@
 #include "about_window.h"
 #include "app_title.h"
 #include "background_run.h"
+#include "check_window.h"
 #include "common/file_replace.h"
 #include "common/function_file.h"
 #include "common/process_html.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
 #include "common/typed_names.h"
+#include "engine/answer_check.h"
 #include "engine/cover_highlight.h"
 #include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
@@ -247,7 +249,8 @@ void MainWindow::BuildMenus() {
                     {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
                     {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
     service->addSeparator();
-    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula}});
+    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula},
+                       {"mnuCheck", "&Проверить ответ...", "F7", &MainWindow::ShowCheck}});
 
     QMenu* question = menuBar()->addMenu("Справ&ка");
     question->setObjectName("mnuQuestion");
@@ -311,6 +314,22 @@ FormulaWindow* MainWindow::Formula() {
         connect(formula_.get(), &FormulaWindow::cancelled, this, &MainWindow::Reactivate);
     }
     return formula_.get();
+}
+
+CheckWindow* MainWindow::Check() {
+    if (!check_) {
+        CheckWindowServices services;
+        services.table = [this]() -> const TruthTable& { return model_.Table(); };
+        services.knownLeast = [this] {
+            return RunOfTable() ? LeastComplexitiesOf(runData_) : LeastComplexities{};
+        };
+        services.negationMinimised = [this] { return checkOtrits_->isChecked(); };
+        services.minimise = [this](bool conjunctiveForms) { StartRun(conjunctiveForms); };
+        services.markSets = [this](const std::vector<int>& sets) { model_.MarkSets(sets); };
+        check_ = std::make_unique<CheckWindow>(std::move(services));
+        connect(this, &MainWindow::runFinished, check_.get(), &CheckWindow::RunEnded);
+    }
+    return check_.get();
 }
 
 void MainWindow::Reactivate() {
@@ -426,6 +445,10 @@ std::optional<std::size_t> MainWindow::ChosenCover() const {
     return runValid_ ? chosenCover_ : std::nullopt;
 }
 
+bool MainWindow::RunOfTable() const {
+    return runValid_ && RunValues(runData_) == TableValues(model_.Table());
+}
+
 void MainWindow::UpdateKarnaugh() {
     if (!karnaugh_ || model_.Table().Rows() == 0)
         return;
@@ -458,6 +481,13 @@ void MainWindow::ApplyFormula(const FormulaFunction& function) {
     for (int set = 0; set < (1 << argumentCount_); ++set)
         model_.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
     Reactivate();
+}
+
+void MainWindow::ShowCheck() {
+    // Modeless: the table and the map stay usable beside it.
+    Check()->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void MainWindow::ShowOptions() {
@@ -519,9 +549,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Every window closes with the main one; nothing is asked and nothing saved.
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get(),
-                                         process_.get(), karnaugh_.get(), formula_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
+             karnaugh_.get(), formula_.get(), check_.get()}) {
         if (window)
             window->hide();
     }

@@ -28,6 +28,7 @@ class QRadioButton;
 namespace bulex::ui {
 
 class AboutWindow;
+class CheckWindow;
 class FileDialogs;
 class FormulaWindow;
 class HelpWindow;
@@ -92,6 +93,7 @@ public:
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
     FormulaWindow* Formula();
+    CheckWindow* Check();
     // Made with the main window, since the run fills its list; hidden until shown.
     ProcessWindow* Process() const { return process_.get(); }
 
@@ -100,6 +102,7 @@ public slots:
     void ShowProcess();
     void ShowKarnaugh();
     void ShowFormula();
+    void ShowCheck();
     void ShowOptions();
     void ShowHelp();
     void ShowAbout();
@@ -148,6 +151,8 @@ private:
     // Starts a run of the table's function with the window's settings; `conjunctiveForms`
     // asks for the conjunctive forms whatever the option says.
     void StartRun(bool conjunctiveForms);
+    // The last run ended normally and minimised the function now in the table.
+    bool RunOfTable() const;
     void ApplyFormula(const FormulaFunction& function);
 
     MainWindowServices services_;
@@ -195,6 +200,7 @@ private:
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
     std::unique_ptr<FormulaWindow> formula_;
+    std::unique_ptr<CheckWindow> check_;
 };
 
 }  // namespace bulex::ui

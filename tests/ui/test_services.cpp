@@ -20,6 +20,10 @@ void SetValues(MainWindow& window, const char* values) {
 
 bool MinimiseAndWait(MainWindow& window) {
     window.Minimize();
+    return WaitForRunEnd(window);
+}
+
+bool WaitForRunEnd(MainWindow& window) {
     QElapsedTimer waited;
     waited.start();
     constexpr qint64 kGenerousMs = 120000;  // a bound for a stuck run, not a speed goal
