@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "answer_check.h"
 #include "cli_failure.h"
 #include "cli_options.h"
 #include "cli_run_host.h"
@@ -29,6 +30,7 @@ struct RunOutcome {
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
     params.negate = options.negate;
+    params.conjunctiveForms = options.cnf;
     params.maxListedCovers = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
     if (options.memoryLimitMib)
@@ -73,9 +75,20 @@ int Run(const CliOptions& options, CliStreams streams,
         streams.out << function.values << '\n';
         return kExitDone;
     }
+    // Read before the run, so that an answer with a fault costs no minimisation.
+    std::optional<Formula> answer;
+    if (options.check)
+        answer = ReadAnswer(*options.check, function.names);
     CliRunHost host(interruptRequested);
     RunOutcome outcome;
-    outcome.ending = RunMinimisation(table, ParamsFor(options), host, outcome.data, outcome.tables);
+    const RunParams params = ParamsFor(options);
+    outcome.ending = RunMinimisation(table, params, host, outcome.data, outcome.tables);
+    std::optional<AnswerVerdict> verdict;
+    if (answer && outcome.ending == RunEnding::Normal && !interruptRequested()) {
+        CheckOutcome checked = CheckAnswer(*answer, table, params, outcome.data, host);
+        outcome.ending = checked.ending;
+        verdict = std::move(checked.verdict);
+    }
 
     for (const std::string& message : host.Messages())
         streams.err << JoinLines(SplitLines(message));
@@ -94,7 +107,8 @@ int Run(const CliOptions& options, CliStreams streams,
     if (options.html)
         WriteOutputFile(*options.html, ProcessPage(outcome));
     WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
-                   {outcome.data.resultText, outcome.data.gluingLog});
+                   {outcome.data.resultText, outcome.data.gluingLog},
+                   verdict ? &*verdict : nullptr);
     return status;
 }
 

@@ -23,9 +23,13 @@ const char* const kDescription =
     "and brackets.\n"
     "Numbered names X1 to X8 and letters a to h set the count to the highest one used.\n"
     "\n"
+    "--cnf adds the minimal conjunctive forms; --check ANSWER prints after the result whether\n"
+    "ANSWER, a formula over the same names, is equivalent to the function, where it is not,\n"
+    "and whether it is a minimal disjunctive or conjunctive form.\n"
+    "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error, bad file, a formula that cannot be read, or the --html or --write-pla\n"
-    "file cannot be written; 3 the run failed;\n"
+    "2 usage error, bad file, a formula or an answer that cannot be read, or the --html or\n"
+    "--write-pla file cannot be written; 3 the run failed;\n"
     "130 interrupted by Ctrl+C.\n"
     "On any status but 0 nothing is written to standard output.";
 
@@ -50,6 +54,12 @@ struct Options {
         "dont-care", "With --formula: the value does not matter where EXPR is 1.", "EXPR"};
     QCommandLineOption printValues{
         "print-values", "Print the function's values as --values takes them, instead of a run."};
+    QCommandLineOption cnf{"cnf",
+                           "Also minimise the negation and print the minimal conjunctive forms."};
+    QCommandLineOption check{"check",
+                             "After the result, judge ANSWER, a disjunctive or conjunctive form "
+                             "written as for --formula: equivalent or not, and minimal or not.",
+                             "ANSWER"};
     QCommandLineOption maxForms{"max-forms",
                                 "List at most M minimal forms (0: all; default 1000). All are "
                                 "counted, as far as the memory limit allows.",
@@ -75,10 +85,10 @@ struct Options {
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
-         {&o.help,    &o.version,  &o.negate,      &o.full,     &o.log,
-          &o.json,    &o.tables,   &o.letters,     &o.names,    &o.values,
-          &o.formula, &o.dontCare, &o.printValues, &o.maxForms, &o.memoryLimit,
-          &o.html,    &o.pla,      &o.output,      &o.writePla, &o.minimal})
+         {&o.help,     &o.version,     &o.negate, &o.full,  &o.log,      &o.json,
+          &o.tables,   &o.letters,     &o.names,  &o.values, &o.formula, &o.dontCare,
+          &o.printValues, &o.cnf,      &o.check,  &o.maxForms, &o.memoryLimit, &o.html,
+          &o.pla,      &o.output,      &o.writePla, &o.minimal})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
                                  "[FILE]");
@@ -104,16 +114,17 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--letters and --names exclude each other");
     if (parser.isSet(o.tables) && !parser.isSet(o.json))
         throw UsageError("--tables needs --json");
-    if (parser.isSet(o.printValues) && (parser.isSet(o.json) || parser.isSet(o.log) ||
-                                        parser.isSet(o.html) || parser.isSet(o.minimal)))
-        throw UsageError("--print-values excludes --json, --log, --html and --minimal");
+    if (parser.isSet(o.printValues) &&
+        (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html) ||
+         parser.isSet(o.minimal) || parser.isSet(o.cnf) || parser.isSet(o.check)))
+        throw UsageError("--print-values excludes --json, --log, --html, --minimal, --cnf and --check");
     if (parser.isSet(o.minimal) && !parser.isSet(o.writePla))
         throw UsageError("--minimal needs --write-pla");
     if (parser.isSet(o.pla) && parser.positionalArguments().isEmpty())
         throw UsageError("--pla needs FILE");
     for (const QCommandLineOption* single :
-         {&o.names, &o.values, &o.formula, &o.dontCare, &o.maxForms, &o.memoryLimit, &o.html,
-          &o.output, &o.writePla}) {
+         {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
+          &o.html, &o.output, &o.writePla}) {
         if (parser.values(*single).size() > 1)
             throw UsageError("--" + single->names().constFirst().toStdString() +
                              " is given more than once");
@@ -196,6 +207,9 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.dontCare))
         options.dontCare = ArgumentBytes(parser.value(o.dontCare));
     options.printValues = parser.isSet(o.printValues);
+    options.cnf = parser.isSet(o.cnf);
+    if (parser.isSet(o.check))
+        options.check = ArgumentBytes(parser.value(o.check));
     if (parser.isSet(o.html))
         options.html = WritePath(parser, o.html);
     if (parser.isSet(o.writePla))

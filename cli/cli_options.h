@@ -32,6 +32,8 @@ struct CliOptions {
     std::optional<std::string> formula;   // --formula, UTF-8
     std::optional<std::string> dontCare;  // --dont-care, UTF-8, with --formula only
     bool printValues = false;             // print the value column instead of running
+    bool cnf = false;                     // also the minimal conjunctive forms
+    std::optional<std::string> check;     // --check: the answer to judge, UTF-8
     std::optional<std::string> file;      // FILE as a local path, "-" for standard input
     bool pla = false;                     // FILE is a PLA file: --pla, or its name ends in .pla
     std::optional<std::size_t> output;    // --output N, from 1: the PLA file's output to take

@@ -95,6 +95,30 @@ void GridReport(JsonWriter& json, const Grid& grid) {
     json.EndObject();
 }
 
+void CheckReport(JsonWriter& json, const AnswerVerdict& check) {
+    json.BeginObject();
+    json.Key("complexity");
+    if (check.complexity)
+        json.Int(*check.complexity);
+    else
+        json.Null();
+    json.Key("differingSets");
+    json.BeginArray();
+    for (const int set : check.differingSets)
+        json.Int(set);
+    json.EndArray();
+    json.Key("equivalent");
+    json.Bool(check.equivalent);
+    json.Key("minimal");
+    if (check.minimal)
+        json.Bool(*check.minimal);
+    else
+        json.Null();
+    json.Key("verdict");
+    json.String(check.text);
+    json.EndObject();
+}
+
 void TablesReport(JsonWriter& json, const ProcessTables& tables) {
     json.BeginObject();
     for (const auto& [name, grid] : {std::pair<const char*, const Grid*>{"Grid11", &tables.Grid11},
@@ -112,11 +136,19 @@ void TablesReport(JsonWriter& json, const ProcessTables& tables) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
-                    const ProcessTables* tables) {
+                    const ProcessTables* tables, const AnswerVerdict* check) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key("arguments");
     json.Int(data.n);
+    if (check) {
+        json.Key("check");
+        CheckReport(json, *check);
+    }
+    if (data.conjunctiveForms) {
+        json.Key("cnfComplexity");
+        json.Int(data.conjunctiveForms->complexity);
+    }
     json.Key("combinationTotal");
     if (data.combinationTotal)
         json.Double(*data.combinationTotal);
@@ -132,6 +164,10 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
     json.Int(static_cast<int>(data.gluingMode));
     json.Key("log");
     Lines(json, texts.log);
+    if (data.conjunctiveForms) {
+        json.Key("minimalCnfs");
+        Strings(json, data.conjunctiveForms->items);
+    }
     // Digits, since JSON readers hold numbers as doubles and would lose those above 2^53.
     json.Key("minimalCoverCount");
     if (data.minimalCoverCount)

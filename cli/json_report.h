@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "engine/answer_check.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 
@@ -15,8 +16,12 @@ struct RunTexts {
 };
 
 // Writes the run's data to `out` as one JSON object, laid out as QJsonDocument::Indented writes it,
-// with its members in ascending order: arguments, combinationTotal (null without a search),
-// complexity, core, freeImplicantCount, gluingMode, log, minimalCoverCount (decimal digits, null
+// with its members in ascending order: arguments, check (with `check` only: complexity, null for
+// a formula that is neither form, differingSets, equivalent, minimal, null where not judged,
+// and verdict, the line the text output ends with), cnfComplexity (with the conjunctive forms
+// only), combinationTotal (null without a search),
+// complexity, core, freeImplicantCount, gluingMode, log, minimalCnfs (the conjunctive forms
+// formulas, with them only), minimalCoverCount (decimal digits, null
 // when not counted), minimalCoverCountKnown, minimalCovers, names, openSetCount, primeImplicants,
 // result, target; with `tables`, also tables: the six process tables under their grid names.
 // Implicants are numbered from 1, as the user sees them; result and log hold the texts' lines
@@ -26,6 +31,6 @@ struct RunTexts {
 // text (rows of cell texts), struck ([row, col] pairs) and background ([row, col, colour] for
 // colours other than the default), both in row-major order.
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
-                    const ProcessTables* tables = nullptr);
+                    const ProcessTables* tables = nullptr, const AnswerVerdict* check = nullptr);
 
 }  // namespace bulex::cli

@@ -5,14 +5,17 @@
 namespace bulex::cli {
 
 void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData& data,
-                    const ProcessTables& tables, const RunTexts& texts) {
+                    const ProcessTables& tables, const RunTexts& texts,
+                    const AnswerVerdict* verdict) {
     if (options.json) {
-        WriteRunReport(out, data, texts, options.tables ? &tables : nullptr);
+        WriteRunReport(out, data, texts, options.tables ? &tables : nullptr, verdict);
         return;
     }
     if (options.log)
         WriteLfLines(out, texts.log);
     WriteLfLines(out, texts.result);
+    if (verdict)
+        out << verdict->text << '\n';
 }
 
 }  // namespace bulex::cli

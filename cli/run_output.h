@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli_options.h"
+#include "engine/answer_check.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 #include "json_report.h"
@@ -10,9 +11,10 @@
 namespace bulex::cli {
 
 // Writes what bulex-cli prints after a run that ended normally: the result lines, after the
-// gluing log's with --log, each ended by LF; with --json the run's report instead, with the
-// process tables for --tables.
+// gluing log's with --log, and the verdict on the answer of --check, each ended by LF; with
+// --json the run's report instead, with the process tables for --tables.
 void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData& data,
-                    const ProcessTables& tables, const RunTexts& texts);
+                    const ProcessTables& tables, const RunTexts& texts,
+                    const AnswerVerdict* verdict = nullptr);
 
 }  // namespace bulex::cli

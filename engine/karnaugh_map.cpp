@@ -78,7 +78,7 @@ std::vector<std::size_t> KarnaughMap::CoveringImplicants(int set) const {
 KarnaughMap ValuesMap(const std::vector<std::string>& names, std::vector<char> values) {
     const int n = static_cast<int>(names.size());
     assert(values.size() == std::size_t{1} << n);
-    return KarnaughMap{KarnaughLayout(n), names, std::move(values), {}};
+    return KarnaughMap{KarnaughLayout(n), names, std::move(values), {}, {}};
 }
 
 std::vector<char> TableValues(const TruthTable& table) {

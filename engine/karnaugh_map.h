@@ -67,12 +67,14 @@ struct MapImplicant {
     Rgb colour;
 };
 
-// What a Karnaugh map shows: per set its value, and the implicants of one cover over them.
+// What a Karnaugh map shows: per set its value, the implicants of one cover over them, and the
+// cells a checked answer gets wrong outlined.
 struct KarnaughMap {
     KarnaughLayout layout{1};
     std::vector<std::string> names;   // argument 1 first
     std::vector<char> values;         // per set number: '1', '0' or '-'
     std::vector<MapImplicant> cover;  // empty: the values alone
+    std::vector<int> outlinedSets;    // where a checked answer differs from the function
 
     // Indices into `cover` of the implicants holding `set`, in cover order.
     std::vector<std::size_t> CoveringImplicants(int set) const;

@@ -68,37 +68,66 @@ private:
             return AbandonedEnding();
         }
         BuildFunctionLists(table_, data_);
+        if (!Minimise(data_, tables_))
+            return AbandonedEnding();
+        std::optional<RunData> negation;
+        if (params_.conjunctiveForms && !(negation = MinimiseNegation()))
+            return AbandonedEnding();
+        // Written once both passes are through, so a run stopped in either writes nothing.
+        WriteResult(data_, bar_);
+        if (negation) {
+            data_.conjunctiveForms = WriteConjunctiveForms(data_, *negation, bar_);
+            data_.resultText += data_.conjunctiveForms->resultText;
+        }
+        return NormalEnding();
+    }
 
-        GlueTerms(data_, tables_, host_, bar_, params_, budget_, stop_);
-        GroupGluingColumns(data_, tables_, stop_);
-        BuildCoefficientTable(table_, tables_.grid31, stop_);
-        AbsorbTerms(data_, tables_, host_, bar_, stop_);
-        MarkCoefficientTable(data_, tables_.grid31, stop_);
-        BuildCoverTable(data_, tables_, stop_);
-        LayOutGrid32(tables_);
-        MarkCoverTable(data_, tables_, stop_);
-        FindCore(data_);
+    // The stages from gluing to the choice of the minimal covers, over the lists already in
+    // `data`, drawing into `tables`; false when the search was stopped.
+    bool Minimise(RunData& data, ProcessTables& tables) {
+        GlueTerms(data, tables, host_, bar_, params_, budget_, stop_);
+        GroupGluingColumns(data, tables, stop_);
+        BuildCoefficientTable(table_, tables.grid31, stop_);
+        AbsorbTerms(data, tables, host_, bar_, stop_);
+        MarkCoefficientTable(data, tables.grid31, stop_);
+        BuildCoverTable(data, tables, stop_);
+        LayOutGrid32(tables);
+        MarkCoverTable(data, tables, stop_);
+        FindCore(data);
 
         std::vector<CoverRow> fullCovers;
-        if (data_.openSetCount == 0) {
-            fullCovers.emplace_back(data_.implicantOutsideCore.size());
-            for (std::size_t i = 0; i < data_.implicantOutsideCore.size(); ++i) {
-                fullCovers.back()[i] = data_.implicantOutsideCore[i] ? 0 : 1;
+        if (data.openSetCount == 0) {
+            fullCovers.emplace_back(data.implicantOutsideCore.size());
+            for (std::size_t i = 0; i < data.implicantOutsideCore.size(); ++i) {
+                fullCovers.back()[i] = data.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
             auto searched = SearchMinimalCovers(
-                data_, host_, bar_,
+                data, host_, bar_,
                 {params_.maxListedCovers, params_.tiedSearchWork, params_.stopProgramDelay},
                 budget_, stop_);
             if (!searched)
-                return AbandonedEnding();
+                return false;
             fullCovers = std::move(*searched);
         }
-        if (data_.openSetCount == 0)
-            data_.minimalCoverCount = CoverCount(1);
-        SelectMinimalCovers(data_, fullCovers, host_);
-        WriteResult(data_, bar_);
-        return NormalEnding();
+        if (data.openSetCount == 0)
+            data.minimalCoverCount = CoverCount(1);
+        SelectMinimalCovers(data, fullCovers, host_);
+        return true;
+    }
+
+    // The second pass: the other target value minimised on tables of its own, for the
+    // conjunctive forms; nullopt when the search was stopped. A function the first pass took
+    // has sets of both values, so the second pass takes it too.
+    std::optional<RunData> MinimiseNegation() {
+        RunData negation;
+        negation.targetValue = data_.targetValue == '1' ? '0' : '1';
+        negation.gluingMode = data_.gluingMode;
+        BuildFunctionLists(table_, negation);
+        ProcessTables tables;
+        if (!Minimise(negation, tables))
+            return std::nullopt;
+        return negation;
     }
 
     // The function must take the target value somewhere, and the other value somewhere.

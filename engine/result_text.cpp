@@ -1,16 +1,28 @@
 #include "result_text.h"
 
+#include <string_view>
+
 namespace bulex {
 
 namespace {
 
-// Appends the formula of cover `number`: its head, then "(X3•-X2)" for each member implicant
-// joined by "V". `bracketed` holds every implicant's bracketed text, since up to a thousand
-// formulas repeat the same few terms.
-void AppendFormula(std::string& text, const RunData& data,
+// How one kind of form is written.
+struct FormNotation {
+    std::string_view name;  // after the "-" of a negation, before the number
+    std::string_view join;  // between the bracketed parts
+};
+
+constexpr FormNotation kDisjunctive{"Fмднф", "V"};
+constexpr FormNotation kConjunctive{"Fмкнф", "\u2022"};
+
+// Appends the formula of cover `number`: its head, then each member implicant's bracketed text
+// joined as the notation says. `bracketed` holds every implicant's bracketed text, since up to a
+// thousand formulas repeat the same few terms.
+void AppendFormula(std::string& text, bool negated, const FormNotation& notation,
                    const std::vector<std::string>& bracketed, const CoverRow& cover, int number) {
-    const bool negated = data.targetValue != '1';
-    text += negated ? "-Fмднф" : "Fмднф";
+    if (negated)
+        text += '-';
+    text += notation.name;
     text += std::to_string(number);
     text += negated ? "=-(" : "=";
     bool first = true;
@@ -18,7 +30,7 @@ void AppendFormula(std::string& text, const RunData& data,
         if (!cover[i])
             continue;
         if (!first)
-            text += 'V';
+            text += notation.join;
         text += bracketed[i];
         first = false;
     }
@@ -26,37 +38,64 @@ void AppendFormula(std::string& text, const RunData& data,
         text += ')';
 }
 
+struct WrittenForms {
+    std::string text;  // the lines, the note on the forms not listed and the complexity line
+    std::vector<std::string> items;
+};
+
+// One numbered line per minimal cover of `covers` (its parts `bracketed`), then the note on the
+// forms beyond the list and the complexity line.
+WrittenForms WriteForms(const RunData& covers, bool negated, const FormNotation& notation,
+                        const std::vector<std::string>& bracketed, ProgressBar& bar) {
+    const int count = static_cast<int>(covers.minimalCovers.size());
+    WrittenForms forms;
+    forms.items.reserve(static_cast<std::size_t>(count));
+    for (int k = 1; k <= count; ++k) {
+        bar.Advance();
+        const std::size_t start = forms.text.size();
+        AppendFormula(forms.text, negated, notation, bracketed,
+                      covers.minimalCovers[static_cast<std::size_t>(k - 1)], k);
+        forms.items.push_back(forms.text.substr(start));
+        forms.text += "\r\n";
+    }
+    if (!covers.minimalCoverCount) {
+        forms.text += "Показаны первые " + std::to_string(count) +
+                      " минимальных форм; их общее число не подсчитано.\r\n";
+    } else if (*covers.minimalCoverCount > count) {
+        forms.text += "Показаны первые " + std::to_string(count) + " из " +
+                      CountText(*covers.minimalCoverCount) + " минимальных форм.\r\n";
+    }
+    forms.text += "Сложность: " + std::to_string(covers.minimalComplexity) + "\r\n";
+    return forms;
+}
+
+void StartBar(ProgressBar& bar, std::size_t forms) {
+    bar.SetMaximum(static_cast<int>(forms) + 1);
+    bar.SetValue(1);
+}
+
 }  // namespace
 
 void WriteResult(RunData& data, ProgressBar& bar) {
-    const int covers = static_cast<int>(data.minimalCovers.size());
-    bar.SetMaximum(covers + 1);
-    bar.SetValue(1);
+    StartBar(bar, data.minimalCovers.size());
     std::vector<std::string> bracketed;
-    for (const Term implicant : data.primeImplicants) {
+    for (const Term implicant : data.primeImplicants)
         bracketed.push_back("(" + TermText(implicant, data.names) + ")");
-    }
-    std::string resultText;
-    data.coverItems.clear();
-    data.coverItems.reserve(static_cast<std::size_t>(covers));
-    for (int k = 1; k <= covers; ++k) {
-        bar.Advance();
-        const std::size_t start = resultText.size();
-        AppendFormula(resultText, data, bracketed,
-                      data.minimalCovers[static_cast<std::size_t>(k - 1)], k);
-        std::string item = resultText.substr(start);
-        resultText += "\r\n";
-        data.coverItems.push_back(std::move(item));
-    }
-    if (!data.minimalCoverCount) {
-        resultText += "Показаны первые " + std::to_string(covers) +
-                      " минимальных форм; их общее число не подсчитано.\r\n";
-    } else if (*data.minimalCoverCount > covers) {
-        resultText += "Показаны первые " + std::to_string(covers) + " из " +
-                      CountText(*data.minimalCoverCount) + " минимальных форм.\r\n";
-    }
-    data.resultText =
-        std::move(resultText) + "Сложность: " + std::to_string(data.minimalComplexity) + "\r\n";
+    WrittenForms forms = WriteForms(data, data.targetValue != '1', kDisjunctive, bracketed, bar);
+    data.coverItems = std::move(forms.items);
+    data.resultText = std::move(forms.text);
+}
+
+ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negation,
+                                       ProgressBar& bar) {
+    StartBar(bar, negation.minimalCovers.size());
+    // A term of the negation's form is 1 exactly where its clause is 0.
+    std::vector<std::string> bracketed;
+    for (const Term implicant : negation.primeImplicants)
+        bracketed.push_back("(" + NegatedTermClause(implicant, data.names) + ")");
+    WrittenForms forms =
+        WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, bar);
+    return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text)};
 }
 
 }  // namespace bulex

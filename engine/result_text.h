@@ -9,4 +9,11 @@ namespace bulex {
 // data.resultText; the formulas alone, for the cover lists, into data.coverItems.
 void WriteResult(RunData& data, ProgressBar& bar);
 
+// The minimal conjunctive forms of the function `data` minimised, from `negation`, the run of
+// the same table with the other target value: each term of the negation's minimal forms
+// becomes, negated, a clause. Written like the disjunctive ones, "Fмкнф1=(X3V-X1)•(-X2VX1)",
+// or "-Fмкнф1=-((…)•(…))" when `data` minimised the negation.
+ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negation,
+                                       ProgressBar& bar);
+
 }  // namespace bulex

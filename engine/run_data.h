@@ -16,6 +16,14 @@ using CoverRow = std::vector<std::uint8_t>;
 
 enum class GluingOutputMode { Short = 0, Full = 1 };
 
+// The minimal conjunctive forms of the function a run minimised, read by De Morgan's laws off
+// the minimal disjunctive forms of its negation.
+struct ConjunctiveForms {
+    std::vector<std::string> items;  // one formula per form: "Fмкнф1=(X3V-X1)•(-X2VX1)"
+    int complexity = 0;              // the same for every form
+    std::string resultText;  // the forms' lines and "Сложность: N", each ended by CR LF
+};
+
 // What a run computed; it stays after the run for the process window and the command-line
 // program. Lists are 0-based here; the texts shown to the user number them from 1.
 struct RunData {
@@ -51,6 +59,8 @@ struct RunData {
     std::optional<CoverCount> minimalCoverCount;
     int minimalComplexity = 0;
     std::vector<std::string> coverItems;  // the formula of each minimal cover
+    // Asked for by RunParams::conjunctiveForms; their lines end resultText.
+    std::optional<ConjunctiveForms> conjunctiveForms;
 
     std::string gluingLog;   // the rank blocks, the prime implicants and the search's "k:"
     std::string resultText;  // the lines the result box gets, after a normal end only
@@ -59,6 +69,9 @@ struct RunData {
 struct RunParams {
     GluingOutputMode gluingMode = GluingOutputMode::Short;
     bool negate = false;  // minimise the negation: TargetValue "0"
+    // Also minimise the other polarity and write the minimal conjunctive forms after the
+    // disjunctive ones: a second pass of the same run, its tables not kept.
+    bool conjunctiveForms = false;
     // The whole run's memory: gluing, tables, search and listing. Past it the run ends with
     // "Out of memory", or the search leaves its count of the minimal covers unfinished.
     std::size_t memoryBudgetBytes = std::size_t{1} << 30;

@@ -17,6 +17,8 @@ void StopCheck::Check() {
 }
 
 void StopCheck::StartStopProgramAfter(std::chrono::milliseconds delay) {
+    if (stopProgramStarted_)
+        return;
     stopProgramDue_ = std::chrono::steady_clock::now() + delay;
     if (delay.count() <= 0)
         StartStopProgram();
@@ -24,6 +26,7 @@ void StopCheck::StartStopProgramAfter(std::chrono::milliseconds delay) {
 
 void StopCheck::StartStopProgram() {
     stopProgramDue_.reset();
+    stopProgramStarted_ = true;
     if (!host_.StartStopProgram())
         throw RunError(kErrorFileNotFound, "File not found");
 }

@@ -35,7 +35,8 @@ public:
     void Check();
 
     // Starts the stop program at the first poll `delay` from now (at once for 0), so that a
-    // search that ends sooner never shows its window.
+    // search that ends sooner never shows its window. A run starts it once: a second search of
+    // the same run leaves the window already shown to stop both.
     void StartStopProgramAfter(std::chrono::milliseconds delay);
 
 private:
@@ -46,6 +47,7 @@ private:
     RunHost& host_;
     std::function<void()> onCheck_;
     std::optional<std::chrono::steady_clock::time_point> stopProgramDue_;
+    bool stopProgramStarted_ = false;
     long calls_ = 0;
     std::chrono::steady_clock::time_point lastCheck_ = std::chrono::steady_clock::now();
 };

@@ -24,9 +24,14 @@ void AppendTermString(std::string& out, Term t, int n) {
     out.append(symbols, static_cast<std::size_t>(n));
 }
 
-std::string TermText(Term t, const std::vector<std::string>& names) {
-    constexpr std::string_view kDot = "\u2022";
+namespace {
+
+// The literals of t joined by `join`, each negated when `negated` says so of its argument's
+// value: a literal of value 0 is written with a leading "-" unless negated.
+std::string LiteralsText(Term t, const std::vector<std::string>& names, std::string_view join,
+                         bool negated) {
     const int n = static_cast<int>(names.size());
+    const auto writtenNegated = [&](std::uint8_t bit) { return !(t.value & bit) != negated; };
     // Sized first: a term of eight literals outgrows the short-string buffer several times.
     std::size_t length = 0;
     for (int j = 1; j <= n; ++j) {
@@ -34,8 +39,8 @@ std::string TermText(Term t, const std::vector<std::string>& names) {
         if (!(t.mask & bit))
             continue;
         if (length > 0)
-            length += kDot.size();
-        length += names[static_cast<std::size_t>(j - 1)].size() + ((t.value & bit) ? 0 : 1);
+            length += join.size();
+        length += names[static_cast<std::size_t>(j - 1)].size() + (writtenNegated(bit) ? 1 : 0);
     }
     std::string text;
     text.reserve(length);
@@ -45,13 +50,23 @@ std::string TermText(Term t, const std::vector<std::string>& names) {
         if (!(t.mask & bit))
             continue;
         if (literalWritten)
-            text += kDot;
-        if (!(t.value & bit))
+            text += join;
+        if (writtenNegated(bit))
             text += '-';
         text += names[static_cast<std::size_t>(j - 1)];
         literalWritten = true;
     }
     return text;
+}
+
+}  // namespace
+
+std::string TermText(Term t, const std::vector<std::string>& names) {
+    return LiteralsText(t, names, "\u2022", false);
+}
+
+std::string NegatedTermClause(Term t, const std::vector<std::string>& names) {
+    return LiteralsText(t, names, "V", true);
 }
 
 }  // namespace bulex

@@ -46,4 +46,8 @@ void AppendTermString(std::string& out, Term t, int n);
 // "-X3•X1". names[0] names argument 1. A term without literals gives the empty text.
 std::string TermText(Term t, const std::vector<std::string>& names);
 
+// The negation of the term as a clause, by De Morgan's laws: every literal negated, joined by
+// "V": "X3V-X1" for -X3•X1. names[0] names argument 1.
+std::string NegatedTermClause(Term t, const std::vector<std::string>& names);
+
 }  // namespace bulex

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Булекс and draws its windows offscreen into docs/ (or the directory given): the main
 # window after a minimisation, the names, options, help and about windows, the process window,
-# the Karnaugh map window and Qt's open dialog; and, photographed in Chromium, the exported
-# process page of the worked example and of 8 arguments.
+# the Karnaugh map window, the formula and check windows and Qt's open dialog; and, photographed
+# in Chromium, the exported process page of the worked example and of 8 arguments.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}

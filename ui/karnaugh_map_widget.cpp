@@ -17,6 +17,8 @@ constexpr double kMaxCellSize = 96;
 constexpr double kMinCellSize = 6;
 // Below this the set numbers blur; a window too small for it scrolls the map instead.
 constexpr double kReadableCellSize = 24;
+// The frame of a cell a checked answer gets wrong: inside the cell, clear of the grid lines.
+const QColor kOutlineColour(0xD0, 0x00, 0x00);
 
 QFont HeadingFont(const QFont& base) {
     QFont font = base;
@@ -29,6 +31,18 @@ QFont PixelFont(const QFont& base, double pixels, bool bold) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     font.setBold(bold);
     return font;
+}
+
+// Frames a cell a checked answer gets wrong, inside its edges: before its digits, so that the
+// frame never hides them.
+void OutlineCell(QPainter& painter, const QRectF& cell) {
+    const double width = std::max(2.0, 0.06 * cell.width());
+    painter.save();
+    painter.setPen(QPen(kOutlineColour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = 1 + width / 2;
+    painter.drawRect(cell.adjusted(inset, inset, -inset, -inset));
+    painter.restore();
 }
 
 QString JoinNames(const std::vector<std::string>& names, int from, int to) {
@@ -173,6 +187,9 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
     const double s = g.cellSize;
     const QFont valueFont = PixelFont(font(), 0.42 * s, false);
     const QFont numberFont = PixelFont(font(), std::max(7.0, 0.2 * s), false);
+    std::vector<bool> outlined(static_cast<std::size_t>(layout.Rows() * layout.Cols()), false);
+    for (const int set : map_.outlinedSets)
+        outlined[static_cast<std::size_t>(set)] = true;
     for (int row = 0; row < layout.Rows(); ++row) {
         for (int col = 0; col < layout.Cols(); ++col) {
             const int set = layout.SetAt(row, col);
@@ -184,6 +201,8 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
                 const Rgb fill = FillColour(map_.cover[covering[k]].colour);
                 painter.fillRect(QRectF(cell.x() + k * band, cell.y(), band, s), ToQColor(fill));
             }
+            if (outlined[static_cast<std::size_t>(set)])
+                OutlineCell(painter, cell);
             painter.setPen(QColor(0x66, 0x66, 0x66));
             painter.setFont(numberFont);
             painter.drawText(cell.adjusted(3, 1, -2, -2), Qt::AlignLeft | Qt::AlignTop,

@@ -7,8 +7,9 @@
 
 namespace bulex::ui {
 
-// Paints a Karnaugh map: the headings, every cell's value and set number, and the cells of each
-// implicant of the cover filled in its colour. The drawing scales with the widget.
+// Paints a Karnaugh map: the headings, every cell's value and set number, the cells of each
+// implicant of the cover filled in its colour, and the outlined cells framed in red. The drawing
+// scales with the widget.
 class KarnaughMapWidget : public QWidget {
     Q_OBJECT
 

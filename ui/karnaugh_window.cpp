@@ -42,7 +42,10 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
       mapScroll_(new QScrollArea(this)),
       legend_(new QListWidget(this)),
       staleNote_(
-          new QLabel("Значения функции изменены после минимизации: покрытие не показано.", this)) {
+          new QLabel("Значения функции изменены после минимизации: покрытие не показано.", this)),
+      outlineNote_(new QLabel(
+          "Красной рамкой обведены наборы, на которых проверенный ответ отличается от функции.",
+          this)) {
     setObjectName("frmKarnaugh");
     setWindowTitle("Карта Карно");
     setAutoFillBackground(true);
@@ -74,6 +77,8 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
 
     staleNote_->setWordWrap(true);
     staleNote_->hide();
+    outlineNote_->setWordWrap(true);
+    outlineNote_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,6 +88,7 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
     below->setContentsMargins(12, 0, 12, 8);
     below->addWidget(legend_);
     below->addWidget(staleNote_);
+    below->addWidget(outlineNote_);
     layout->addLayout(below);
 }
 
@@ -90,6 +96,7 @@ void KarnaughWindow::ShowMap(KarnaughMap map, bool stale) {
     FillLegend(map.cover);
     map_->SetMap(std::move(map));
     staleNote_->setVisible(stale);
+    outlineNote_->setVisible(!map_->Map().outlinedSets.empty());
     // The window takes the size that suits the number of arguments until the user sizes it.
     const QSize mapSize = map_->sizeHint();
     const QSize natural =

@@ -15,7 +15,8 @@ namespace bulex::ui {
 class KarnaughMapWidget;
 
 // The Karnaugh map of the function in the truth table, with the chosen minimal cover over it
-// and its terms below, each in its implicant's colour. Modeless and resizable; the main window
+// and its terms below, each in its implicant's colour, and the sets a checked answer gets wrong
+// framed. Modeless and resizable; the main window
 // keeps it up to date. The size it takes of its own fits the screen's free area; where the
 // cells would get too small to read, the map scrolls.
 class KarnaughWindow : public QWidget {
@@ -35,6 +36,7 @@ public:
     QScrollArea* MapScroll() const { return mapScroll_; }
     QListWidget* Legend() const { return legend_; }
     QLabel* StaleNote() const { return staleNote_; }
+    QLabel* OutlineNote() const { return outlineNote_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,6 +54,7 @@ private:
     QScrollArea* mapScroll_ = nullptr;
     QListWidget* legend_ = nullptr;
     QLabel* staleNote_ = nullptr;
+    QLabel* outlineNote_ = nullptr;
     QSize naturalSize_;  // what suits the present map and legend
     bool resizedByUser_ = false;
 };

@@ -24,18 +24,21 @@
 #include "about_window.h"
 #include "app_title.h"
 #include "background_run.h"
+#include "check_window.h"
 #include "common/file_replace.h"
 #include "common/function_file.h"
 #include "common/process_html.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
 #include "common/typed_names.h"
+#include "engine/answer_check.h"
 #include "engine/cover_highlight.h"
 #include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
 #include "file_dialogs.h"
 #include "fixed_window.h"
 #include "fonts.h"
+#include "formula_window.h"
 #include "function_file_io.h"
 #include "help_window.h"
 #include "input_blocker.h"
@@ -249,6 +252,9 @@ void MainWindow::BuildMenus() {
     addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
                     {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
                     {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
+    service->addSeparator();
+    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula},
+                       {"mnuCheck", "&Проверить ответ...", "F7", &MainWindow::ShowCheck}});
 
     QMenu* question = menuBar()->addMenu("Справ&ка");
     question->setObjectName("mnuQuestion");
@@ -305,6 +311,31 @@ KarnaughWindow* MainWindow::Karnaugh() {
     return karnaugh_.get();
 }
 
+FormulaWindow* MainWindow::Formula() {
+    if (!formula_) {
+        formula_ = std::make_unique<FormulaWindow>();
+        connect(formula_.get(), &FormulaWindow::functionRead, this, &MainWindow::ApplyFormula);
+        connect(formula_.get(), &FormulaWindow::cancelled, this, &MainWindow::Reactivate);
+    }
+    return formula_.get();
+}
+
+CheckWindow* MainWindow::Check() {
+    if (!check_) {
+        CheckWindowServices services;
+        services.table = [this]() -> const TruthTable& { return model_.Table(); };
+        services.knownLeast = [this] {
+            return RunOfTable() ? LeastComplexitiesOf(runData_) : LeastComplexities{};
+        };
+        services.negationMinimised = [this] { return checkOtrits_->isChecked(); };
+        services.minimise = [this](bool conjunctiveForms) { StartRun(conjunctiveForms); };
+        services.markSets = [this](const std::vector<int>& sets) { model_.MarkSets(sets); };
+        check_ = std::make_unique<CheckWindow>(std::move(services));
+        connect(this, &MainWindow::runFinished, check_.get(), &CheckWindow::RunEnded);
+    }
+    return check_.get();
+}
+
 void MainWindow::Reactivate() {
     setEnabled(true);
     raise();
@@ -322,6 +353,10 @@ bool MainWindow::Running() const {
 }
 
 void MainWindow::Minimize() {
+    StartRun(false);
+}
+
+void MainWindow::StartRun(bool conjunctiveForms) {
     if (Running())
         return;
     runValid_ = false;
@@ -337,6 +372,7 @@ void MainWindow::Minimize() {
     RunParams params;
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
+    params.conjunctiveForms = conjunctiveForms || (options_ && options_->ConjunctiveForms());
     run_->Start(model_.Table(), params, processTables_);
 }
 
@@ -413,6 +449,10 @@ std::optional<std::size_t> MainWindow::ChosenCover() const {
     return runValid_ ? chosenCover_ : std::nullopt;
 }
 
+bool MainWindow::RunOfTable() const {
+    return runValid_ && RunValues(runData_) == TableValues(model_.Table());
+}
+
 void MainWindow::UpdateKarnaugh() {
     if (!karnaugh_ || model_.Table().Rows() == 0)
         return;
@@ -420,11 +460,38 @@ void MainWindow::UpdateKarnaugh() {
     const std::vector<std::string> names = table.HeaderNames();
     std::vector<char> values = TableValues(table);
     const std::optional<std::size_t> chosen = ChosenCover();
-    if (chosen && RunValues(runData_) == values) {
-        karnaugh_->ShowMap(CoverMap(runData_, *chosen, names), false);
-        return;
-    }
-    karnaugh_->ShowMap(ValuesMap(names, std::move(values)), chosen.has_value());
+    const bool coverHolds = chosen && RunValues(runData_) == values;
+    KarnaughMap map =
+        coverHolds ? CoverMap(runData_, *chosen, names) : ValuesMap(names, std::move(values));
+    map.outlinedSets = model_.MarkedSets();
+    karnaugh_->ShowMap(std::move(map), chosen && !coverHolds);
+}
+
+void MainWindow::ShowFormula() {
+    // Read against the naming in force: typed names with their count, the others any count.
+    FormulaArguments arguments{static_cast<ArgumentNaming>(namingMode_), argumentCount_, {}};
+    if (arguments.naming == ArgumentNaming::Typed)
+        arguments.names.assign(argumentNames_.begin(), argumentNames_.begin() + argumentCount_);
+    Formula()->SetArguments(std::move(arguments));
+    formula_->show();
+    formula_->raise();
+    setEnabled(false);
+}
+
+void MainWindow::ApplyFormula(const FormulaFunction& function) {
+    // The count grows to the formula's; a count already larger stays, as do the typed names.
+    if (function.n > argumentCount_)
+        SetCount(function.n);
+    for (int set = 0; set < (1 << argumentCount_); ++set)
+        model_.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
+    Reactivate();
+}
+
+void MainWindow::ShowCheck() {
+    // Modeless: the table and the map stay usable beside it.
+    Check()->show();
+    check_->raise();
+    check_->activateWindow();
 }
 
 void MainWindow::ShowOptions() {
@@ -486,9 +553,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Every window closes with the main one; nothing is asked and nothing saved.
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{names_.get(), options_.get(), help_.get(), about_.get(),
-                                         process_.get(), karnaugh_.get()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
+             karnaugh_.get(), formula_.get(), check_.get()}) {
         if (window)
             window->hide();
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/formula_function.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 #include "truth_table_model.h"
@@ -27,8 +28,10 @@ class QRadioButton;
 namespace bulex::ui {
 
 class AboutWindow;
+class CheckWindow;
 class ChoiceDialogs;
 class FileDialogs;
+class FormulaWindow;
 class HelpWindow;
 class KarnaughWindow;
 class MessageBoxes;
@@ -91,6 +94,8 @@ public:
     HelpWindow* Help();
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
+    FormulaWindow* Formula();
+    CheckWindow* Check();
     // Made with the main window, since the run fills its list; hidden until shown.
     ProcessWindow* Process() const { return process_.get(); }
 
@@ -98,6 +103,8 @@ public slots:
     void Minimize();
     void ShowProcess();
     void ShowKarnaugh();
+    void ShowFormula();
+    void ShowCheck();
     void ShowOptions();
     void ShowHelp();
     void ShowAbout();
@@ -145,6 +152,12 @@ private:
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
     // Redraws the map window, when there is one, from the table and the chosen cover.
     void UpdateKarnaugh();
+    // Starts a run of the table's function with the window's settings; `conjunctiveForms`
+    // asks for the conjunctive forms whatever the option says.
+    void StartRun(bool conjunctiveForms);
+    // The last run ended normally and minimised the function now in the table.
+    bool RunOfTable() const;
+    void ApplyFormula(const FormulaFunction& function);
 
     MainWindowServices services_;
     int argumentCount_ = 0;
@@ -190,6 +203,8 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
+    std::unique_ptr<FormulaWindow> formula_;
+    std::unique_ptr<CheckWindow> check_;
 };
 
 }  // namespace bulex::ui

@@ -1,13 +1,14 @@
 #include "options_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "fixed_window.h"
 #include "common/twips.h"
+#include "fixed_window.h"
 
 namespace bulex::ui {
 
@@ -22,8 +23,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
           "одинаковые термы N-го ранга удаляются, остается только один. При таком выборе "
           "склеивание происходит значительно быстрее.",
           frameSkl_)),
+      chkCnf_(new QCheckBox("Выводить также минимальные КНФ", this)),
       cmdClose_(new QPushButton("&OK", this)) {
-    MakeFixedWindow(this, "Настройки", 4935, 2640, false);
+    // Taller by the row of the conjunctive forms' check box, between the frame and "&OK".
+    MakeFixedWindow(this, "Настройки", 4935, 3120, false);
     frameSkl_->setGeometry(TwipsRect(120, 120, 4695, 1935));
     Option1_->setGeometry(TwipsRect(120, 240, 1455, 375));
     Option2_->setGeometry(TwipsRect(1680, 240, 975, 375));
@@ -31,7 +34,8 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setWordWrap(true);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdClose_->setGeometry(TwipsRect(1560, 2160, 1695, 375));
+    chkCnf_->setGeometry(TwipsRect(240, 2160, 4575, 375));
+    cmdClose_->setGeometry(TwipsRect(1560, 2640, 1695, 375));
     Option1_->setChecked(true);
 
     connect(Option1_, &QRadioButton::clicked, this, [this] { mode_ = GluingOutputMode::Short; });
@@ -40,6 +44,10 @@ OptionsWindow::OptionsWindow(QWidget* parent)
         hide();
         emit dismissed();
     });
+}
+
+bool OptionsWindow::ConjunctiveForms() const {
+    return chkCnf_->isChecked();
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "engine/run_data.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -11,8 +12,9 @@ class QRadioButton;
 
 namespace bulex::ui {
 
-// frmOptions: how the gluing stage writes its tables. A click on an option takes effect at
-// once; the window is only hidden, so it shows the choice in force when opened again.
+// frmOptions: how the gluing stage writes its tables, and whether a run writes the minimal
+// conjunctive forms too. A click on an option takes effect at once; the window is only hidden,
+// so it shows the choice in force when opened again.
 class OptionsWindow : public QWidget {
     Q_OBJECT
 
@@ -20,9 +22,11 @@ public:
     explicit OptionsWindow(QWidget* parent = nullptr);
 
     GluingOutputMode Mode() const { return mode_; }
+    bool ConjunctiveForms() const;
 
     QRadioButton* Option1() const { return Option1_; }
     QRadioButton* Option2() const { return Option2_; }
+    QCheckBox* ChkCnf() const { return chkCnf_; }
     QPushButton* CmdClose() const { return cmdClose_; }
 
 signals:
@@ -38,6 +42,7 @@ private:
     QRadioButton* Option1_;
     QRadioButton* Option2_;
     QLabel* Label1_;
+    QCheckBox* chkCnf_;
     QPushButton* cmdClose_;
 };
 

@@ -1,13 +1,41 @@
 #include "truth_table_model.h"
 
+#include <QColor>
+
 namespace bulex::ui {
 
 TruthTableModel::TruthTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+namespace {
+
+// Light enough for the digits over it to stay readable.
+const QColor kMarkColour(0xFF, 0xCD, 0xD2);
+
+}  // namespace
+
 void TruthTableModel::Reset(TruthTable table) {
     beginResetModel();
     table_ = std::move(table);
+    markedSets_.clear();
+    marked_.clear();
     endResetModel();
+}
+
+void TruthTableModel::MarkSets(const std::vector<int>& sets) {
+    if (sets.empty() && markedSets_.empty())
+        return;
+    markedSets_ = sets;
+    marked_.assign(static_cast<std::size_t>(rowCount()), false);
+    for (const int set : sets) {
+        if (set >= 0 && set < rowCount())
+            marked_[static_cast<std::size_t>(set)] = true;
+    }
+    EmitBodyChanged(Qt::BackgroundRole);
+}
+
+void TruthTableModel::EmitBodyChanged(int role) {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {role});
 }
 
 void TruthTableModel::SetHeaderName(int column, std::string name) {
@@ -16,6 +44,8 @@ void TruthTableModel::SetHeaderName(int column, std::string name) {
 }
 
 void TruthTableModel::SetValue(int set, std::string value) {
+    // A new value is a new function: the marks of the last check no longer hold.
+    MarkSets({});
     table_.SetValue(set, std::move(value));
     const QModelIndex cell = index(set, ValueColumn());
     emit dataChanged(cell, cell, {Qt::DisplayRole});
@@ -36,6 +66,9 @@ QVariant TruthTableModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(table_.Text(index.row() + 1, index.column() + 1));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role == Qt::BackgroundRole && !marked_.empty() &&
+        marked_[static_cast<std::size_t>(index.row())])
+        return kMarkColour;
     return {};
 }
 

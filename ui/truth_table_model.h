@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <string>
+#include <vector>
 
 #include "engine/truth_table.h"
 
@@ -26,6 +27,11 @@ public:
     // The model column that holds the values.
     int ValueColumn() const { return table_.Cols() - 2; }
 
+    // Rows shown marked, where a checked answer differs from the function; the marks last
+    // until the next check, value or rebuild.
+    void MarkSets(const std::vector<int>& sets);
+    const std::vector<int>& MarkedSets() const { return markedSets_; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -33,7 +39,11 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    void EmitBodyChanged(int role);
+
     TruthTable table_;
+    std::vector<int> markedSets_;  // ascending
+    std::vector<bool> marked_;     // per set, while there are marks
 };
 
 }  // namespace bulex::ui

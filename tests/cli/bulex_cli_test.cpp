@@ -35,6 +35,8 @@ constexpr int kExitInterrupted = 130;
 
 // The worked example: n = 3, F = 1 on the sets 0, 1, 2, 5, 6, 7.
 const char* const kExample = "11100111";
+// F = 1 on the sets 0, 4, 5, 7: one minimal form of each kind, both of complexity 6.
+const char* const kCnfExample = "10001101";
 
 // Random functions of 8 arguments, about a third each "1", "-" and "0". The first leaves 173
 // implicants outside the core, beyond the range of factorials; the second leaves 150.
@@ -215,6 +217,38 @@ INSTANTIATE_TEST_SUITE_P(
                                Lines({"Fмднф1=(X2)", "Сложность: 1"})}),
     bulex::test::ByLabel());
 
+INSTANTIATE_TEST_SUITE_P(
+    ConjunctiveFormsAndAnswers, BulexCliTextTest,
+    ::testing::Values(
+        TextCase{"conjunctive forms after the disjunctive ones",
+                 {"--cnf", "--values", kCnfExample},
+                 Lines({"Fмднф1=(-X2•-X1)V(X3•X1)", "Сложность: 6", "Fмкнф1=(X3V-X1)•(-X2VX1)",
+                        "Сложность: 6"})},
+        TextCase{"conjunctive forms of the negation",
+                 {"--cnf", "--negate", "--values", kCnfExample},
+                 Lines({"-Fмднф1=-((-X3•X1)V(X2•-X1))", "Сложность: 6",
+                        "-Fмкнф1=-((X2VX1)•(-X3V-X1))", "Сложность: 6"})},
+        TextCase{
+            "a minimal conjunctive answer",
+            {"--values", kCnfExample, "--check", "(X3+X1')(X2'+X1)"},
+            Lines({"Fмднф1=(-X2•-X1)V(X3•X1)", "Сложность: 6", "Ответ верен: форма минимальна."})},
+        TextCase{"a wrong answer names the sets it misses",
+                 {"--values", kExample, "--check", "X3•X2 V -X1"},
+                 Lines({"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)", "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)",
+                        "Сложность: 9",
+                        "Ответ неверен: на наборах 1, 4, 5 значение формы "
+                        "отличается от функции."})},
+        TextCase{
+            "an answer with a term too many, the negation minimised",
+            {"--negate", "--values", kExample, "--check", "(-X3•-X1)V(-X2•X1)V(X3•X2)V(X2•-X1)"},
+            Lines({"-Fмднф1=-((-X3•X2•X1)V(X3•-X2•-X1))", "Сложность: 8",
+                   "Ответ равносилен функции, но не минимален: сложность 12, "
+                   "наименьшая — 9."})},
+        TextCase{"an answer in typed names",
+                 {"--names", "вх вых", "--formula", "вх → вых", "--check", "¬вх ∨ вых"},
+                 Lines({"Fмднф1=(-вх)V(вых)", "Сложность: 2", "Ответ верен: форма минимальна."})}),
+    bulex::test::ByLabel());
+
 TEST(BulexCliLogTest, LogLinesComeBeforeTheResult) {
     const Outcome plain = RunCli({"--values", kExample});
     const Outcome logged = RunCli({"--log", "--values", kExample});
@@ -281,6 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"formula and values", {"--formula", "X1", "--values", "01"}},
         UsageCase{"don't care without a formula", {"--dont-care", "X1", "--values", "01"}},
         UsageCase{"values printed as JSON", {"--print-values", "--json", "--values", "01"}},
+        UsageCase{"values printed and checked",
+                  {"--print-values", "--check", "X1", "--values", "01"}},
+        UsageCase{"two answers", {"--check", "X1", "--check", "-X1", "--values", "01"}},
         UsageCase{"nine typed names for a formula",
                   {"--names", "a b c d e f g h i", "--formula", "a"}},
         UsageCase{"html twice", {"--html", "a.html", "--html", "b.html", "--values", "01"}},
@@ -319,6 +356,8 @@ TEST(BulexCliFormulaTest, AFormulaThatCannotBeReadExitsWith2AndSaysWhere) {
          "bulex-cli: --formula: Имя «X9» не входит в аргументы.\n"},
         {{"--formula", "X1", "--dont-care", "X1)"},
          "bulex-cli: --dont-care: Лишняя закрывающая скобка в позиции 3.\n"},
+        {{"--values", kExample, "--check", "X4•X1"},
+         "bulex-cli: --check: Имя «X4» не входит в аргументы.\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunCli(c.args);
@@ -649,6 +688,42 @@ TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
     EXPECT_EQ(log.last(), "k:63");
 }
 
+TEST(BulexCliJsonTest, ConjunctiveFormsAndTheCheck) {
+    const Outcome outcome =
+        RunCli({"--json", "--cnf", "--values", kExample, "--check", "(X3•X2)V(-X3•-X1)V(X1)"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject json = Json(outcome);
+    EXPECT_EQ(json["cnfComplexity"], 8);
+    EXPECT_EQ(json["minimalCnfs"].toArray(), Strings({"Fмкнф1=(X3V-X2V-X1)•(-X3VX2VX1)"}));
+    const QJsonArray result = json["result"].toArray();
+    ASSERT_EQ(result.size(), 5);
+    EXPECT_EQ(result[3], json["minimalCnfs"].toArray()[0]);
+    EXPECT_EQ(result[4].toString(), QString::fromUtf8("Сложность: 8"));
+    // (X1) holds set 3, where F is 0.
+    const QJsonObject check = json["check"].toObject();
+    EXPECT_EQ(Keys(check),
+              (QSet<QString>{"complexity", "differingSets", "equivalent", "minimal", "verdict"}));
+    EXPECT_EQ(check["equivalent"], false);
+    EXPECT_EQ(check["minimal"], false);
+    EXPECT_EQ(check["complexity"], 7);
+    EXPECT_EQ(check["differingSets"].toArray(), Numbers({3}));
+    EXPECT_EQ(
+        check["verdict"].toString(),
+        QString::fromUtf8("Ответ неверен: на наборе 3 значение формы отличается от функции."));
+}
+
+TEST(BulexCliJsonTest, AnAnswerOfAnotherShapeIsNotJudgedForMinimality) {
+    // F is 0 on the sets 3 and 4 alone: where X3 and X2 differ and X2 and X1 are alike.
+    const Outcome outcome =
+        RunCli({"--json", "--values", kExample, "--check", "(X3 ≡ X2) ∨ (X2 ⊕ X1)"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QJsonObject check = Json(outcome)["check"].toObject();
+    EXPECT_EQ(check["equivalent"], true);
+    EXPECT_TRUE(check["minimal"].isNull());
+    EXPECT_TRUE(check["complexity"].isNull());
+    EXPECT_EQ(check["differingSets"].toArray(), QJsonArray{});
+}
+
 TEST(BulexCliJsonTest, CoreOnlyFunctionHasNoCombinationTotal) {
     // F is 0 only on set 0, and set 2 does not matter: x0 alone covers the negation.
     const Outcome outcome = RunCli({"--json", "--negate", "--full", "--values", "01-1"});
@@ -811,7 +886,7 @@ TEST(BulexCliInfoTest, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* option :
          {"--negate", "--full", "--log", "--json", "--tables", "--letters", "--names", "--values",
-          "--max-forms", "--memory-limit", "--html", "FILE", "Exit status"})
+          "--max-forms", "--memory-limit", "--html", "--cnf", "--check", "FILE", "Exit status"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
     const Outcome version = RunCli({"--version"});

@@ -20,9 +20,10 @@ struct Report {
     QJsonObject object;
 };
 
-Report ReportOf(const RunData& data, const RunTexts& texts, const ProcessTables* tables) {
+Report ReportOf(const RunData& data, const RunTexts& texts, const ProcessTables* tables,
+                const AnswerVerdict* check = nullptr) {
     std::ostringstream out;
-    WriteRunReport(out, data, texts, tables);
+    WriteRunReport(out, data, texts, tables, check);
     Report report{out.str(), {}};
     QJsonParseError error;
     const QJsonDocument document =
@@ -136,6 +137,37 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 exactly on the sets with two, three or four ones: 25434 minimal forms, 1000 listed.
         RunCase{"symmetric, five arguments", "00010111011111110111111111111110", {}, {}}),
     test::ByLabel());
+
+// The members of the conjunctive forms and of a check fall into Qt's order among the others,
+// with nulls where a verdict has no complexity or judges no minimality.
+TEST(CliJsonReportCheckTest, ConjunctiveFormsAndACheckHaveQtsLayout) {
+    CliRunHost host([] { return false; });
+    RunData data;
+    ProcessTables tables;
+    RunParams params;
+    params.conjunctiveForms = true;
+    ASSERT_EQ(RunMinimisation(test::TableOf("11100111"), params, host, data, tables),
+              RunEnding::Normal);
+    const RunTexts texts{data.resultText, data.gluingLog};
+    const struct {
+        AnswerVerdict verdict;
+        bool nulls;
+    } checks[] = {
+        {{false, false, 4, {1, 4, 5}, "Ответ неверен: на наборах 1, 4, 5 …"}, false},
+        {{true, std::nullopt, std::nullopt, {}, "Ответ равносилен функции, но …"}, true},
+    };
+    for (const auto& check : checks) {
+        const Report report = ReportOf(data, texts, &tables, &check.verdict);
+        ExpectQtLayout(report);
+        EXPECT_EQ(report.object["cnfComplexity"], 8);
+        EXPECT_EQ(report.object["minimalCnfs"].toArray().size(), 1);
+        const QJsonObject object = report.object["check"].toObject();
+        EXPECT_EQ(object["complexity"].isNull(), check.nulls);
+        EXPECT_EQ(object["minimal"].isNull(), check.nulls);
+        EXPECT_EQ(object["differingSets"].toArray().size(),
+                  static_cast<qsizetype>(check.verdict.differingSets.size()));
+    }
+}
 
 }  // namespace
 }  // namespace bulex::cli

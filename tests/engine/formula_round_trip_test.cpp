@@ -1,5 +1,6 @@
 // Every minimal form the program prints, read back as a formula, is the function again on
-// every set whose value is given, and is a disjunctive form of the complexity printed.
+// every set whose value is given, and is a disjunctive form of the complexity printed; every
+// conjunctive form likewise a conjunctive form of its complexity.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,7 @@ void CheckForms(const std::string& values, const Names& names, bool negate) {
     RunParams params;
     params.negate = negate;
     params.maxListedCovers = 50;
+    params.conjunctiveForms = true;
     test::RecordedRun run;
     ASSERT_EQ(run.Execute(test::TableOf(values, names), params), RunEnding::Normal);
     ASSERT_FALSE(run.data.coverItems.empty());
@@ -84,6 +86,19 @@ void CheckForms(const std::string& values, const Names& names, bool negate) {
         const NormalFormShape shape = ShapeOfForm(Parsed(form, names));
         EXPECT_TRUE(shape.disjunctive);
         EXPECT_EQ(shape.complexity, run.data.minimalComplexity);
+    }
+    ASSERT_TRUE(run.data.conjunctiveForms.has_value());
+    ASSERT_FALSE(run.data.conjunctiveForms->items.empty());
+    for (const std::string& item : run.data.conjunctiveForms->items) {
+        SCOPED_TRACE(item);
+        // "Fмкнф1=…" is F, and so is "-Fмкнф1=-(…)", the negation of the negation's form.
+        const std::string formula = item.substr(item.find('=') + 1);
+        EXPECT_EQ(Disagreements(FormulaTrueSets(Parsed(formula, names), n), values), "");
+
+        const std::string form = negate ? formula.substr(2, formula.size() - 3) : formula;
+        const NormalFormShape shape = ShapeOfForm(Parsed(form, names));
+        EXPECT_TRUE(shape.conjunctive);
+        EXPECT_EQ(shape.complexity, run.data.conjunctiveForms->complexity);
     }
 }
 

@@ -27,6 +27,8 @@ using Lines = std::vector<std::string>;
 // eleven.
 constexpr const char* kTenFree = "0100010111011011";
 constexpr const char* kElevenFree = "01100011111000101011100100110111";
+// Eleven free implicants for its ones, twelve for its zeros.
+constexpr const char* kElevenAndTwelveFree = "11011000000110111100111011010101";
 
 std::string AllOnesButOneZero(int n, int zero) {
     std::string values(std::size_t{1} << n, '1');
@@ -394,6 +396,62 @@ TEST(MinimisationRunTest, SecondRunStartsFromEmptyTablesAndLog) {
     EXPECT_EQ(run->data.primeImplicants, std::vector<Term>{test::TermOf("11")});
     EXPECT_FALSE(run->data.combinationTotal.has_value());
     EXPECT_EQ(run->data.coverItems, Lines{"Fмднф1=(X2•X1)"});
+}
+
+// Every cell's text, row by row.
+std::vector<Lines> GridTexts(const Grid& grid) {
+    std::vector<Lines> rows;
+    for (int row = 0; row < grid.Rows(); ++row)
+        rows.push_back(test::RowTexts(grid, row));
+    return rows;
+}
+
+RunParams WithConjunctiveForms(RunParams params = {}) {
+    params.conjunctiveForms = true;
+    return params;
+}
+
+// The pass for the conjunctive forms draws on tables of its own: what the run keeps is the
+// first pass's, as without it.
+TEST(MinimisationRunTest, ConjunctiveFormsKeepTheRunsOwnTablesAndLog) {
+    for (const RunParams& params : {RunParams{}, Negated()}) {
+        const auto plain = Minimise("11100111", params);
+        const auto both = Minimise("11100111", WithConjunctiveForms(params));
+        ASSERT_EQ(both->ending, RunEnding::Normal);
+        EXPECT_EQ(both->data.gluingLog, plain->data.gluingLog);
+        EXPECT_EQ(both->data.primeImplicants, plain->data.primeImplicants);
+        EXPECT_EQ(both->data.minimalCovers, plain->data.minimalCovers);
+        EXPECT_EQ(both->data.coverItems, plain->data.coverItems);
+        for (const auto member :
+             {&ProcessTables::Grid11, &ProcessTables::Grid12, &ProcessTables::Grid22,
+              &ProcessTables::grid31, &ProcessTables::Grid32}) {
+            EXPECT_EQ(GridTexts(both->tables.*member), GridTexts(plain->tables.*member));
+        }
+        ExpectClosed(*both);
+    }
+}
+
+// A stop request read in the second pass abandons the whole run: neither kind of form.
+TEST(MinimisationRunTest, StopRequestInTheConjunctivePassAbandonsTheRun) {
+    RecordedRun run;
+    // The ones of sets 3 and 4 need no search; their negation is the worked example's.
+    run.host.statusScript = {std::string("Bulex started"), std::string("cancel")};
+    EXPECT_EQ(run.Execute(TableOf("00011000"), WithConjunctiveForms()), RunEnding::Abandoned);
+    EXPECT_TRUE(run.host.messages.empty());
+    EXPECT_FALSE(run.data.conjunctiveForms.has_value());
+    ExpectClosed(run);
+    ExpectNoResult(run);
+}
+
+// Both searches of one run combine more than ten implicants: each writes its count, one stop
+// window serves both, and "finished" is written once, at the end.
+TEST(MinimisationRunTest, OneStopProgramServesBothPasses) {
+    RecordedRun run;
+    EXPECT_EQ(run.Execute(TableOf(kElevenAndTwelveFree), WithConjunctiveForms(StopProgramAtOnce())),
+              RunEnding::Normal);
+    EXPECT_EQ(run.host.stopProgramCalls, 1);
+    EXPECT_EQ(run.host.statusWrites, (Lines{"11", "12", "finished"}));
+    ExpectClosed(run);
 }
 
 }  // namespace

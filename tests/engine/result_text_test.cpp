@@ -12,6 +12,7 @@ namespace {
 
 using test::CrLfLines;
 using test::Minimise;
+using test::Negated;
 using test::RecordingHost;
 using test::TermOf;
 using Lines = std::vector<std::string>;
@@ -127,6 +128,78 @@ TEST(ResultTextTest, FormulaUsesTheNamesOfTheRunsTable) {
     ASSERT_EQ(run->ending, RunEnding::Normal);
     EXPECT_EQ(run->data.coverItems, Lines{"Fмднф1=(Ж)"});
     EXPECT_EQ(CrLfLines(run->data.resultText), (Lines{"Fмднф1=(Ж)", "Сложность: 1"}));
+}
+
+RunParams WithConjunctiveForms(RunParams params = {}) {
+    params.conjunctiveForms = true;
+    return params;
+}
+
+// The conjunctive forms follow the disjunctive ones and their complexity; each clause is a term
+// of the other value's minimal form, negated.
+TEST(ResultTextTest, ConjunctiveFormsFollowTheDisjunctiveOnes) {
+    const struct {
+        const char* name;
+        const char* values;
+        RunParams params;
+        Lines lines;
+        int cnfComplexity;
+    } cases[] = {
+        {"one form of each kind",
+         "10001101",
+         WithConjunctiveForms(),
+         {"Fмднф1=(-X2•-X1)V(X3•X1)", "Сложность: 6", "Fмкнф1=(X3V-X1)•(-X2VX1)", "Сложность: 6"},
+         6},
+        {"the negation's lines",
+         "10001101",
+         WithConjunctiveForms(Negated()),
+         {"-Fмднф1=-((-X3•X1)V(X2•-X1))", "Сложность: 6", "-Fмкнф1=-((X2VX1)•(-X3V-X1))",
+          "Сложность: 6"},
+         6},
+        {"two conjunctive forms of another complexity",
+         "00011000",
+         WithConjunctiveForms(),
+         {"Fмднф1=(-X3•X2•X1)V(X3•-X2•-X1)", "Сложность: 8", "Fмкнф1=(X3VX1)•(X2V-X1)•(-X3V-X2)",
+          "Fмкнф2=(X3VX2)•(-X2VX1)•(-X3V-X1)", "Сложность: 9"},
+         9},
+        {"forms beyond the list counted for each kind",
+         "00011000",
+         [] {
+             RunParams params = WithConjunctiveForms();
+             params.maxListedCovers = 1;
+             return params;
+         }(),
+         {"Fмднф1=(-X3•X2•X1)V(X3•-X2•-X1)", "Сложность: 8", "Fмкнф1=(X3VX1)•(X2V-X1)•(-X3V-X2)",
+          "Показаны первые 1 из 2 минимальных форм.", "Сложность: 9"},
+         9},
+        {"a single literal",
+         "0101",
+         WithConjunctiveForms(),
+         {"Fмднф1=(X1)", "Сложность: 1", "Fмкнф1=(X1)", "Сложность: 1"},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = Minimise(c.values, c.params);
+        ASSERT_EQ(run->ending, RunEnding::Normal);
+        EXPECT_EQ(CrLfLines(run->data.resultText), c.lines);
+        ASSERT_TRUE(run->data.conjunctiveForms.has_value());
+        EXPECT_EQ(run->data.conjunctiveForms->complexity, c.cnfComplexity);
+        // The items are the form lines alone, as the disjunctive cover items are.
+        Lines formLines;
+        for (const std::string& line : c.lines) {
+            if (line.find("кнф") != std::string::npos)
+                formLines.push_back(line);
+        }
+        EXPECT_EQ(run->data.conjunctiveForms->items, formLines);
+    }
+}
+
+TEST(ResultTextTest, ConjunctiveFormsOnlyWhenAskedFor) {
+    const auto run = Minimise("10001101");
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    EXPECT_FALSE(run->data.conjunctiveForms.has_value());
+    EXPECT_EQ(CrLfLines(run->data.resultText), (Lines{"Fмднф1=(-X2•-X1)V(X3•X1)", "Сложность: 6"}));
 }
 
 }  // namespace

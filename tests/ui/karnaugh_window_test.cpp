@@ -220,5 +220,22 @@ TEST_F(KarnaughWindowTest, AWindowThatGrowsStaysOnTheScreen) {
         << fitted.frameGeometry().x() << ", " << fitted.frameGeometry().y();
 }
 
+// The outline is drawn inside each wrong cell, clear of the fills and the grid lines.
+TEST(KarnaughOutlineTest, WrongCellsAreFramedInRed) {
+    KarnaughMapWidget view;
+    KarnaughMap map = ValuesMap(NumberedNames(3), {'1', '0', '0', '0', '1', '1', '0', '1'});
+    map.outlinedSets = {0, 6};
+    view.SetMap(map);
+    view.resize(480, 320);
+    const QImage image = view.grab().toImage();
+    for (int set = 0; set < 8; ++set) {
+        const QRectF cell = view.CellRect(set);
+        const QColor colour = image.pixelColor(static_cast<int>(cell.left() + 4),
+                                               static_cast<int>(cell.center().y()));
+        const bool red = colour.red() > 150 && colour.green() < 80 && colour.blue() < 80;
+        EXPECT_EQ(red, set == 0 || set == 6) << "set " << set;
+    }
+}
+
 }  // namespace
 }  // namespace bulex::ui

@@ -342,6 +342,34 @@ TEST_F(MainWindowTest, FullGluingOutputIsChosenInTheOptionsWindow) {
     EXPECT_EQ(window.Data().gluingMode, GluingOutputMode::Full);
 }
 
+TEST_F(MainWindowTest, ConjunctiveFormsAreChosenInTheOptionsWindow) {
+    window.SetCount(3);
+    SetValues(window, "10001101");
+    OptionsWindow& options = *window.Options();
+    EXPECT_FALSE(options.ChkCnf()->isChecked()) << "off by default";
+    EXPECT_EQ(options.ChkCnf()->text(), "Выводить также минимальные КНФ");
+    // Between the gluing frame and "&OK", inside the window.
+    const QWidget* frame = options.Option1()->parentWidget();
+    EXPECT_GE(options.ChkCnf()->geometry().top(), frame->geometry().bottom());
+    EXPECT_LE(options.ChkCnf()->geometry().bottom(), options.CmdClose()->geometry().top());
+    EXPECT_LE(options.CmdClose()->geometry().bottom(), options.height());
+
+    window.ShowOptions();
+    options.ChkCnf()->click();
+    options.CmdClose()->click();
+    ASSERT_TRUE(MinimiseAndWait(window));
+    EXPECT_EQ(window.ResultText(),
+              "Fмднф1=(-X2•-X1)V(X3•X1)\r\nСложность: 6\r\n"
+              "Fмкнф1=(X3V-X1)•(-X2VX1)\r\nСложность: 6\r\n");
+    window.ShowOptions();
+    EXPECT_TRUE(options.ChkCnf()->isChecked()) << "the window keeps its choice";
+    options.ChkCnf()->click();
+    options.close();
+    window.CleanResult();
+    ASSERT_TRUE(MinimiseAndWait(window));
+    EXPECT_EQ(window.ResultText(), "Fмднф1=(-X2•-X1)V(X3•X1)\r\nСложность: 6\r\n");
+}
+
 TEST_F(MainWindowTest, AboutDisablesTheMainWindowUntilDismissed) {
     const struct {
         const char* label;

@@ -2,12 +2,15 @@
 // the main window after a minimisation, the names window at its second showing, the options,
 // help and about windows, each page of the process window after an eight-argument run with
 // its second cover highlighted, the Karnaugh map window for three, six and eight arguments
-// (eight fitted to a 1366 x 768 screen), and Qt's open dialog in Russian.
+// (eight fitted to a 1366 x 768 screen), the formula window with a fault shown, the check window
+// with a wrong answer and the map and the table with its wrong sets marked, and Qt's open dialog
+// in Russian.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +23,9 @@
 #include "common/qt_translation.h"
 #include "test_services.h"
 #include "ui/about_window.h"
+#include "ui/check_window.h"
 #include "ui/file_dialogs.h"
+#include "ui/formula_window.h"
 #include "ui/help_window.h"
 #include "ui/karnaugh_map_widget.h"
 #include "ui/karnaugh_window.h"
@@ -103,6 +108,31 @@ int main(int argc, char* argv[]) {
         process.TabStrip1()->setCurrentIndex(page);
         saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));
     }
+
+    // The formula window with its fault shown, then read into a table of four arguments; the
+    // check window with a wrong answer, and the map with the cells it gets wrong framed.
+    window.SetCount(1);
+    window.ShowFormula();
+    bulex::ui::FormulaWindow& formula = *window.Formula();
+    formula.TxtFormula()->setText(QString::fromUtf8("(X4 ⊕ X3) ∨ X2•¬X1 ∨ (X4"));
+    formula.TxtDontCare()->setText(QString::fromUtf8("X4 X3 ¬X2"));
+    formula.CmdOK()->click();
+    QApplication::processEvents();
+    saved &= formula.grab().save(out.filePath("formula-window.png"));
+    formula.TxtFormula()->setText(QString::fromUtf8("(X4 ⊕ X3) ∨ X2•¬X1"));
+    formula.CmdOK()->click();
+    if (!bulex::ui::test::MinimiseAndWait(window))
+        qFatal("the run did not end");
+    window.ShowCheck();
+    bulex::ui::CheckWindow& check = *window.Check();
+    check.TxtAnswer()->setText(QString::fromUtf8("(X4•-X3)V(-X4•X3)V(X2)"));
+    check.CmdCheck()->click();
+    QApplication::processEvents();
+    saved &= check.grab().save(out.filePath("check-window.png"));
+    window.ShowKarnaugh();
+    QApplication::processEvents();
+    saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-check.png"));
+    saved &= window.grab().save(out.filePath("main-window-check.png"));
 
     // Qt's own dialog, as the open command shows it where the desktop offers none of its own.
     QFile(QDir(status.path()).filePath("функция.txt")).open(QIODevice::WriteOnly);

@@ -20,11 +20,15 @@ void SetValues(MainWindow& window, const char* values) {
 }
 
 bool MinimiseAndWait(MainWindow& window) {
+    window.Minimize();
+    return WaitForRunEnd(window);
+}
+
+bool WaitForRunEnd(MainWindow& window) {
     QEventLoop loop;
     QObject::connect(&window, &MainWindow::runFinished, &loop, &QEventLoop::quit);
     constexpr int kGenerousMs = 120000;  // a bound for a stuck run, not a speed goal
     QTimer::singleShot(kGenerousMs, &loop, &QEventLoop::quit);
-    window.Minimize();
     if (window.Running())
         loop.exec();
     return !window.Running();

@@ -95,6 +95,9 @@ void SetValues(MainWindow& window, const char* values);
 // has not ended within a generous bound.
 [[nodiscard]] bool MinimiseAndWait(MainWindow& window);
 
+// Lets events through until a run started otherwise has ended; false as above.
+[[nodiscard]] bool WaitForRunEnd(MainWindow& window);
+
 // How many pixels of a drawing are nearly black: text, not a style's greys.
 int DarkPixelCount(const QImage& image);
 

@@ -58,5 +58,34 @@ TEST(TruthTableModelEditTest, ValueAndHeaderChangesAreSignalled) {
     EXPECT_EQ(headerChanges, 1);
 }
 
+// The marks of a checked answer colour their rows until a value changes or the table is built
+// anew; each change is signalled, so the views repaint.
+TEST(TruthTableModelEditTest, MarksLastUntilTheNextValueOrRebuild) {
+    TruthTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.Reset(BuildTruthTable(2, LetterNames(2)));
+    int dataChanges = 0;
+    QObject::connect(&model, &TruthTableModel::dataChanged, [&] { ++dataChanges; });
+    const auto markedRows = [&model] {
+        std::string rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows += model.index(row, 0).data(Qt::BackgroundRole).isValid() ? '1' : '0';
+        return rows;
+    };
+    model.MarkSets({1, 3});
+    EXPECT_EQ(markedRows(), "0101");
+    EXPECT_TRUE(model.index(3, 2).data(Qt::BackgroundRole).isValid()) << "the whole row";
+    EXPECT_EQ(dataChanges, 1);
+    model.SetValue(0, "1");
+    EXPECT_EQ(markedRows(), "0000");
+    EXPECT_TRUE(model.MarkedSets().empty());
+    model.MarkSets({2});
+    model.Reset(BuildTruthTable(3, LetterNames(3)));
+    EXPECT_EQ(markedRows(), "00000000");
+    dataChanges = 0;
+    model.MarkSets({});
+    EXPECT_EQ(dataChanges, 0) << "nothing to clear";
+}
+
 }  // namespace
 }  // namespace bulex::ui

@@ -1,0 +1,40 @@
+#include "answer_check.h"
+
+#include "cli_failure.h"
+#include "engine/formula_parser.h"
+#include "engine/karnaugh_map.h"
+
+namespace bulex::cli {
+
+Formula ReadAnswer(const std::string& text, const std::vector<std::string>& names) {
+    FormulaParse parse = ParseFormula(text, names);
+    if (!parse.formula)
+        throw InputError("--check: " + parse.error.message);
+    return std::move(*parse.formula);
+}
+
+CheckOutcome CheckAnswer(const Formula& answer, const TruthTable& table, const RunParams& params,
+                         const RunData& run, RunHost& host) {
+    const AnswerComparison comparison = CompareAnswer(answer, TableValues(table));
+    LeastComplexities least = LeastComplexitiesOf(run);
+    CheckOutcome outcome;
+    if (NeedsLeastComplexity(comparison, least)) {
+        // The disjunctive forms of the value the run did not take give the missing kind.
+        RunParams other = params;
+        other.negate = run.targetValue == '1';
+        other.conjunctiveForms = false;
+        other.maxListedCovers = 1;
+        RunData otherRun;
+        ProcessTables tables;
+        outcome.ending = RunMinimisation(table, other, host, otherRun, tables);
+        if (outcome.ending == RunEnding::Normal) {
+            const LeastComplexities found = LeastComplexitiesOf(otherRun);
+            least.disjunctive = least.disjunctive ? least.disjunctive : found.disjunctive;
+            least.conjunctive = least.conjunctive ? least.conjunctive : found.conjunctive;
+        }
+    }
+    outcome.verdict = JudgeAnswer(comparison, least);
+    return outcome;
+}
+
+}  // namespace bulex::cli

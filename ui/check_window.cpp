@@ -1,0 +1,109 @@
+#include "check_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/twips.h"
+#include "engine/formula_parser.h"
+#include "engine/karnaugh_map.h"
+#include "fault_place.h"
+#include "fixed_window.h"
+#include "fonts.h"
+
+namespace bulex::ui {
+
+CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
+    : QWidget(parent),
+      services_(std::move(services)),
+      Label1_(new QLabel("Ответ — ДНФ или КНФ в именах аргументов таблицы:", this)),
+      txtAnswer_(new QLineEdit(this)),
+      lblVerdict_(new QLabel(this)),
+      cmdCheck_(new QPushButton("&Проверить", this)),
+      cmdClose_(new QPushButton("&Закрыть", this)) {
+    setObjectName("frmCheck");
+    MakeFixedWindow(this, "Проверка ответа", 6975, 2400, false);
+    Label1_->setTextFormat(Qt::PlainText);
+    Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
+    txtAnswer_->setGeometry(TwipsRect(120, 420, 6735, 375));
+    txtAnswer_->setFont(CourierNew(9.75, true));
+    lblVerdict_->setTextFormat(Qt::PlainText);
+    lblVerdict_->setWordWrap(true);
+    lblVerdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblVerdict_->setGeometry(TwipsRect(120, 900, 6735, 855));
+    lblVerdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdCheck_->setGeometry(TwipsRect(1560, 1860, 1695, 375));
+    cmdClose_->setGeometry(TwipsRect(3720, 1860, 1695, 375));
+
+    cmdCheck_->setDefault(true);
+    cmdClose_->setAutoDefault(true);
+    connect(txtAnswer_, &QLineEdit::returnPressed, cmdCheck_, &QPushButton::click);
+    connect(cmdCheck_, &QPushButton::clicked, this, &CheckWindow::Check);
+    connect(cmdClose_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void CheckWindow::Check() {
+    if (Waiting())
+        return;
+    const TruthTable& table = services_.table();
+    const FormulaParse parse = ParseFormula(txtAnswer_->text().toStdString(), table.HeaderNames());
+    if (!parse.formula) {
+        ShowText(QString::fromStdString(parse.error.message), true);
+        ShowFaultPlace(txtAnswer_, parse.error.position);
+        return;
+    }
+    const AnswerComparison comparison = CompareAnswer(*parse.formula, TableValues(table));
+    services_.markSets(comparison.differingSets);
+    const LeastComplexities least = services_.knownLeast();
+    if (!NeedsLeastComplexity(comparison, least)) {
+        ShowVerdict(comparison, least);
+        return;
+    }
+    // A run's own forms are of one kind; the other kind comes with its conjunctive forms.
+    const bool ownDisjunctive = !services_.negationMinimised();
+    const bool needsOther =
+        ownDisjunctive ? comparison.shape.conjunctive : comparison.shape.disjunctive;
+    waiting_ = comparison;
+    ShowText("Минимизация функции...", false);
+    services_.minimise(needsOther);
+}
+
+void CheckWindow::RunEnded() {
+    if (!waiting_)
+        return;
+    const AnswerComparison comparison = std::move(*waiting_);
+    waiting_.reset();
+    // A run that did not end normally has found nothing: the verdict says so.
+    ShowVerdict(comparison, services_.knownLeast());
+}
+
+void CheckWindow::ShowVerdict(const AnswerComparison& comparison, const LeastComplexities& least) {
+    const AnswerVerdict verdict = JudgeAnswer(comparison, least);
+    ShowText(QString::fromStdString(verdict.text), !verdict.equivalent);
+}
+
+void CheckWindow::ShowText(const QString& text, bool fault) {
+    QPalette colours = palette();
+    if (fault)
+        colours.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    lblVerdict_->setPalette(colours);
+    lblVerdict_->setText(text);
+}
+
+void CheckWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    txtAnswer_->setFocus(Qt::OtherFocusReason);
+    txtAnswer_->selectAll();
+    activateWindow();
+}
+
+void CheckWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClose_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace bulex::ui

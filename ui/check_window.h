@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/answer_check.h"
+#include "engine/truth_table.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace bulex::ui {
+
+// What the check reaches in the main window.
+struct CheckWindowServices {
+    std::function<const TruthTable&()> table;
+    // The least complexities the last run found, when it ended normally and minimised the
+    // function now in the table; none otherwise.
+    std::function<LeastComplexities()> knownLeast;
+    // Whether a run minimises the negation, so that its own forms are conjunctive ones of F.
+    std::function<bool()> negationMinimised;
+    // Starts a run, with the conjunctive forms also when asked; runFinished follows.
+    std::function<void(bool conjunctiveForms)> minimise;
+    // Marks the sets in the truth table and the Karnaugh map; none clears the marks.
+    std::function<void(const std::vector<int>& sets)> markSets;
+};
+
+// The check of a student's answer, a disjunctive or conjunctive form, against the function in
+// the table: equivalent or where it differs, and minimal or not. Where minimality needs a least
+// complexity no run of this function has found, it starts the run and gives its verdict when
+// the run has ended. Modeless: the table and the map stay in view beside it.
+class CheckWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckWindow(CheckWindowServices services, QWidget* parent = nullptr);
+
+    // The check waits for a run it started.
+    bool Waiting() const { return waiting_.has_value(); }
+
+    QLineEdit* TxtAnswer() const { return txtAnswer_; }
+    QLabel* LblVerdict() const { return lblVerdict_; }
+    QPushButton* CmdCheck() const { return cmdCheck_; }
+    QPushButton* CmdClose() const { return cmdClose_; }
+
+public slots:
+    void Check();
+    // Every run's end; the check acts on the end of its own.
+    void RunEnded();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowVerdict(const AnswerComparison& comparison, const LeastComplexities& least);
+    void ShowText(const QString& text, bool fault);
+
+    CheckWindowServices services_;
+    std::optional<AnswerComparison> waiting_;
+    QLabel* Label1_;
+    QLineEdit* txtAnswer_;
+    QLabel* lblVerdict_;
+    QPushButton* cmdCheck_;
+    QPushButton* cmdClose_;
+};
+
+}  // namespace bulex::ui

@@ -1,0 +1,101 @@
+#include "formula_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/twips.h"
+#include "fault_place.h"
+#include "fixed_window.h"
+#include "fonts.h"
+
+namespace bulex::ui {
+
+FormulaWindow::FormulaWindow(QWidget* parent)
+    : QWidget(parent),
+      Label1_(new QLabel("Формула функции в именах аргументов таблицы:", this)),
+      txtFormula_(new QLineEdit(this)),
+      Label2_(new QLabel("Наборы, на которых значение не важно (можно не заполнять):", this)),
+      txtDontCare_(new QLineEdit(this)),
+      lblSigns_(new QLabel("Отрицание: - ! ~ ¬ '   И: • * & ∧ или пробел   ИЛИ: V + | ∨\n"
+                           "Исключающее ИЛИ: ^ ⊕   Импликация: -> →   Эквивалентность: = <-> ≡",
+                           this)),
+      lblError_(new QLabel(this)),
+      cmdOK_(new QPushButton("&OK", this)),
+      cmdCancel_(new QPushButton("О&тмена", this)) {
+    setObjectName("frmFormula");
+    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false);
+    for (QLabel* label : {Label1_, Label2_, lblSigns_, lblError_})
+        label->setTextFormat(Qt::PlainText);
+    Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
+    txtFormula_->setGeometry(TwipsRect(120, 420, 6735, 375));
+    Label2_->setGeometry(TwipsRect(120, 900, 6735, 255));
+    txtDontCare_->setGeometry(TwipsRect(120, 1200, 6735, 375));
+    lblSigns_->setGeometry(TwipsRect(120, 1680, 6735, 495));
+    lblError_->setGeometry(TwipsRect(120, 2220, 6735, 495));
+    cmdOK_->setGeometry(TwipsRect(1560, 2820, 1695, 375));
+    cmdCancel_->setGeometry(TwipsRect(3720, 2820, 1695, 375));
+    for (QLineEdit* box : {txtFormula_, txtDontCare_})
+        box->setFont(CourierNew(9.75, true));
+    lblSigns_->setForegroundRole(QPalette::PlaceholderText);
+    lblError_->setWordWrap(true);
+    QPalette red = lblError_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    lblError_->setPalette(red);
+
+    cmdOK_->setDefault(true);
+    cmdCancel_->setAutoDefault(true);
+    for (QLineEdit* box : {txtFormula_, txtDontCare_})
+        connect(box, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
+    connect(cmdOK_, &QPushButton::clicked, this, &FormulaWindow::Read);
+    connect(cmdCancel_, &QPushButton::clicked, this, &FormulaWindow::Cancel);
+}
+
+void FormulaWindow::SetArguments(FormulaArguments arguments) {
+    arguments_ = std::move(arguments);
+}
+
+void FormulaWindow::Read() {
+    const FormulaFunctionResult result = FunctionFromFormulas(
+        txtFormula_->text().toStdString(), txtDontCare_->text().toStdString(), arguments_);
+    if (!result.function) {
+        lblError_->setText(QString::fromStdString(result.error.message));
+        ShowFaultPlace(result.errorField == FormulaField::Function ? txtFormula_ : txtDontCare_,
+                       result.error.position);
+        return;
+    }
+    lblError_->clear();
+    hide();
+    emit functionRead(*result.function);
+}
+
+void FormulaWindow::Cancel() {
+    lblError_->clear();
+    hide();
+    emit cancelled();
+}
+
+void FormulaWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    txtFormula_->setFocus(Qt::OtherFocusReason);
+    txtFormula_->selectAll();
+    activateWindow();
+}
+
+void FormulaWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormulaWindow::closeEvent(QCloseEvent* event) {
+    // Closing from the title bar acts as "О&тмена".
+    event->ignore();
+    Cancel();
+}
+
+}  // namespace bulex::ui
