@@ -12,7 +12,7 @@
 #include "cli/cli_run_host.h"
 #include "cli/run_output.h"
 #include "engine/minimisation_run.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "engine/run_error.h"
 #include "engine/stop_check.h"
 #include "engine/truth_table.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/process_html.h"
-#include "tests/engine/recording_host.h"
+#include "export/process_html.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "engine/minimisation_run.h"
 #include "engine/truth_table.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace {
 

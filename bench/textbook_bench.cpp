@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/minimisation_run.h"
-#include "tests/engine/recording_host.h"
-#include "tests/engine/textbook_functions.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "tests/engine/recording_host.h"
-#include "tests/engine/textbook_functions.h"
-#include "tests/ui/test_services.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
+#include "tests/support/test_services.h"
 #include "ui/main_window.h"
 #include "ui/process_window.h"
 

@@ -6,7 +6,7 @@
 #include "coefficient_table.h"
 #include "core.h"
 #include "cover_highlight.h"
-#include "cover_search.h"
+#include "search/cover_search.h"
 #include "cover_table.h"
 #include "function_lists.h"
 #include "gluing.h"

@@ -27,7 +27,7 @@
 #include "check_window.h"
 #include "common/file_replace.h"
 #include "common/function_file.h"
-#include "common/process_html.h"
+#include "export/process_html.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
 #include "common/typed_names.h"

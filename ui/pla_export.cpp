@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "choice_dialogs.h"
-#include "common/pla_writer.h"
+#include "export/pla_writer.h"
 #include "file_dialogs.h"
 
 namespace bulex::ui {

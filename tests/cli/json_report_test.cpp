@@ -10,7 +10,7 @@
 #include "cli/cli_run_host.h"
 #include "engine/minimisation_run.h"
 #include "tests/common/test_case_name.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex::cli {
 namespace {

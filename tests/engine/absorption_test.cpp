@@ -9,7 +9,7 @@
 
 #include "engine/index_grouping.h"
 #include "glued_function.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

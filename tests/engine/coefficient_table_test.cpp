@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/stop_check.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

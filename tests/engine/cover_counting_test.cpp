@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "engine/cover_counting.h"
-#include "engine/cover_listing.h"
-#include "engine/optimal_covers.h"
+#include "engine/search/cover_counting.h"
+#include "engine/search/cover_listing.h"
+#include "engine/search/optimal_covers.h"
 
 namespace bulex {
 namespace {

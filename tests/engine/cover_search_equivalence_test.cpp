@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "engine/cover_search.h"
-#include "recording_host.h"
+#include "engine/search/cover_search.h"
+#include "tests/support/recording_host.h"
 #include "reference_batch_search.h"
 
 namespace bulex {

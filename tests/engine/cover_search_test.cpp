@@ -1,4 +1,4 @@
-#include "engine/cover_search.h"
+#include "engine/search/cover_search.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "engine/cover_complexity.h"
 #include "engine/run_error.h"
-#include "recording_host.h"
-#include "textbook_functions.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 #include "reference_batch_search.h"
 
 namespace bulex {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

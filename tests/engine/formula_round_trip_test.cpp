@@ -11,7 +11,7 @@
 #include "engine/formula_parser.h"
 #include "engine/formula_value.h"
 #include "engine/normal_form.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/progress_bar.h"
 #include "engine/run_data.h"
 #include "engine/stop_check.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex::test {
 

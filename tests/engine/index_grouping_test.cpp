@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "glued_function.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "cover_reference.h"
-#include "recording_host.h"
-#include "textbook_functions.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "reference_batch_search.h"
 
-#include "engine/cover_search.h"
+#include "engine/search/cover_search.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include <QHeaderView>
 #include <QImage>
 
-#include "test_services.h"
+#include "tests/support/test_services.h"
 #include "ui/grid_model.h"
 
 namespace bulex::ui {

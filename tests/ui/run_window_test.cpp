@@ -13,7 +13,7 @@
 #include <functional>
 #include <set>
 
-#include "tests/engine/textbook_functions.h"
+#include "tests/support/textbook_functions.h"
 #include "ui/truth_table_view.h"
 #include "window_fixture.h"
 

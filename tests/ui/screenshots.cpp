@@ -21,7 +21,7 @@
 #include <string>
 
 #include "common/qt_translation.h"
-#include "test_services.h"
+#include "tests/support/test_services.h"
 #include "ui/about_window.h"
 #include "ui/check_window.h"
 #include "ui/file_dialogs.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "test_services.h"
+#include "tests/support/test_services.h"
 #include "ui/main_window.h"
 
 namespace bulex::ui::test {

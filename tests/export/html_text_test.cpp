@@ -1,4 +1,4 @@
-#include "common/html_text.h"
+#include "export/html_text.h"
 
 #include <gtest/gtest.h>
 

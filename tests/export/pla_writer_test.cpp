@@ -1,11 +1,11 @@
-#include "common/pla_writer.h"
+#include "export/pla_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "common/pla_reader.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -1,12 +1,12 @@
-#include "common/karnaugh_svg.h"
+#include "export/karnaugh_svg.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "common/html_text.h"
+#include "export/html_text.h"
 #include "tests/common/xml_tree.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cover_count.h"
+#include "engine/cover_count.h"
 
 namespace bulex {
 

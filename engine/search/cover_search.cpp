@@ -6,14 +6,14 @@
 #include <limits>
 
 #include "combination_number.h"
-#include "cover_complexity.h"
+#include "engine/cover_complexity.h"
 #include "cover_counting.h"
 #include "cover_listing.h"
 #include "cover_problem.h"
 #include "family_diagram.h"
 #include "optimal_covers.h"
-#include "run_error.h"
-#include "search_monitor.h"
+#include "engine/run_error.h"
+#include "engine/search_monitor.h"
 #include "tied_covers.h"
 
 namespace bulex {

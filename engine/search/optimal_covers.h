@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "cover_count.h"
+#include "engine/cover_count.h"
 #include "cover_problem.h"
-#include "memory_budget.h"
-#include "search_monitor.h"
+#include "engine/memory_budget.h"
+#include "engine/search_monitor.h"
 
 namespace bulex {
 

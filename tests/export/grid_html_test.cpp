@@ -1,4 +1,4 @@
-#include "common/grid_html.h"
+#include "export/grid_html.h"
 
 #include <gtest/gtest.h>
 

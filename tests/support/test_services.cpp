@@ -1,4 +1,4 @@
-#include "test_services.h"
+#include "tests/support/test_services.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

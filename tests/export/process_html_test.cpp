@@ -1,4 +1,4 @@
-#include "common/process_html.h"
+#include "export/process_html.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <memory>
 #include <regex>
 
-#include "common/html_text.h"
+#include "export/html_text.h"
 #include "engine/karnaugh_map.h"
 #include "tests/common/test_case_name.h"
 #include "tests/common/xml_tree.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -13,10 +13,10 @@
 #include <QUrl>
 
 #include "common/file_replace.h"
-#include "common/html_text.h"
-#include "common/process_html.h"
+#include "export/html_text.h"
+#include "export/process_html.h"
 #include "engine/karnaugh_map.h"
-#include "tests/engine/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "memory_budget.h"
-#include "progress_bar.h"
-#include "run_data.h"
-#include "stop_check.h"
+#include "engine/memory_budget.h"
+#include "engine/progress_bar.h"
+#include "engine/run_data.h"
+#include "engine/stop_check.h"
 
 namespace bulex {
 

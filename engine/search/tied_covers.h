@@ -5,7 +5,7 @@
 
 #include "cover_problem.h"
 #include "family_diagram.h"
-#include "search_monitor.h"
+#include "engine/search_monitor.h"
 
 namespace bulex {
 
