@@ -7,7 +7,7 @@
 
 #include "engine/formula_parser.h"
 #include "engine/karnaugh_map.h"
-#include "recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {
