@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <cassert>
 #include <chrono>
 #include <random>
 
@@ -27,7 +28,6 @@
 #include "check_window.h"
 #include "common/file_replace.h"
 #include "common/function_file.h"
-#include "export/process_html.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
 #include "common/typed_names.h"
@@ -35,6 +35,8 @@
 #include "engine/cover_highlight.h"
 #include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
+#include "engine/truth_table.h"
+#include "export/process_html.h"
 #include "file_dialogs.h"
 #include "fixed_window.h"
 #include "fonts.h"
@@ -582,23 +584,26 @@ void MainWindow::TruthTableRebuild() {
     argumentCount_ = UpDown1_->value();
     const int n = argumentCount_;
     if (Option1_->isChecked()) {
-        for (int i = 1; i <= 8; ++i)
-            argumentNames_[i - 1] = "X" + std::to_string(n + 1 - i);
+        AssignNames(NumberedNames(n));
     } else if (Option2_->isChecked()) {
-        for (int i = 1; i <= 8; ++i)
-            argumentNames_[i - 1] = std::string(1, static_cast<char>(96 + i));
+        AssignNames(LetterNames(n));
     } else if (n != typedNameCount_) {
         // The typed names no longer fit.
         Option1_->setChecked(true);
         namingMode_ = 1;
-        for (int i = 1; i <= 8; ++i)
-            argumentNames_[i - 1] = "X" + std::to_string(n + 1 - i);
+        AssignNames(NumberedNames(n));
     }
     processTables_.Clear();
     process_->ResetTables();
     model_.Reset(BuildTruthTable(
         n, std::vector<std::string>(argumentNames_.begin(), argumentNames_.begin() + n)));
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::AssignNames(const std::vector<std::string>& names) {
+    assert(names.size() <= argumentNames_.size());
+    argumentNames_.fill({});
+    std::copy(names.begin(), names.end(), argumentNames_.begin());
 }
 
 void MainWindow::WriteHeaderNames() {
@@ -671,16 +676,14 @@ void MainWindow::FillRandom() {
 void MainWindow::SetNumberedNames() {
     Option1_->setChecked(true);
     namingMode_ = 1;
-    for (int i = 1; i <= 8; ++i)
-        argumentNames_[i - 1] = "X" + std::to_string(argumentCount_ + 1 - i);
+    AssignNames(NumberedNames(argumentCount_));
     WriteHeaderNames();
 }
 
 void MainWindow::SetLetterNames() {
     Option2_->setChecked(true);
     namingMode_ = 2;
-    for (int i = 1; i <= 8; ++i)
-        argumentNames_[i - 1] = std::string(1, static_cast<char>(96 + i));
+    AssignNames(LetterNames(argumentCount_));
     WriteHeaderNames();
 }
 
@@ -704,8 +707,7 @@ void MainWindow::ApplyTypedNames() {
         HideNamesWindow();
         return;
     }
-    argumentNames_.fill({});
-    std::copy(names.begin(), names.end(), argumentNames_.begin());
+    AssignNames(names);
     typedNameCount_ = k;
     // The rebuild keeps the typed names only while the third option is selected.
     Option3_->setChecked(true);

@@ -137,6 +137,8 @@ private:
     void TruthTableRebuild();
     void ValueKey(QChar key);
     void FillValues(const std::function<std::string()>& next);
+    // The first names.size() argument names; the rest are cleared.
+    void AssignNames(const std::vector<std::string>& names);
     void WriteHeaderNames();
     void AppendResult(const std::string& text);
     void ShowResultText();
