@@ -10,7 +10,7 @@
 #include "cli_failure.h"
 #include "common/error_reason.h"
 #include "common/text_encoding.h"
-#include "common/typed_names.h"
+#include "engine/typed_names.h"
 #include "engine/utf8_text.h"
 #include "formula_input.h"
 #include "pla_input.h"
@@ -30,16 +30,6 @@ FunctionLine ParseLine(const std::string& label, std::istream& in) {
     return std::move(*parsed.function);
 }
 
-// Names typed as text, or nullopt where the names window would fall back to numbered names.
-std::optional<std::vector<std::string>> TypedNames(const std::string& text, bool manyGiveWay) {
-    if (text.empty())
-        return std::nullopt;
-    std::vector<std::string> names = SplitTypedNames(text);
-    if (manyGiveWay && static_cast<int>(names.size()) > kMaxTypedNames)
-        return std::nullopt;
-    return names;
-}
-
 std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
                                       const std::string& source, bool fromCommandLine) {
     if (static_cast<int>(names.size()) == n)
@@ -49,15 +39,25 @@ std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
     throw fromCommandLine ? UsageError(message) : InputError(message);
 }
 
+// Names typed as text, read as the names window reads them with numbered names in force, as at
+// its start; `source` names the text in messages.
+std::vector<std::string> TypedNames(const std::string& text, int n, const std::string& source,
+                                    bool fromCommandLine) {
+    const TypedNamesOutcome outcome = ReadTypedNames(text, ArgumentNaming::Numbered);
+    if (outcome.naming == ArgumentNaming::Typed)
+        return CheckedCount(outcome.names, n, source, fromCommandLine);
+    // Too many names give way in a file; on the command line they are a mistake to report.
+    if (fromCommandLine && !text.empty())
+        return CheckedCount(SplitTypedNames(text), n, source, true);
+    return NumberedNames(n);
+}
+
 std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::string& inputLabel) {
     switch (line.namingMode) {
         case 2:
             return LetterNames(line.n);
         case 3:
-            if (auto names = TypedNames(line.namesText, true))
-                return CheckedCount(std::move(*names), line.n, inputLabel + ": the names text",
-                                    false);
-            return NumberedNames(line.n);
+            return TypedNames(line.namesText, line.n, inputLabel + ": the names text", false);
         default:
             return NumberedNames(line.n);
     }
@@ -111,9 +111,7 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
             // The file reader refuses the same in a names text.
             if (!IsPlainText(options.namesText))
                 throw UsageError("--names takes UTF-8 text without control characters");
-            if (auto names = TypedNames(options.namesText, false))
-                return CheckedCount(std::move(*names), line.n, "--names", true);
-            return NumberedNames(line.n);
+            return TypedNames(options.namesText, line.n, "--names", true);
         case NamingChoice::FromInput:
             break;
     }

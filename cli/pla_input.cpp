@@ -4,7 +4,7 @@
 
 #include "cli_failure.h"
 #include "common/pla_reader.h"
-#include "common/typed_names.h"
+#include "engine/typed_names.h"
 
 namespace bulex::cli {
 namespace {

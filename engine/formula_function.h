@@ -5,12 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "argument_naming.h"
 #include "formula_error.h"
 
 namespace bulex {
-
-// How the table's arguments are named; the values are those of the naming mode.
-enum class ArgumentNaming { Numbered = 1, Letters = 2, Typed = 3 };
 
 // The table a formula is typed against.
 struct FormulaArguments {

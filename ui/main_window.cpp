@@ -30,12 +30,12 @@
 #include "common/function_file.h"
 #include "common/text_encoding.h"
 #include "common/twips.h"
-#include "common/typed_names.h"
 #include "engine/answer_check.h"
 #include "engine/cover_highlight.h"
 #include "engine/karnaugh_map.h"
 #include "engine/minimisation_run.h"
 #include "engine/truth_table.h"
+#include "engine/typed_names.h"
 #include "export/process_html.h"
 #include "file_dialogs.h"
 #include "fixed_window.h"
@@ -688,25 +688,25 @@ void MainWindow::SetLetterNames() {
 }
 
 void MainWindow::ApplyTypedNames() {
-    const std::string text = Names()->Text().toStdString();
-    if (text.empty()) {
-        if (namingMode_ == 1)
+    const TypedNamesOutcome outcome =
+        ReadTypedNames(Names()->Text().toStdString(), static_cast<ArgumentNaming>(namingMode_));
+    switch (outcome.naming) {
+        case ArgumentNaming::Numbered:
             SetNumberedNames();
-        else if (namingMode_ == 2)
+            break;
+        case ArgumentNaming::Letters:
             SetLetterNames();
-        HideNamesWindow();
-        return;
+            break;
+        case ArgumentNaming::Typed:
+            if (!outcome.names.empty())
+                UseTypedNames(outcome.names);
+            break;
     }
-    const std::vector<std::string> names = SplitTypedNames(text);
+    HideNamesWindow();
+}
+
+void MainWindow::UseTypedNames(const std::vector<std::string>& names) {
     const int k = static_cast<int>(names.size());
-    if (k > kMaxTypedNames) {
-        if (namingMode_ == 2)
-            SetLetterNames();
-        else
-            SetNumberedNames();
-        HideNamesWindow();
-        return;
-    }
     AssignNames(names);
     typedNameCount_ = k;
     // The rebuild keeps the typed names only while the third option is selected.
@@ -716,7 +716,6 @@ void MainWindow::ApplyTypedNames() {
     else
         WriteHeaderNames();
     namingMode_ = 3;
-    HideNamesWindow();
 }
 
 void MainWindow::CancelNames() {

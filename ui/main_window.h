@@ -142,6 +142,8 @@ private:
     void WriteHeaderNames();
     void AppendResult(const std::string& text);
     void ShowResultText();
+    // `names` (at most eight) become the arguments' names, the count following them.
+    void UseTypedNames(const std::vector<std::string>& names);
     void CancelNames();
     void HideNamesWindow();
     void Reactivate();

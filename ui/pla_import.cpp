@@ -9,7 +9,7 @@
 #include "choice_dialogs.h"
 #include "common/error_reason.h"
 #include "common/pla_reader.h"
-#include "common/typed_names.h"
+#include "engine/typed_names.h"
 #include "file_dialogs.h"
 #include "message_boxes.h"
 

@@ -20,4 +20,15 @@ std::string JoinTypedNames(const std::vector<std::string>& names) {
     return text;
 }
 
+TypedNamesOutcome ReadTypedNames(std::string_view text, ArgumentNaming inForce) {
+    if (text.empty())
+        return {inForce, {}};
+    std::vector<std::string> names = SplitTypedNames(text);
+    if (static_cast<int>(names.size()) > kMaxTypedNames)
+        return {
+            inForce == ArgumentNaming::Letters ? ArgumentNaming::Letters : ArgumentNaming::Numbered,
+            {}};
+    return {ArgumentNaming::Typed, std::move(names)};
+}
+
 }  // namespace bulex

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "argument_naming.h"
+
 namespace bulex {
 
 // Most names the names window accepts; a text with more gives way to numbered names.
@@ -17,5 +19,18 @@ std::vector<std::string> SplitTypedNames(std::string_view text);
 
 // The names text that splits into `names`: they joined by single spaces.
 std::string JoinTypedNames(const std::vector<std::string>& names);
+
+// What a names text leaves naming the arguments.
+struct TypedNamesOutcome {
+    ArgumentNaming naming = ArgumentNaming::Numbered;
+    // Typed: the names of the text; none when the text was empty and the typed names in force
+    // stay as they are.
+    std::vector<std::string> names;
+};
+
+// The names window's reading of `text` while `inForce` names the arguments: its names; for an
+// empty text the naming in force; for more than kMaxTypedNames names letters while letters are
+// in force, numbered names otherwise.
+TypedNamesOutcome ReadTypedNames(std::string_view text, ArgumentNaming inForce);
 
 }  // namespace bulex
