@@ -1,6 +1,7 @@
 #include "function_file.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "text_encoding.h"
 
@@ -66,12 +67,35 @@ FunctionLineResult ParseFunctionLine(std::string_view bytes) {
                       " is not \"0\", \"1\" or \"-\"");
 
     const std::size_t namingAt = 1 + setCount;
-    const char namingDigit = namingAt < text->size() ? (*text)[namingAt] : '\0';
+    if (namingAt < text->size())
+        function.namingDigit = (*text)[namingAt];
+    const char namingDigit = function.namingDigit.value_or('\0');
     if (namingDigit >= '1' && namingDigit <= '3')
         function.namingMode = namingDigit - '0';
     if (function.namingMode == 3)
         function.namesText = text->substr(namingAt + 1);
     return {std::move(function), {}};
+}
+
+std::optional<std::string> ReadFunctionFileLine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return ReadFunctionFileLine(in);
+}
+
+std::string FunctionFileBytes(const FunctionLine& function, std::string_view resultText) {
+    std::string text = std::to_string(function.n) + function.values;
+    text += std::to_string(function.namingMode);
+    if (function.namingMode == 3)
+        text += function.namesText;
+    if (!resultText.empty())
+        text += "\r\n" + std::string(resultText);
+    text += "\r\n";
+    // Windows users of the program read the code page; what it cannot hold stays readable.
+    if (std::optional<std::string> encoded = EncodeWindows1251(text))
+        return *encoded;
+    return text;
 }
 
 }  // namespace bulex

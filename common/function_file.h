@@ -17,6 +17,8 @@ struct FunctionLine {
     std::string values;     // 2^n characters "0", "1" or "-", set 0 first
     int namingMode = 1;     // 1 numbered, 2 letters, 3 typed; 1 when the digit is missing or odd
     std::string namesText;  // UTF-8; only in mode 3, the rest of the line after the digit
+    // The character after the values as it stood, odd or not; nullopt where the line ends there.
+    std::optional<char> namingDigit;
 };
 
 // Either the line's function or the reason it was refused.
@@ -34,5 +36,14 @@ std::optional<std::string> ReadFunctionFileLine(std::istream& in);
 // mark is skipped). Refuses an empty, over-long or binary line, a count digit outside 1..8,
 // a line too short for the values and a value other than "0", "1" or "-".
 FunctionLineResult ParseFunctionLine(std::string_view bytes);
+
+// The first line of the file at `path` (the system's bytes of its name), as
+// ReadFunctionFileLine reads it; nullopt when the file cannot be opened or read.
+std::optional<std::string> ReadFunctionFileLine(const std::string& path);
+
+// The bytes of a saved function file: the first line of `function` (its names text only in
+// naming mode 3), then CR LF and `resultText` when it is not empty, then CR LF. Windows-1251
+// when the code page holds every character, else UTF-8.
+std::string FunctionFileBytes(const FunctionLine& function, std::string_view resultText);
 
 }  // namespace bulex

@@ -41,7 +41,6 @@
 #include "fixed_window.h"
 #include "fonts.h"
 #include "formula_window.h"
-#include "function_file_io.h"
 #include "help_window.h"
 #include "input_blocker.h"
 #include "karnaugh_window.h"
@@ -68,6 +67,17 @@ QString FromUtf8(const std::string& text) {
 bool IsFillKey(const QKeyEvent& key) {
     return key.modifiers() == Qt::ControlModifier &&
            (key.key() == Qt::Key_Z || key.key() == Qt::Key_X || key.key() == Qt::Key_C);
+}
+
+// The first line a saved file gives the table under `namingMode`.
+FunctionLine FileLineOf(const TruthTable& table, int namingMode, std::string namesText) {
+    FunctionLine line;
+    line.n = table.ArgumentCount();
+    for (int set = 0; set < (1 << line.n); ++set)
+        line.values += table.Value(set);
+    line.namingMode = namingMode;
+    line.namesText = std::move(namesText);
+    return line;
 }
 
 template <typename Widget>
@@ -739,8 +749,9 @@ void MainWindow::Save() {
     if (!path)
         return;
     const std::string bytes =
-        FunctionFileBytes({model_.Table(), namingMode_,
-                           names_ ? names_->Text().toStdString() : std::string(), resultText_});
+        FunctionFileBytes(FileLineOf(model_.Table(), namingMode_,
+                                     names_ ? names_->Text().toStdString() : std::string()),
+                          resultText_);
     WriteFile(*path, bytes, "Функция не сохранена");
 }
 
@@ -756,7 +767,8 @@ void MainWindow::Open() {
     const std::optional<QString> path = services_.files->OpenPath(this);
     if (!path)
         return;
-    const std::optional<std::string> line = ReadFirstLine(*path);
+    const std::optional<std::string> line =
+        ReadFunctionFileLine(QFile::encodeName(*path).toStdString());
     if (!line)
         return;
     // A file that is not a whole function changes nothing, so the table in work survives.
@@ -769,12 +781,8 @@ void MainWindow::Open() {
     for (int set = 0; set < (1 << function.n); ++set)
         model_.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
 
-    // The parser reads a missing or odd naming digit as 1; here it leaves the naming as it is.
-    std::string_view bytes = *line;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        bytes.remove_prefix(3);
-    const std::size_t namingAt = 1 + (std::size_t{1} << function.n);
-    const char namingDigit = namingAt < bytes.size() ? bytes[namingAt] : '\0';
+    // A missing or odd naming digit leaves the naming as it is.
+    const char namingDigit = function.namingDigit.value_or('\0');
     if (namingDigit == '1') {
         SetNumberedNames();
     } else if (namingDigit == '2') {

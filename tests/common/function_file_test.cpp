@@ -63,6 +63,66 @@ INSTANTIATE_TEST_SUITE_P(
                                std::string(kMaxFunctionLineBytes - 6, 'p')}),
     test::ByLabel());
 
+struct DigitCase {
+    const char* label;
+    std::string bytes;
+    std::optional<char> namingDigit;
+};
+
+class FunctionFileDigitTest : public ::testing::TestWithParam<DigitCase> {};
+
+TEST_P(FunctionFileDigitTest, KeepsTheNamingDigitAsItStood) {
+    const FunctionLineResult result = ParseFunctionLine(GetParam().bytes);
+    ASSERT_TRUE(result.function) << result.error;
+    EXPECT_EQ(result.function->namingDigit, GetParam().namingDigit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FunctionFileDigitTest,
+                         ::testing::Values(DigitCase{"typed", "2011-3p", '3'},
+                                           DigitCase{"odd", "2011-7", '7'},
+                                           DigitCase{"missing", "2011-", std::nullopt},
+                                           DigitCase{"after a byte-order mark",
+                                                     "\xEF\xBB\xBF"
+                                                     "10-2",
+                                                     '2'}),
+                         test::ByLabel());
+
+struct WrittenFile {
+    const char* label;
+    FunctionLine function;
+    std::string resultText;
+    std::string bytes;
+};
+
+class FunctionFileWriteTest : public ::testing::TestWithParam<WrittenFile> {};
+
+TEST_P(FunctionFileWriteTest, WritesTheExactBytesAndReadsThemBack) {
+    const WrittenFile& c = GetParam();
+    const std::string bytes = FunctionFileBytes(c.function, c.resultText);
+    EXPECT_EQ(bytes, c.bytes);
+    std::istringstream in(bytes);
+    const FunctionLineResult back = ParseFunctionLine(*ReadFunctionFileLine(in));
+    ASSERT_TRUE(back.function) << back.error;
+    EXPECT_EQ(back.function->values, c.function.values);
+    EXPECT_EQ(back.function->namingMode, c.function.namingMode);
+    // A names text outside naming mode 3 is not written.
+    EXPECT_EQ(back.function->namesText, c.function.namingMode == 3 ? c.function.namesText : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FunctionFileWriteTest,
+    ::testing::Values(
+        WrittenFile{"numbered, no result", {2, "01-1", 1, "ignored", {}}, "", "201-11\r\n"},
+        WrittenFile{
+            "letters with a result", {1, "10", 2, "", {}}, "F = a\r\nx", "1102\r\nF = a\r\nx\r\n"},
+        WrittenFile{"typed names in the code page",
+                    {2, "0001", 3, "аб в", {}},
+                    "",
+                    "200013\xE0\xE1 \xE2\r\n"},
+        WrittenFile{
+            "beyond the code page stays UTF-8", {1, "01", 3, "α β", {}}, "", "1013α β\r\n"}),
+    test::ByLabel());
+
 struct BadLine {
     const char* label;
     std::string bytes;
