@@ -1,6 +1,10 @@
 #include "json_report.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/cover_count.h"
 #include "engine/term.h"
@@ -120,13 +124,16 @@ void CheckReport(JsonWriter& json, const AnswerVerdict& check) {
 }
 
 void TablesReport(JsonWriter& json, const ProcessTables& tables) {
+    std::vector<std::pair<std::string_view, const Grid*>> grids;
+    for (const ProcessView& view : ProcessTables::Views()) {
+        grids.emplace_back(view.gluingName, &(tables.*view.gluing));
+        grids.emplace_back(view.coverName, &(tables.*view.cover));
+    }
+    // Members in ascending keys, as QJsonObject keeps them: Grid32 before grid31.
+    std::sort(grids.begin(), grids.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     json.BeginObject();
-    for (const auto& [name, grid] : {std::pair<const char*, const Grid*>{"Grid11", &tables.Grid11},
-                                     {"Grid12", &tables.Grid12},
-                                     {"Grid21", &tables.Grid21},
-                                     {"Grid22", &tables.Grid22},
-                                     {"Grid32", &tables.Grid32},
-                                     {"grid31", &tables.grid31}}) {
+    for (const auto& [name, grid] : grids) {
         json.Key(name);
         GridReport(json, *grid);
     }

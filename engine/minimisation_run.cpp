@@ -6,7 +6,6 @@
 #include "coefficient_table.h"
 #include "core.h"
 #include "cover_highlight.h"
-#include "search/cover_search.h"
 #include "cover_table.h"
 #include "function_lists.h"
 #include "gluing.h"
@@ -15,6 +14,7 @@
 #include "progress_bar.h"
 #include "result_text.h"
 #include "run_error.h"
+#include "search/cover_search.h"
 #include "stop_check.h"
 
 namespace bulex {
@@ -54,10 +54,7 @@ public:
 private:
     RunEnding Stages() {
         host_.ShowMainWindow();
-        for (Grid* grid : {&tables_.Grid11, &tables_.Grid21, &tables_.Grid12, &tables_.Grid22}) {
-            grid->SetRows(0);
-            grid->SetCols(0);
-        }
+        tables_.ClearGluingViews();
         host_.SetProgressVisible(true);
 
         data_ = RunData{};

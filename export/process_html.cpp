@@ -91,25 +91,17 @@ void AppendTruthTable(std::string& out, const RunData& run) {
     out += "</tbody></table></div>\n";
 }
 
-struct ViewTables {
-    std::string_view id;
-    std::string_view caption;
-    const Grid& gluing;
-    std::string_view gluingId;
-    const Grid& cover;
-    std::string_view coverId;
-};
-
 // One view as the process window shows it on its page: the gluing table over the cover table.
-void AppendView(std::string& out, const ViewTables& view, CellColourClasses& colours) {
+void AppendView(std::string& out, const ProcessTables& tables, const ProcessView& view,
+                CellColourClasses& colours) {
     out += "<section id=\"";
-    out += view.id;
+    out += view.key;
     out += "\"><h2>";
     out += view.caption;
     out += "</h2>\n<h3>Склеивание:</h3>\n";
-    AppendGridHtml(out, view.gluing, view.gluingId, colours);
+    AppendGridHtml(out, tables.*view.gluing, view.gluingName, colours);
     out += "<h3>Таблица покрытий:</h3>\n";
-    AppendGridHtml(out, view.cover, view.coverId, colours);
+    AppendGridHtml(out, tables.*view.cover, view.coverName, colours);
     out += "</section>\n";
 }
 
@@ -149,7 +141,6 @@ void AppendSectionStart(std::string& out, std::string_view id, std::string_view 
 }
 
 std::string Body(const ProcessReport& report, CellColourClasses& colours) {
-    const ProcessTables& t = report.tables;
     std::string body;
     body.reserve(report.log.size() + report.result.size() + 65536);
     body += "<h1>";
@@ -161,14 +152,8 @@ std::string Body(const ProcessReport& report, CellColourClasses& colours) {
     AppendSectionStart(body, "gluing", "Склеивание");
     AppendPreformatted(body, "log", report.log);
     body += "</section>\n";
-    AppendView(body, {"quine", "Квайна", t.Grid11, "Grid11", t.Grid12, "Grid12"}, colours);
-    AppendView(body,
-               {"quine-mccluskey", "Квайна-Мак-Класки", t.Grid21, "Grid21", t.Grid22, "Grid22"},
-               colours);
-    AppendView(
-        body,
-        {"coefficients", "Неопределённых коэффициентов", t.grid31, "grid31", t.Grid32, "Grid32"},
-        colours);
+    for (const ProcessView& view : ProcessTables::Views())
+        AppendView(body, report.tables, view, colours);
     AppendSectionStart(body, "result", "Результат");
     AppendPreformatted(body, "result-lines", report.result);
     body += "</section>\n";

@@ -374,11 +374,7 @@ void MainWindow::StartRun(bool conjunctiveForms) {
     runValid_ = false;
     ClearCoverLists();
     runData_.gluingLog.clear();
-    for (Grid* grid : {&processTables_.Grid11, &processTables_.Grid21, &processTables_.Grid12,
-                       &processTables_.Grid22}) {
-        grid->SetRows(0);
-        grid->SetCols(0);
-    }
+    processTables_.ClearGluingViews();
     process_->ResetTables();
     inputBlocker_->SetActive(true);
     RunParams params;

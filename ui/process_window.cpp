@@ -57,29 +57,19 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     setObjectName("frmProcess");
     MakeFixedWindow(this, "Процесс вычислений", kWidthTwips, kHeightTwips, true);
 
-    const std::array<const Grid*, kGridCount> grids = {&tables.Grid11, &tables.Grid12,
-                                                       &tables.Grid21, &tables.Grid22,
-                                                       &tables.grid31, &tables.Grid32};
-    static const std::array<const char*, kGridCount> names = {"Grid11", "Grid12", "Grid21",
-                                                              "Grid22", "grid31", "Grid32"};
-
     TabStrip1_ = Place(new QTabWidget(this), TwipsRect(120, 120, 11055, 6735));
     TabStrip1_->setObjectName("TabStrip1");
-    static const std::array<const char*, 3> captions = {"Квайна", "Квайна-Мак-Класки",
-                                                        "Неопределённых коэффициентов"};
-    for (int page = 0; page < 3; ++page) {
+    int page = 0;
+    for (const ProcessView& view : ProcessTables::Views()) {
         auto* frame = new QWidget;
         frame->setObjectName(QString("Frame%1").arg(page + 1));
         Place(new QLabel("Склеивание:", frame), TwipsRect(120, 120, 1335, 255));
         Place(new QLabel("Таблица покрытий:", frame), TwipsRect(120, 3120, 2055, 255));
-        for (int k = 0; k < 2; ++k) {
-            const auto i = static_cast<std::size_t>(2 * page + k);
-            models_[i] = new GridModel(*grids[i], this);
-            views_[i] = Place(new GridView(models_[i], frame),
-                              TwipsRect(120, k == 0 ? 360 : 3360, 10575, 2775));
-            views_[i]->setObjectName(names[i]);
-        }
-        TabStrip1_->addTab(frame, captions[static_cast<std::size_t>(page)]);
+        AddGrid(2 * page, tables.*view.gluing, view.gluingName, frame, 360);
+        AddGrid(2 * page + 1, tables.*view.cover, view.coverName, frame, 3360);
+        TabStrip1_->addTab(frame, QString::fromUtf8(view.caption.data(),
+                                                    static_cast<qsizetype>(view.caption.size())));
+        ++page;
     }
 
     Combo1_ = Place(new QComboBox(this), TwipsRect(120, 6960, 9495, 360));
@@ -92,6 +82,15 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
 
     ResetTables();
+}
+
+void ProcessWindow::AddGrid(int i, const Grid& grid, std::string_view name, QWidget* frame,
+                            int topTwips) {
+    const auto at = static_cast<std::size_t>(i);
+    models_[at] = new GridModel(grid, this);
+    views_[at] = Place(new GridView(models_[at], frame), TwipsRect(120, topTwips, 10575, 2775));
+    views_[at]->setObjectName(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void ProcessWindow::ResetTables() {

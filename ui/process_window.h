@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string_view>
 
 #include "engine/process_tables.h"
 #include "grid_model.h"
@@ -21,8 +22,8 @@ class ProcessWindow : public QWidget {
 public:
     explicit ProcessWindow(const ProcessTables& tables, QWidget* parent = nullptr);
 
-    // Grid11, Grid12, Grid21, Grid22, grid31, Grid32 in this order.
-    static constexpr int kGridCount = 6;
+    // The views' gluing and cover tables, view after view as ProcessTables::Views lists them.
+    static constexpr int kGridCount = 2 * static_cast<int>(ProcessTables::Views().size());
     GridView* View(int i) const { return views_[static_cast<std::size_t>(i)]; }
     const GridModel& Model(int i) const { return *models_[static_cast<std::size_t>(i)]; }
 
@@ -36,6 +37,9 @@ public:
     void RefreshCovers();
 
 private:
+    // Grid number `i` of `grid`, named `name`, on the page `frame` at `topTwips`.
+    void AddGrid(int i, const Grid& grid, std::string_view name, QWidget* frame, int topTwips);
+
     std::array<GridModel*, kGridCount> models_{};
     std::array<GridView*, kGridCount> views_{};
     QTabWidget* TabStrip1_ = nullptr;
