@@ -53,11 +53,11 @@ void GridReport(JsonWriter& json, const Grid& grid) {
     json.BeginObject();
     json.Key("background");
     CellArray(json, grid, [&](int row, int col) {
-        if (const std::uint32_t colour = grid.Background(row, col); colour != kDefaultColour) {
+        if (const Rgb colour = grid.Background(row, col); colour != kDefaultColour) {
             json.BeginArray();
             json.Int(row);
             json.Int(col);
-            json.Int(colour);
+            json.Int(ColourValue(colour));
             json.EndArray();
         }
     });

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "rgb.h"
+
 namespace bulex {
 
-// Colours are 24-bit values with red in the low byte; 0 is the grid's default colour.
-inline constexpr std::uint32_t kDefaultColour = 0;
-inline constexpr std::uint32_t kWhite = 0xFFFFFF;
-inline constexpr std::uint32_t kYellow = 0x00FFFF;
+// Black stands for the grid's default colour.
+inline constexpr Rgb kDefaultColour{};
 
 // Centred horizontally and vertically.
 inline constexpr int kAlignCentre = 4;
 
 struct GridCell {
     std::string text;
-    std::uint32_t background = kDefaultColour;
+    Rgb background = kDefaultColour;
     bool struck = false;
 };
 
@@ -58,11 +58,11 @@ public:
         return cell && cell->struck;
     }
     void SetStruck(int row, int col, bool struck) { At(row, col).struck = struck; }
-    std::uint32_t Background(int row, int col) const {
+    Rgb Background(int row, int col) const {
         const GridCell* cell = Find(row, col);
         return cell ? cell->background : kDefaultColour;
     }
-    void SetBackground(int row, int col, std::uint32_t colour) { At(row, col).background = colour; }
+    void SetBackground(int row, int col, Rgb colour) { At(row, col).background = colour; }
 
     // Holds the cells of the first `rows` rows and `cols` columns (at most Rows() and Cols())
     // in one block, for a writer about to fill them; nothing a reader sees changes. It does

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rgb.h"
 #include "run_data.h"
 #include "term.h"
 #include "truth_table.h"
@@ -45,14 +46,6 @@ public:
 
 private:
     int n_;
-};
-
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-
-    friend bool operator==(Rgb, Rgb) = default;
 };
 
 // The colour of the implicant at `position` in a cover: dark enough for text on white, and

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;  // at 96 dpi, as the windows measure
 
-Rgb GridRgb(std::uint32_t colour) {
-    return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8),
-            static_cast<std::uint8_t>(colour >> 16)};
-}
-
 // A cell's text with each line break as <br>.
 void AppendCellText(std::string& out, std::string_view text) {
     for (std::size_t start = 0;;) {
@@ -51,7 +46,7 @@ void AppendCellStart(std::string& out, const Grid& grid, int row, int col,
     out += header ? "<th" : "<td";
     const bool centred = grid.ColAlignment(col) == kAlignCentre;
     const bool struck = grid.Struck(row, col);
-    const std::uint32_t colour = grid.Background(row, col);
+    const Rgb colour = grid.Background(row, col);
     if (centred || struck || colour != kDefaultColour) {
         out += " class=\"";
         const std::size_t first = out.size();
@@ -86,23 +81,19 @@ void AppendRow(std::string& out, const Grid& grid, int row, CellColourClasses& c
 
 }  // namespace
 
-void CellColourClasses::AppendClassOf(std::string& out, std::uint32_t colour) {
-    used_.insert(colour);
+void CellColourClasses::AppendClassOf(std::string& out, Rgb colour) {
+    used_.emplace(ColourValue(colour), colour);
     out += "bg";
-    out += std::string_view(GridCssColour(colour)).substr(1);
+    out += std::string_view(CssColour(colour)).substr(1);
 }
 
 std::string CellColourClasses::StyleRules() const {
     std::string rules;
-    for (const std::uint32_t colour : used_) {
-        const std::string css = GridCssColour(colour);
+    for (const auto& [value, colour] : used_) {
+        const std::string css = CssColour(colour);
         rules += ".grid .bg" + css.substr(1) + "{background:" + css + "}\n";
     }
     return rules;
-}
-
-std::string GridCssColour(std::uint32_t colour) {
-    return CssColour(GridRgb(colour));
 }
 
 void AppendGridHtml(std::string& out, const Grid& grid, std::string_view id,

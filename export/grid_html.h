@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,18 +13,16 @@ namespace bulex {
 // thousands of coloured cells repeats a short class name instead of a style.
 class CellColourClasses {
 public:
-    // Appends the class name of `colour` (24-bit, red in the low byte): "bgFFFF00" for yellow.
-    void AppendClassOf(std::string& out, std::uint32_t colour);
+    // Appends the class name of `colour`: "bgFFFF00" for yellow.
+    void AppendClassOf(std::string& out, Rgb colour);
 
     // One rule per colour used so far: ".grid .bgFFFF00{background:#FFFF00}".
     std::string StyleRules() const;
 
 private:
-    std::set<std::uint32_t> used_;
+    // Keyed by ColourValue, so the rules come in the order of the colours' values.
+    std::map<std::uint32_t, Rgb> used_;
 };
-
-// The grid's colour as CSS writes it: kYellow (0x00FFFF) gives "#FFFF00".
-std::string GridCssColour(std::uint32_t colour);
 
 // Appends the grid as a <table id="`id`">: fixed rows and columns as <th>, the fixed rows in
 // <thead>; a text's CR LF as <br>; struck cells of class "s", centred columns' cells of class

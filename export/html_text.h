@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/karnaugh_map.h"
+#include "engine/rgb.h"
 
 namespace bulex {
 

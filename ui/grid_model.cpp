@@ -4,12 +4,9 @@
 #include <QColor>
 #include <QFont>
 
-namespace bulex::ui {
+#include "rgb_colour.h"
 
-QColor GridColour(std::uint32_t colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
+namespace bulex::ui {
 
 GridModel::GridModel(const Grid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
     TakeShape();
@@ -66,10 +63,10 @@ QVariant GridModel::Cell(int row, int col, int role) const {
             }
             return {};
         case Qt::BackgroundRole: {
-            const std::uint32_t colour = grid_.Background(row, col);
+            const Rgb colour = grid_.Background(row, col);
             if (colour == kDefaultColour)
                 return {};
-            return QBrush(GridColour(colour));
+            return QBrush(ToQColor(colour));
         }
         case Qt::TextAlignmentRole:
             if (grid_.ColAlignment(col) == kAlignCentre)

@@ -49,7 +49,4 @@ private:
     int colOffset_ = 0;
 };
 
-// A grid colour (red in the low byte) as a Qt colour.
-QColor GridColour(std::uint32_t colour);
-
 }  // namespace bulex::ui

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "engine/karnaugh_map.h"
+#include "engine/rgb.h"
 
 namespace bulex::ui {
 

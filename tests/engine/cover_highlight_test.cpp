@@ -20,7 +20,10 @@ std::vector<std::string> Colours(const Grid& grid) {
         std::string colours;
         for (int col = 0; col < grid.Cols(); ++col) {
             const auto colour = grid.Background(row, col);
-            colours += colour == kYellow ? 'Y' : colour == kWhite ? 'W' : colour == 0 ? '.' : '?';
+            colours += colour == kYellow          ? 'Y'
+                       : colour == kWhite         ? 'W'
+                       : colour == kDefaultColour ? '.'
+                                                  : '?';
         }
         rows.push_back(colours);
     }

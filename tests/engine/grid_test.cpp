@@ -5,6 +5,12 @@
 namespace bulex {
 namespace {
 
+TEST(ColourValueTest, RedSitsInTheLowByte) {
+    EXPECT_EQ(ColourValue(kYellow), 0x00FFFFu);
+    EXPECT_EQ(ColourValue(Rgb{0xFF, 0, 0}), 0x0000FFu);
+    EXPECT_EQ(ColourValue(Rgb{0x12, 0x34, 0x56}), 0x563412u);
+}
+
 Grid FilledGrid() {
     Grid grid;
     grid.SetRows(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "export/html_text.h"
 #include "tests/common/xml_tree.h"
 
 namespace bulex {
@@ -79,7 +80,7 @@ TEST(GridHtmlTest, StruckCentredAndColouredCellsCarryTheirClasses) {
     grid.SetBackground(1, 0, kYellow);
     grid.SetBackground(1, 1, kYellow);
     grid.SetBackground(2, 1, kWhite);
-    grid.SetBackground(2, 2, 0x123456);
+    grid.SetBackground(2, 2, Rgb{0x56, 0x34, 0x12});
     const WrittenGrid written = Write(grid);
     const auto cells = Cells(written.table);
     ASSERT_EQ(cells.size(), 3u);
@@ -91,7 +92,7 @@ TEST(GridHtmlTest, StruckCentredAndColouredCellsCarryTheirClasses) {
     EXPECT_FALSE(cells[1][2]->HasClass("s"));
     EXPECT_EQ(cells[1][2]->Attribute("class"), "") << "default colour, not centred, not struck";
     EXPECT_TRUE(cells[2][1]->HasClass("bgFFFFFF"));
-    EXPECT_TRUE(cells[2][2]->HasClass("bg563412")) << "red is the low byte";
+    EXPECT_TRUE(cells[2][2]->HasClass("bg563412")) << "red, green, blue";
 
     EXPECT_NE(written.rules.find(".grid .bgFFFF00{background:#FFFF00}"), std::string::npos)
         << written.rules;
@@ -124,10 +125,10 @@ TEST(GridHtmlTest, AnEmptyGridGivesANote) {
     }
 }
 
-TEST(GridHtmlTest, GridCssColourPutsTheLowByteFirst) {
-    EXPECT_EQ(GridCssColour(kYellow), "#FFFF00");
-    EXPECT_EQ(GridCssColour(0x0000FF), "#FF0000");
-    EXPECT_EQ(GridCssColour(0xFF0000), "#0000FF");
+TEST(GridHtmlTest, CssColourPutsRedFirst) {
+    EXPECT_EQ(CssColour(kYellow), "#FFFF00");
+    EXPECT_EQ(CssColour(Rgb{0xFF, 0, 0}), "#FF0000");
+    EXPECT_EQ(CssColour(Rgb{0, 0, 0xFF}), "#0000FF");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <memory>
 #include <regex>
 
-#include "export/html_text.h"
 #include "engine/karnaugh_map.h"
+#include "export/html_text.h"
 #include "tests/common/test_case_name.h"
 #include "tests/common/xml_tree.h"
 #include "tests/support/recording_host.h"
@@ -63,8 +63,8 @@ Export Exported(const std::vector<std::string>& names = {}, std::size_t chosenCo
     Export e;
     e.run = test::Minimise(kExample, {}, names);
     EXPECT_EQ(e.run->ending, RunEnding::Normal);
-    e.html =
-        ProcessHtml({e.run->data, e.run->tables, e.run->data.gluingLog, e.run->data.resultText, chosenCover});
+    e.html = ProcessHtml(
+        {e.run->data, e.run->tables, e.run->data.gluingLog, e.run->data.resultText, chosenCover});
     std::string error;
     std::optional<XmlNode> page = test::ParseXml(e.html, &error);
     EXPECT_TRUE(page) << "not well-formed: " << error;
@@ -144,9 +144,9 @@ void PrintTo(const GridCase& c, std::ostream* os) {
 
 class ProcessHtmlGridTest : public testing::TestWithParam<GridCase> {};
 
-// Colours the grids use, written as CSS: red is the low byte of a grid colour.
-const std::map<std::uint32_t, std::string> kCssOfGridColour = {{kYellow, "#FFFF00"},
-                                                               {kWhite, "#FFFFFF"}};
+// Colours the grids use, by their values, written as CSS.
+const std::map<std::uint32_t, std::string> kCssOfGridColour = {{ColourValue(kYellow), "#FFFF00"},
+                                                               {ColourValue(kWhite), "#FFFFFF"}};
 
 std::string BackgroundOf(const Export& e, const XmlNode& cell) {
     for (const auto& [name, css] : e.classColours) {
@@ -173,9 +173,9 @@ TEST_P(ProcessHtmlGridTest, ShowsEveryCellAsItStands) {
             EXPECT_EQ(cell.name, fixed ? "th" : "td") << where;
             EXPECT_EQ(cell.HasClass("s"), grid.Struck(r, c)) << where;
             EXPECT_EQ(cell.HasClass("c"), grid.ColAlignment(c) == kAlignCentre) << where;
-            const std::uint32_t colour = grid.Background(r, c);
+            const Rgb colour = grid.Background(r, c);
             const std::string expected =
-                colour == kDefaultColour ? "" : kCssOfGridColour.at(colour);
+                colour == kDefaultColour ? "" : kCssOfGridColour.at(ColourValue(colour));
             EXPECT_EQ(BackgroundOf(e, cell), expected) << where;
         }
     }
@@ -333,7 +333,8 @@ TEST(ProcessHtmlTest, AnEmptiedGridShowsANote) {
     auto run = test::Minimise(kExample);
     ProcessTables tables = run->tables;
     tables.Grid32.SetRows(0);
-    const std::string html = ProcessHtml({run->data, tables, run->data.gluingLog, run->data.resultText, 0});
+    const std::string html =
+        ProcessHtml({run->data, tables, run->data.gluingLog, run->data.resultText, 0});
     const std::optional<XmlNode> page = test::ParseXml(html);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->ById("Grid32"), nullptr);

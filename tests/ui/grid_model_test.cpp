@@ -1,4 +1,5 @@
 #include "ui/grid_model.h"
+#include "ui/rgb_colour.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ struct CellCase {
     int col;  // model column; -1 for the vertical header
     const char* text;
     bool struck;
-    std::uint32_t background;  // kDefaultColour for none
+    Rgb background;  // kDefaultColour for none
     bool centred;
 };
 
@@ -69,7 +70,7 @@ TEST_P(GridModelCellTest, ServesTheGridCell) {
         EXPECT_FALSE(background.isValid());
     } else {
         ASSERT_TRUE(background.isValid());
-        EXPECT_EQ(background.value<QBrush>().color(), GridColour(c.background));
+        EXPECT_EQ(background.value<QBrush>().color(), ToQColor(c.background));
     }
     const QVariant alignment = get(Qt::TextAlignmentRole);
     EXPECT_EQ(alignment.isValid() && alignment.value<Qt::Alignment>() == Qt::AlignCenter,
@@ -95,10 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridModelCellTest,
                                                : "Col" + std::to_string(c.col));
                          });
 
-TEST(GridColourTest, RedSitsInTheLowByte) {
-    EXPECT_EQ(GridColour(kYellow), QColor(255, 255, 0));
-    EXPECT_EQ(GridColour(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(GridColour(0xFF0000), QColor(0, 0, 255));
+TEST(GridColourTest, KeepsRedGreenAndBlue) {
+    EXPECT_EQ(ToQColor(kYellow), QColor(255, 255, 0));
+    EXPECT_EQ(ToQColor(Rgb{0x12, 0x34, 0x56}), QColor(0x12, 0x34, 0x56));
 }
 
 TEST(GridModelTest, ResetFollowsTheGridsNewShape) {

@@ -1,4 +1,5 @@
 #include "ui/process_window.h"
+#include "ui/rgb_colour.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,10 @@ namespace {
 constexpr std::array<int, 3> kCoverModels = {1, 3, 5};  // Grid12, Grid22, Grid32
 
 bool IsYellow(const QVariant& background) {
-    return background.isValid() && background.value<QBrush>().color() == GridColour(kYellow);
+    return background.isValid() && background.value<QBrush>().color() == ToQColor(kYellow);
 }
 bool IsWhite(const QVariant& background) {
-    return background.isValid() && background.value<QBrush>().color() == GridColour(kWhite);
+    return background.isValid() && background.value<QBrush>().color() == ToQColor(kWhite);
 }
 
 // The prime-implicant rows (1-based) painted yellow in one cover view, or a description of the
