@@ -1,6 +1,5 @@
 #include "cancel_window.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -8,19 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/fonts.h"
 #include "common/twips.h"
 #include "status_count.h"
 
 namespace bulex::cancel {
 namespace {
-
-QFont WindowFont() {
-    QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
-    QFont font("MS Sans Serif");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 // A red stop sign, drawn here so the program needs no resource file.
 QIcon StopIcon() {

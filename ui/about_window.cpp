@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/fonts.h"
 #include "common/twips.h"
 #include "common/version.h"
 #include "fixed_window.h"
-#include "fonts.h"
 
 namespace bulex::ui {
 namespace {

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/fonts.h"
 #include "common/twips.h"
 #include "engine/formula_parser.h"
 #include "engine/karnaugh_map.h"
 #include "fault_place.h"
 #include "fixed_window.h"
-#include "fonts.h"
 
 namespace bulex::ui {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fonts.h"
+#include "common/fonts.h"
 
 namespace bulex::ui {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
+#include "common/fonts.h"
 #include "common/twips.h"
-#include "fonts.h"
 
 namespace bulex::ui {
 

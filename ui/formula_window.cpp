@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/fonts.h"
 #include "common/twips.h"
 #include "fault_place.h"
 #include "fixed_window.h"
-#include "fonts.h"
 
 namespace bulex::ui {
 

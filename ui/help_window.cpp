@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "fixed_window.h"
-#include "fonts.h"
+#include "common/fonts.h"
 #include "common/twips.h"
+#include "fixed_window.h"
 
 namespace bulex::ui {
 

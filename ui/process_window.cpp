@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "common/fonts.h"
 #include "common/twips.h"
 #include "fixed_window.h"
-#include "fonts.h"
 #include "grid_view.h"
 
 namespace bulex::ui {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace bulex::ui {
+namespace bulex {
 
 // "Courier New" at `points`, falling back to a monospaced font with Cyrillic glyphs.
 QFont CourierNew(double points, bool bold);
@@ -16,4 +16,4 @@ inline QFont WindowFont() {
     return SansSerif(8.25, false);
 }
 
-}  // namespace bulex::ui
+}  // namespace bulex

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-namespace bulex::ui {
+namespace bulex {
 
 QFont CourierNew(double points, bool bold) {
     static const bool substituted = [] {
@@ -29,4 +29,4 @@ QFont SansSerif(double points, bool bold) {
     return font;
 }
 
-}  // namespace bulex::ui
+}  // namespace bulex
