@@ -574,7 +574,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // --- truth table --------------------------------------------------------------------------
 
 void MainWindow::SetCount(int n) {
-    UpDown1_->setValue(n);
+    UpDown1_->SetValue(n);
 }
 
 void MainWindow::CountChanged(int value) {
@@ -587,7 +587,7 @@ void MainWindow::TruthTableRebuild() {
     runValid_ = false;
     ClearCoverLists();
     runData_.gluingLog.clear();
-    argumentCount_ = UpDown1_->value();
+    argumentCount_ = UpDown1_->Value();
     const int n = argumentCount_;
     if (Option1_->isChecked()) {
         AssignNames(NumberedNames(n));
@@ -643,7 +643,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtNumber_ && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') {
-            UpDown1_->setValue(text[0].digitValue());
+            UpDown1_->SetValue(text[0].digitValue());
             txtNumber_->setText(text);
             return true;
         }

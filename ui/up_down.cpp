@@ -17,11 +17,11 @@ UpDown::UpDown(int minimum, int maximum, QWidget* parent)
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
-    connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+    connect(up_, &QToolButton::clicked, this, &UpDown::StepUp);
+    connect(down_, &QToolButton::clicked, this, &UpDown::StepDown);
 }
 
-void UpDown::setValue(int value) {
+void UpDown::SetValue(int value) {
     value = std::clamp(value, minimum_, maximum_);
     if (value == value_)
         return;

@@ -15,11 +15,11 @@ class UpDown : public QWidget {
 public:
     UpDown(int minimum, int maximum, QWidget* parent = nullptr);
 
-    // 0 until the first setValue: the control starts without a value.
-    int value() const { return value_; }
-    void setValue(int value);
-    void stepUp() { setValue(std::min(value_ + 1, maximum_)); }
-    void stepDown() { setValue(std::max(value_ - 1, minimum_)); }
+    // 0 until the first SetValue: the control starts without a value.
+    int Value() const { return value_; }
+    void SetValue(int value);
+    void StepUp() { SetValue(std::min(value_ + 1, maximum_)); }
+    void StepDown() { SetValue(std::max(value_ - 1, minimum_)); }
 
 signals:
     void valueChanged(int value);

@@ -121,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, CountKeyTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainWindowTest, UpDownStopsAtBothEnds) {
-    window.UpDown1()->stepDown();
+    window.UpDown1()->StepDown();
     EXPECT_EQ(window.ArgumentCount(), 1);
     for (int i = 0; i < 9; ++i)
-        window.UpDown1()->stepUp();
+        window.UpDown1()->StepUp();
     EXPECT_EQ(window.ArgumentCount(), 8);
     EXPECT_EQ(window.TxtNumber()->text(), "8");
     EXPECT_EQ(window.Table().Text(256, 0), "255");
