@@ -1,14 +1,13 @@
 #include "reference_batch_search.h"
 
-#include "engine/search/cover_search.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/cover_complexity.h"
+#include "engine/double_text.h"
 #include "engine/run_error.h"
+#include "engine/stop_check.h"
 
 namespace bulex {
 
