@@ -1,9 +1,5 @@
 #include "cover_complexity.h"
 
-#include <cmath>
-
-#include "run_error.h"
-
 namespace bulex {
 
 void ComplexityTally::AddLiterals(int literals) {
@@ -25,20 +21,6 @@ int CoverComplexity(const std::vector<Term>& terms) {
     for (const Term t : terms)
         tally.Add(t);
     return tally.Value();
-}
-
-std::optional<double> Factorial(int n, MessageSink& messages) {
-    if (n < 0) {
-        messages.ShowMessage("Ошибка: попытка вычисления факториала для числа, меньшего нуля.");
-        return std::nullopt;
-    }
-    double product = 1;
-    for (int i = 2; i <= n; ++i) {
-        product *= i;
-        if (std::isinf(product))
-            throw OverflowError();
-    }
-    return product;
 }
 
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {

@@ -26,10 +26,6 @@ private:
 // literals of every term with two or more; a lone term of fewer than two literals counts 1.
 int CoverComplexity(const std::vector<Term>& terms);
 
-// n!, in double precision. Reports a negative n through `messages` and returns nullopt;
-// throws the "Overflow" RunError beyond the double range (n >= 171).
-std::optional<double> Factorial(int n, MessageSink& messages);
-
 // The least of values[0..count-1], the first of equals. Reports count < 1 through `messages`
 // and returns nullopt.
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages);

@@ -11,16 +11,6 @@ int CharacterCount(std::string_view utf8) {
     return count;
 }
 
-std::string JoinWithDots(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            joined += "\u2022";
-        joined += texts[i];
-    }
-    return joined;
-}
-
 namespace {
 
 // The number of bytes a lead byte announces, and the bits it carries; 0 for a byte that

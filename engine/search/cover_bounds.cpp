@@ -16,60 +16,97 @@ constexpr int kLpRows = 40;
 constexpr std::size_t kLargestLp =
     100000;  // parts this large get the linear relaxation where needed
 
+// The open sets a part may have; a set's index is kept in a byte.
+constexpr std::size_t kSets = OpenSets::kSize;
+using SetIndex = std::uint8_t;
+static_assert(kSets - 1 <= std::numeric_limits<SetIndex>::max());
+// The ends of the sets' runs in a list kept one set after another: one more than the sets.
+constexpr std::size_t kSetRunEnds = kSets + 1;
+
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
 }  // namespace
 
-CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
-    CoverBound bound;
+// Each row's cost and its sets within the part, one row after another: row r's sets are
+// [begin[r], begin[r + 1]).
+struct CoverBounds::PricedPart {
     std::vector<std::size_t> sets;
-    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
-        sets.push_back(s);
-    }
-    part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
-    const std::size_t rowCount = bound.rows.size();
-    // Each row's sets within the part, one after another: row r's are [begin[r], begin[r+1]).
-    std::vector<std::uint8_t> rowSets;
-    std::vector<std::uint32_t> begin(rowCount + 1, 0);
-    std::vector<double> rowCost(rowCount);
-    for (std::size_t r = 0; r < rowCount; ++r) {
-        rowCost[r] = Cost(bound.rows[r]);
-        for (const int s : problem_.rowSets[Index(bound.rows[r])]) {
-            if (part.sets.test(Index(s)))
-                rowSets.push_back(static_cast<std::uint8_t>(s));
+    std::vector<double> rowCost;
+    std::vector<SetIndex> rowSets;
+    std::vector<std::uint32_t> begin;
+
+    PricedPart(const CoverProblem& problem, const CoverComponent& part,
+               const std::vector<int>& rows)
+        : rowCost(rows.size()), begin(rows.size() + 1, 0) {
+        for (std::size_t s = part.sets.FindFirst(); s < part.sets.size();
+             s = part.sets.FindNext(s)) {
+            sets.push_back(s);
         }
-        begin[r + 1] = static_cast<std::uint32_t>(rowSets.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            rowCost[r] = problem.rowCost[Index(rows[r])];
+            for (const int s : problem.rowSets[Index(rows[r])]) {
+                if (part.sets.test(Index(s)))
+                    rowSets.push_back(static_cast<SetIndex>(s));
+            }
+            begin[r + 1] = static_cast<std::uint32_t>(rowSets.size());
+        }
     }
-    const auto value = [&](std::vector<double>& reduced) {
+
+    std::size_t RowCount() const { return rowCost.size(); }
+
+    // The Lagrangian bound of `price`: the sets' prices plus every negative reduced cost of a
+    // row, which goes to `reduced` for each row.
+    double Value(const SetPrices& price, std::vector<double>& reduced) const {
         double total = 0;
         for (const std::size_t s : sets)
-            total += price_[s];
-        for (std::size_t r = 0; r < rowCount; ++r) {
+            total += price[s];
+        for (std::size_t r = 0; r < RowCount(); ++r) {
             double cost = rowCost[r];
             for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
-                cost -= price_[rowSets[i]];
+                cost -= price[rowSets[i]];
             reduced[r] = cost;
             if (cost < 0)
                 total += cost;
         }
         return total;
-    };
-    std::vector<double> reduced(rowCount);
-    const double warmValue = value(reduced);
-    const std::array<double, 256> warm = price_;
-    RaisePricesGreedily(part, sets);
-    if (value(reduced) < warmValue)
-        price_ = warm;
+    }
+};
 
-    std::array<double, 256> best = price_;
+CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
+    CoverBound bound;
+    part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
+    const PricedPart priced(problem_, part, bound.rows);
+    std::vector<double> reduced(priced.RowCount());
+    StartPrices(part, priced, reduced);
+    ImprovePrices(priced, limit, reduced);
+    bound.value = priced.Value(price_, reduced);
+    TryLinearRelaxation(part, priced, limit, bound, reduced);
+    bound.reducedCost = std::move(reduced);
+    return bound;
+}
+
+// The better of the last prices used and prices raised greedily for this part.
+void CoverBounds::StartPrices(const CoverComponent& part, const PricedPart& priced,
+                              std::vector<double>& reduced) {
+    const SetPrices warm = price_;
+    const double warmValue = priced.Value(warm, reduced);
+    RaisePricesGreedily(part, priced.sets);
+    if (priced.Value(price_, reduced) < warmValue)
+        price_ = warm;
+}
+
+// Subgradient steps towards the bound of the linear relaxation, each set's price moved by how
+// far the rows the relaxation takes miss covering it once; leaves the best prices met.
+void CoverBounds::ImprovePrices(const PricedPart& priced, int limit, std::vector<double>& reduced) {
+    SetPrices best = price_;
     double bestValue = -1;
-    std::array<int, 256> chosenCount{};
+    std::array<int, kSets> chosenCount{};
     double step = 2.0;
     int sinceImprovement = 0;
     for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
-        const double current = value(reduced);
+        const double current = priced.Value(price_, reduced);
         if (current > bestValue + 1e-9) {
             bestValue = current;
             best = price_;
@@ -80,43 +117,43 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
         }
         if (Ceiling(bestValue) > limit || step < 0.01)
             break;
-        for (const std::size_t s : sets)
+        for (const std::size_t s : priced.sets)
             chosenCount[s] = 0;
-        for (std::size_t r = 0; r < rowCount; ++r) {
+        for (std::size_t r = 0; r < priced.RowCount(); ++r) {
             if (reduced[r] < 0) {
-                for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
-                    ++chosenCount[rowSets[i]];
+                for (std::uint32_t i = priced.begin[r]; i < priced.begin[r + 1]; ++i)
+                    ++chosenCount[priced.rowSets[i]];
             }
         }
         double norm = 0;
-        for (const std::size_t s : sets)
+        for (const std::size_t s : priced.sets)
             norm += (1.0 - chosenCount[s]) * (1.0 - chosenCount[s]);
         if (norm == 0)
             break;  // the relaxation's choice covers every set once: optimal
         const double move = step * (limit + 1 - current) / norm;
-        for (const std::size_t s : sets) {
+        for (const std::size_t s : priced.sets) {
             price_[s] = std::max(0.0, price_[s] + move * (1.0 - chosenCount[s]));
         }
     }
     price_ = best;
-    bound.value = value(reduced);
-    // Subgradient steps can stall well below the linear relaxation on tables with many alike
-    // rows.
-    const std::size_t tableau = rowCount * (rowCount + sets.size());
-    if (linearRelaxation_ && static_cast<int>(rowCount) >= kLpRows && tableau <= kLargestLp &&
-        Ceiling(bound.value) <= limit) {
-        const CoveringLpBound lp = SolveCoveringLp(problem_, part);
-        if (lp.value > bound.value) {
-            // Only this bound: as a start for the next parts its prices, at a vertex of the
-            // relaxation, do worse than the subgradient's.
-            const std::array<double, 256> kept = price_;
-            price_ = lp.price;
-            bound.value = value(reduced);
-            price_ = kept;
-        }
+}
+
+// Subgradient steps can stall well below the linear relaxation on tables with many alike
+// rows: a large part the bound does not settle takes the relaxation's bound where higher.
+void CoverBounds::TryLinearRelaxation(const CoverComponent& part, const PricedPart& priced,
+                                      int limit, CoverBound& bound,
+                                      std::vector<double>& reduced) const {
+    const std::size_t rowCount = priced.RowCount();
+    const std::size_t tableau = rowCount * (rowCount + priced.sets.size());
+    if (!linearRelaxation_ || static_cast<int>(rowCount) < kLpRows || tableau > kLargestLp ||
+        Ceiling(bound.value) > limit) {
+        return;
     }
-    bound.reducedCost = std::move(reduced);
-    return bound;
+    const CoveringLpBound lp = SolveCoveringLp(problem_, part);
+    // Only this bound: as a start for the next parts its prices, at a vertex of the
+    // relaxation, do worse than the subgradient's.
+    if (lp.value > bound.value)
+        bound.value = priced.Value(lp.price, reduced);
 }
 
 // Prices on the part's sets that no row overpays: each set's cheapest share of a row,
@@ -124,17 +161,17 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
 void CoverBounds::RaisePricesGreedily(const CoverComponent& part,
                                       const std::vector<std::size_t>& sets) {
     // Each set's candidate rows, one set after another: set s's are [first[s], first[s+1]).
-    std::array<std::uint32_t, 257> first{};
+    std::array<std::uint32_t, kSetRunEnds> first{};
     part.rows.ForEach([&](int r) {
         for (const int s : problem_.rowSets[Index(r)]) {
             if (part.sets.test(Index(s)))
                 ++first[Index(s) + 1];
         }
     });
-    for (std::size_t s = 0; s < 256; ++s)
+    for (std::size_t s = 0; s < kSets; ++s)
         first[s + 1] += first[s];
-    std::vector<int> candidates(first[256]);
-    std::array<std::uint32_t, 256> filled{};
+    std::vector<int> candidates(first[kSets]);
+    std::array<std::uint32_t, kSets> filled{};
     for (const std::size_t s : sets)
         price_[s] = std::numeric_limits<double>::infinity();
     part.rows.ForEach([&](int r) {

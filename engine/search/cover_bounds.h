@@ -58,12 +58,19 @@ private:
         return problem_.rowCovers[static_cast<std::size_t>(row)];
     }
     int Cost(int row) const { return problem_.rowCost[static_cast<std::size_t>(row)]; }
+    // The part's rows and sets as the prices are weighed against them.
+    struct PricedPart;
+    void StartPrices(const CoverComponent& part, const PricedPart& priced,
+                     std::vector<double>& reduced);
     void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets);
+    void ImprovePrices(const PricedPart& priced, int limit, std::vector<double>& reduced);
+    void TryLinearRelaxation(const CoverComponent& part, const PricedPart& priced, int limit,
+                             CoverBound& bound, std::vector<double>& reduced) const;
 
     const CoverProblem& problem_;
     bool linearRelaxation_;
     std::vector<double> slack_;
-    std::array<double, 256> price_{};  // per open set
+    SetPrices price_{};
 };
 
 }  // namespace bulex

@@ -13,6 +13,10 @@ namespace bulex {
 namespace {
 
 constexpr int kMaxFrontier = 64;  // half-decided sets a state can hold: one bit each
+// A state's slots are priced a byte at a time: a table per byte of every subset of its slots.
+constexpr std::size_t kSlotsPerByte = 8;
+constexpr std::size_t kByteValues = std::size_t{1} << kSlotsPerByte;
+constexpr std::size_t kFrontierBytes = kMaxFrontier / kSlotsPerByte;
 constexpr double kBoundTolerance = 1e-7;
 constexpr int kSubgradientIterations = 60;
 
@@ -43,7 +47,7 @@ struct LocalProblem {
 
 LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     LocalProblem local;
-    std::array<int, 256> localSet;
+    std::array<int, OpenSets::kSize> localSet;
     localSet.fill(-1);
     int sets = 0;
     for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
@@ -513,13 +517,13 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
         const Step& step = steps[i];
         progress(static_cast<double>(i) / static_cast<double>(steps.size()));
         // The price of the uncovered active slots, a byte of slots at a time.
-        std::array<std::array<double, 256>, 8> bytePrice;
-        for (std::size_t byte = 0; byte < 8; ++byte) {
+        std::array<std::array<double, kByteValues>, kFrontierBytes> bytePrice;
+        for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
             bytePrice[byte][0] = 0;
-            for (std::size_t bits = 1; bits < 256; ++bits) {
+            for (std::size_t bits = 1; bits < kByteValues; ++bits) {
                 const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
                 bytePrice[byte][bits] =
-                    bytePrice[byte][bits & (bits - 1)] + step.slotPrice[8 * byte + low];
+                    bytePrice[byte][bits & (bits - 1)] + step.slotPrice[kSlotsPerByte * byte + low];
             }
         }
         std::vector<State<Count>>& born = next.States();
@@ -530,8 +534,10 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
                 return;  // a set left without a cover for good
             key &= ~step.closes;
             double bound = cost + step.untouchedPrice;
-            for (std::uint64_t open = step.active & ~key, byte = 0; open != 0; open >>= 8, ++byte)
-                bound += bytePrice[byte][open & 0xFF];
+            for (std::uint64_t open = step.active & ~key, byte = 0; open != 0;
+                 open >>= kSlotsPerByte, ++byte) {
+                bound += bytePrice[byte][open & (kByteValues - 1)];
+            }
             if (bound > leastCost + kBoundTolerance)
                 return;
             born.push_back({key, cost, count});

@@ -7,14 +7,6 @@
 
 namespace bulex {
 
-bool RowSet::SubsetOf(const RowSet& other) const {
-    for (std::size_t w = 0; w < words_.size(); ++w) {
-        if (words_[w] & ~other.words_[w])
-            return false;
-    }
-    return true;
-}
-
 int RowSet::Count() const {
     int count = 0;
     for (const auto word : words_)

@@ -17,7 +17,6 @@ public:
     bool Test(int row) const { return words_[Word(row)] >> (row % 64) & 1; }
     void Set(int row) { words_[Word(row)] |= std::uint64_t{1} << (row % 64); }
     void Reset(int row) { words_[Word(row)] &= ~(std::uint64_t{1} << (row % 64)); }
-    bool SubsetOf(const RowSet& other) const;
     int Count() const;
     // Calls f(row) for every row in ascending order.
     template <typename F>

@@ -6,14 +6,15 @@
 #include <limits>
 
 #include "combination_number.h"
-#include "engine/cover_complexity.h"
 #include "cover_counting.h"
 #include "cover_listing.h"
 #include "cover_problem.h"
-#include "family_diagram.h"
-#include "optimal_covers.h"
+#include "engine/cover_complexity.h"
+#include "engine/double_text.h"
 #include "engine/run_error.h"
 #include "engine/search_monitor.h"
+#include "family_diagram.h"
+#include "optimal_covers.h"
 #include "tied_covers.h"
 
 namespace bulex {
@@ -491,24 +492,6 @@ void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,
         if (complexities[c] == *least)
             data.minimalCovers.push_back(fullCovers[c]);
     }
-}
-
-std::string FormatDouble(double value) {
-    char text[40];
-    if (std::fabs(value) < 1e15 && value == std::floor(value)) {
-        std::snprintf(text, sizeof text, "%.0f", value);
-        return text;
-    }
-    std::snprintf(text, sizeof text, "%.14E", value);  // 15 significant digits
-    std::string s = text;
-    const auto e = s.find('E');
-    std::string mantissa = s.substr(0, e);
-    const std::string exponent = s.substr(e);
-    while (mantissa.back() == '0')
-        mantissa.pop_back();
-    if (mantissa.back() == '.')
-        mantissa.pop_back();
-    return mantissa + exponent;
 }
 
 }  // namespace bulex

@@ -39,8 +39,4 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
 void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,
                          MessageSink& messages);
 
-// The decimal text of a double as the log shows it: integers below 10^15 in full, larger
-// values with 15 significant digits, such as 1.12589990684262E+15.
-std::string FormatDouble(double value);
-
 }  // namespace bulex

@@ -10,7 +10,7 @@ namespace bulex {
 // program), which no row overpays, and their sum, a lower bound on every cover of the part.
 struct CoveringLpBound {
     double value = 0;
-    std::array<double, 256> price{};  // per open set; 0 outside the part
+    SetPrices price{};  // 0 outside the part
 };
 
 // Solved by the simplex method on the dual: maximise the sum of the prices while each row's

@@ -52,7 +52,9 @@ public:
         return kSize;
     }
     std::size_t FindFirst() const { return FindFrom(0); }
-    std::size_t FindNext(std::size_t set) const { return set + 1 >= kSize ? kSize : FindFrom(set + 1); }
+    std::size_t FindNext(std::size_t set) const {
+        return set + 1 >= kSize ? kSize : FindFrom(set + 1);
+    }
 
     // Calls f(set) for every member, in ascending order.
     template <typename F>
@@ -65,10 +67,18 @@ public:
 
     const Words& AllWords() const { return words_; }
 
-    OpenSets operator~() const { return Each([](std::uint64_t a) { return ~a; }); }
-    OpenSets& operator&=(const OpenSets& other) { return Combine(other, [](auto a, auto b) { return a & b; }); }
-    OpenSets& operator|=(const OpenSets& other) { return Combine(other, [](auto a, auto b) { return a | b; }); }
-    OpenSets& operator^=(const OpenSets& other) { return Combine(other, [](auto a, auto b) { return a ^ b; }); }
+    OpenSets operator~() const {
+        return Each([](std::uint64_t a) { return ~a; });
+    }
+    OpenSets& operator&=(const OpenSets& other) {
+        return Combine(other, [](auto a, auto b) { return a & b; });
+    }
+    OpenSets& operator|=(const OpenSets& other) {
+        return Combine(other, [](auto a, auto b) { return a | b; });
+    }
+    OpenSets& operator^=(const OpenSets& other) {
+        return Combine(other, [](auto a, auto b) { return a ^ b; });
+    }
     friend OpenSets operator&(OpenSets a, const OpenSets& b) { return a &= b; }
     friend OpenSets operator|(OpenSets a, const OpenSets& b) { return a |= b; }
     friend OpenSets operator^(OpenSets a, const OpenSets& b) { return a ^= b; }
@@ -93,5 +103,8 @@ private:
 
     Words words_{};
 };
+
+// A price on each open set.
+using SetPrices = std::array<double, OpenSets::kSize>;
 
 }  // namespace bulex

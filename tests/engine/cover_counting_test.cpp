@@ -10,6 +10,8 @@
 #include "engine/search/cover_listing.h"
 #include "engine/search/optimal_covers.h"
 
+#include "cover_brute_force.h"
+
 namespace bulex {
 namespace {
 
@@ -18,56 +20,9 @@ public:
     void Poll() override {}
 };
 
-// Rows with few cost levels, so that covers of least cost tie often.
-CoverProblem RandomProblem(std::mt19937& random, int rows, int sets) {
-    std::vector<OpenSets> covers(static_cast<std::size_t>(rows));
-    std::vector<int> cost;
-    for (auto& row : covers) {
-        const int width = 1 + static_cast<int>(random() % 4);
-        for (int i = 0; i < width; ++i)
-            row.set(random() % static_cast<unsigned>(sets));
-        cost.push_back(1 + static_cast<int>(random() % 3) * 2);
-    }
-    OpenSets all;
-    for (int s = 0; s < sets; ++s)
-        all.set(static_cast<std::size_t>(s));
-    for (int s = 0; s < sets; ++s)  // every set coverable
-        covers[random() % covers.size()].set(static_cast<std::size_t>(s));
-    return CoverProblem(std::move(covers), std::move(cost), all);
-}
-
-// Every cover of least cost, as position lists in combination order (position 0 the most
-// significant bit), by trying every subset.
-struct BruteForce {
-    int least = 0;
-    std::vector<std::vector<int>> covers;
-};
-
-BruteForce TryEverySubset(const CoverProblem& problem) {
-    const int rows = problem.RowCount();
-    BruteForce result{1 << 30, {}};
-    // Ascending combination number: bit rows - 1 - p of u holds position p.
-    for (std::uint32_t u = 1; u < (1u << rows); ++u) {
-        OpenSets covered;
-        int cost = 0;
-        std::vector<int> members;
-        for (int p = 0; p < rows; ++p) {
-            if (u >> (rows - 1 - p) & 1) {
-                covered |= problem.rowCovers[static_cast<std::size_t>(p)];
-                cost += problem.rowCost[static_cast<std::size_t>(p)];
-                members.push_back(p);
-            }
-        }
-        if (covered != problem.allOpen || cost > result.least)
-            continue;
-        if (cost < result.least) {
-            result.least = cost;
-            result.covers.clear();
-        }
-        result.covers.push_back(members);
-    }
-    return result;
-}
+using test::BruteForce;
+using test::RandomProblem;
+using test::TryEverySubset;
 
 TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
     std::mt19937 random(20261219);
@@ -89,9 +44,9 @@ TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
         EXPECT_EQ(least->cost, expected.least);
         const CoverCount count(static_cast<unsigned long>(expected.covers.size()));
         EXPECT_EQ(solver.Count(whole, 1 << 20), count);
-        EXPECT_EQ(CountLeastCostCovers(problem, whole, expected.least, budget, monitor,
-                                       [](double) {}),
-                  count);
+        EXPECT_EQ(
+            CountLeastCostCovers(problem, whole, expected.least, budget, monitor, [](double) {}),
+            count);
 
         // The listing works on the reduced table, a cover of least cost per component given.
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem, whole);

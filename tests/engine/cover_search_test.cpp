@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/cover_complexity.h"
 #include "engine/run_error.h"
+#include "reference_batch_search.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/textbook_functions.h"
-#include "reference_batch_search.h"
 
 namespace bulex {
 namespace {
@@ -59,42 +58,6 @@ TEST(CoverComplexityTest, CountsTermsAndTheLiteralsOfConjunctions) {
     }
 }
 
-TEST(FactorialTest, ProductUpToTheDoubleRange) {
-    RecordingHost host;
-    const std::pair<int, double> cases[] = {
-        {0, 1}, {1, 1}, {5, 120}, {8, 40320}, {13, 6227020800.0}, {20, 2432902008176640000.0}};
-    for (const auto& [n, expected] : cases) {
-        const auto value = Factorial(n, host);
-        ASSERT_TRUE(value.has_value()) << n;
-        EXPECT_DOUBLE_EQ(*value, expected) << n;
-    }
-    const auto largest = Factorial(170, host);
-    ASSERT_TRUE(largest.has_value());
-    EXPECT_TRUE(std::isfinite(*largest));
-    EXPECT_NEAR(*largest / 7.257415615307994e306, 1.0, 1e-12);
-    EXPECT_TRUE(host.messages.empty());
-}
-
-TEST(FactorialTest, OverflowFrom171On) {
-    RecordingHost host;
-    for (int n : {171, 200}) {
-        try {
-            Factorial(n, host);
-            ADD_FAILURE() << "no overflow for " << n;
-        } catch (const RunError& error) {
-            EXPECT_EQ(error.Number(), kErrorOverflow);
-            EXPECT_EQ(error.Description(), "Overflow");
-        }
-    }
-}
-
-TEST(FactorialTest, NegativeNumberIsReported) {
-    RecordingHost host;
-    EXPECT_FALSE(Factorial(-1, host).has_value());
-    EXPECT_EQ(host.messages,
-              Lines{"Ошибка: попытка вычисления факториала для числа, меньшего нуля."});
-}
-
 TEST(MinimumOfTest, FirstLeastOfTheCountedValues) {
     RecordingHost host;
     struct Case {
@@ -122,23 +85,6 @@ TEST(MinimumOfTest, EmptyCountIsReported) {
             host.messages,
             Lines{"Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента"});
     }
-}
-
-TEST(FormatDoubleTest, IntegersInFullThenFifteenDigits) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"},
-        {63, "63"},
-        {65535, "65535"},
-        {2047, "2047"},
-        {999999999999999.0, "999999999999999"},
-        {1125899906842623.0, "1.12589990684262E+15"},  // 2^50 - 1
-        {1e15, "1E+15"},
-        {18446744073709551615.0, "1.84467440737096E+19"},  // 2^64 - 1
-        {1.5e20, "1.5E+20"},
-        {std::pow(2.0, 170), "1.49657767662684E+51"},
-    };
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(FormatDouble(value), text) << text;
 }
 
 // Search data over free implicants only (an empty core): every prime implicant is free.
@@ -431,7 +377,8 @@ TEST(CoverSearchTest, BatchesDropTiesOfALoneConjunctionBesideACore) {
         EXPECT_EQ(reference.minimalCovers.size(), c.listed) << c.name;
         EXPECT_EQ(c.data.minimalCovers, reference.minimalCovers) << c.name;
         EXPECT_EQ(c.data.minimalComplexity, reference.minimalComplexity) << c.name;
-        EXPECT_EQ(c.data.minimalCoverCount, CoverCount(static_cast<unsigned long>(c.listed))) << c.name;
+        EXPECT_EQ(c.data.minimalCoverCount, CoverCount(static_cast<unsigned long>(c.listed)))
+            << c.name;
     }
 }
 

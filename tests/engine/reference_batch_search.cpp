@@ -1,14 +1,13 @@
 #include "reference_batch_search.h"
 
-#include "engine/search/cover_search.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/cover_complexity.h"
+#include "engine/double_text.h"
 #include "engine/run_error.h"
+#include "engine/stop_check.h"
 
 namespace bulex {
 
@@ -82,14 +81,24 @@ ReducedTable MakeReducedTable(const RunData& data) {
     return table;
 }
 
+// n!, in double precision; the "Overflow" RunError beyond the double range (n >= 171).
+double Factorial(int n) {
+    double product = 1;
+    for (int i = 2; i <= n; ++i) {
+        product *= i;
+        if (std::isinf(product))
+            throw OverflowError();
+    }
+    return product;
+}
+
 // Sum of binomial coefficients by factorials, as the count has always been computed; the
 // rounding only removes the floating-point noise of the quotients.
-double CombinationTotal(int k, MessageSink& messages) {
-    const double kFactorial = *Factorial(k, messages);
+double CombinationTotal(int k) {
+    const double kFactorial = Factorial(k);
     double total = 0;
-    for (int m = 1; m <= k; ++m) {
-        total += kFactorial / (*Factorial(m, messages) * *Factorial(k - m, messages));
-    }
+    for (int m = 1; m <= k; ++m)
+        total += kFactorial / (Factorial(m) * Factorial(k - m));
     return total < 9007199254740992.0 ? std::round(total) : total;
 }
 
@@ -115,7 +124,7 @@ public:
             if (!host_.StartStopProgram())
                 throw RunError(kErrorFileNotFound, "File not found");
         }
-        const double total = CombinationTotal(k, host_);
+        const double total = CombinationTotal(k);
         data_.combinationTotal = total;
         data_.gluingLog += "-----\r\nk:" + FormatDouble(total) + "\r\n";
 
