@@ -68,6 +68,16 @@ inline std::vector<std::uint64_t> PartKey(const CoverComponent& part) {
     return key;
 }
 
+// The hash of a part's key, for the memos of both searches.
+struct PartKeyHash {
+    std::size_t operator()(const std::vector<std::uint64_t>& key) const {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (const auto word : key)
+            h = (h ^ word) * 0x100000001B3ull + (h >> 29);
+        return static_cast<std::size_t>(h);
+    }
+};
+
 // A part after the reductions that keep every cover of least cost: rows that alone cover
 // some set are forced; rows that can be in no cover of least cost are dropped; sets implied by
 // others are dropped; what remains falls apart into independent components. Where only the

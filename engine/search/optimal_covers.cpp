@@ -277,14 +277,6 @@ private:
         LeastCostCover cover;
         int noneUpTo = -1;  // no cover costs this much or less
     };
-    struct KeyHash {
-        std::size_t operator()(const std::vector<std::uint64_t>& key) const {
-            std::uint64_t h = 0x9E3779B97F4A7C15ull;
-            for (const auto word : key)
-                h = (h ^ word) * 0x100000001B3ull + (h >> 29);
-            return static_cast<std::size_t>(h);
-        }
-    };
 
     const CoverProblem& problem_;
     SearchMonitor& monitor_;
@@ -302,8 +294,8 @@ private:
     };
     SettledShare settled_;
     long partsLeft_ = -1;  // before the linear relaxation is taken; -1 while it is
-    std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
-    std::unordered_map<std::vector<std::uint64_t>, CoverCount, KeyHash> counted_;
+    std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> solved_;
+    std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
     std::size_t memoBytes_ = 0;
     CoverBounds bounds_{problem_, true};

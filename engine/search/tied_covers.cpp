@@ -172,14 +172,6 @@ private:
         ComponentCovers covers;
         int noneUpTo = -1;  // no cover costs this much or less
     };
-    struct KeyHash {
-        std::size_t operator()(const std::vector<std::uint64_t>& key) const {
-            std::uint64_t h = 0x9E3779B97F4A7C15ull;
-            for (const auto word : key)
-                h = (h ^ word) * 0x100000001B3ull + (h >> 29);
-            return static_cast<std::size_t>(h);
-        }
-    };
 
     const CoverProblem& problem_;
     FamilyDiagram& families_;
@@ -188,7 +180,7 @@ private:
     long workLeft_;
     std::size_t nodeLimit_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
-    std::unordered_map<std::vector<std::uint64_t>, Known, KeyHash> solved_;
+    std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> solved_;
     CoverBounds bounds_{problem_};
 };
 
