@@ -1,5 +1,7 @@
 #include "cover_counting.h"
 
+#include "covering_lp.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -31,15 +33,20 @@ struct Step {
     std::uint64_t covers = 0;  // the slots of the sets the row covers
     std::uint64_t closes = 0;  // slots whose set has no row after this one: must be covered
     std::uint64_t active = 0;  // slots in use after the step
-    // A lower bound on the cost still to come after the step: the prices of the sets not yet
-    // met, plus the price of each active slot still uncovered.
-    double untouchedPrice = 0;
-    std::array<double, kMaxFrontier> slotPrice{};
+    // Lower bounds on the cost still to come after the step, from two price sets: the prices
+    // of the sets not yet met, plus the price of each active slot still uncovered. Each set
+    // prunes states the other keeps.
+    struct Prices {
+        double untouched = 0;
+        std::array<double, kMaxFrontier> slot{};
+    };
+    std::array<Prices, 2> prices;
 };
 
 // The component's rows against its own sets, numbered from 0.
 struct LocalProblem {
     std::vector<int> rows;                  // positions
+    std::vector<int> sets;                  // per local set: its open set
     std::vector<int> cost;                  // per local row
     std::vector<std::vector<int>> rowSets;  // per local row: its local sets
     std::vector<std::vector<int>> setRows;  // per local set: its local rows
@@ -52,6 +59,7 @@ LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     int sets = 0;
     for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
         localSet[s] = sets++;
+        local.sets.push_back(static_cast<int>(s));
     }
     local.setRows.resize(Index(sets));
     part.rows.ForEach([&](int r) {
@@ -270,6 +278,47 @@ std::vector<double> Feasible(const LocalProblem& local, const std::vector<int>& 
     return price;
 }
 
+// The prices of the linear relaxation of covering the open sets with the rows still to come:
+// the best bound a price per set can give, where the count's own prices fall short on tables of
+// many alike rows. Scaled by the caller where rounding lets a row pay a little too much.
+std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalProblem& local,
+                                     const std::vector<int>& order, std::size_t from,
+                                     const std::vector<bool>& open) {
+    std::vector<double> price(local.sets.size(), 0);
+    if (from >= order.size())
+        return price;
+    CoverComponent part{RowSet(static_cast<std::size_t>(problem.RowCount())), OpenSets{}};
+    for (std::size_t i = from; i < order.size(); ++i)
+        part.rows.Set(local.rows[Index(order[i])]);
+    for (std::size_t s = 0; s < local.sets.size(); ++s) {
+        if (open[s])
+            part.sets.set(Index(local.sets[s]));
+    }
+    const CoveringLpBound lp = SolveCoveringLp(problem, part);
+    for (std::size_t s = 0; s < local.sets.size(); ++s) {
+        if (open[s])
+            price[s] = std::max(0.0, lp.price[Index(local.sets[s])]);
+    }
+    return price;
+}
+
+// The linear relaxation's prices for the rows from `from` on, scaled where rounding lets a row
+// pay a little too much; none on tables too large to solve once per row.
+std::vector<double> LinearRelaxationPrices(const CoverProblem& problem, const LocalProblem& local,
+                                           const std::vector<int>& order, std::size_t from,
+                                           const std::vector<int>& position) {
+    // One program per row: on large tables they would cost more than the states they save.
+    constexpr std::size_t kMostCells = 20000;
+    if (local.rows.size() * local.sets.size() > kMostCells)
+        return std::vector<double>(local.sets.size(), 0);
+    std::vector<bool> open(local.sets.size(), false);
+    for (std::size_t s = 0; s < local.sets.size(); ++s) {
+        for (const int r : local.setRows[s])
+            open[s] = open[s] || Index(position[Index(r)]) >= from;
+    }
+    return Feasible(local, order, from, LinearRelaxation(problem, local, order, from, open));
+}
+
 // Prices on the sets that no row still to come overpays (a dual solution of the covering
 // program of those rows), raised set by set while every row still pays at most its cost, sets
 // with few rows first. Three starts, the best kept: each set's cheapest share of a row, which
@@ -341,7 +390,7 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
 }
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
-std::optional<std::vector<Step>> PlanSteps(const LocalProblem& local) {
+std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const LocalProblem& local) {
     const std::vector<int> order = CountingOrder(local);
     std::vector<int> position(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -374,12 +423,16 @@ std::optional<std::vector<Step>> PlanSteps(const LocalProblem& local) {
         active &= ~step.closes;
         step.active = active;
 
-        const std::vector<double> price = DualPrices(local, order, i + 1, position);
-        for (std::size_t s = 0; s < sets; ++s) {
-            if (!touched[s]) {
-                step.untouchedPrice += price[s];
-            } else if (remaining[s] > 0) {
-                step.slotPrice[Index(slotOf[s])] = price[s];
+        const std::vector<double> price[2] = {
+            DualPrices(local, order, i + 1, position),
+            LinearRelaxationPrices(problem, local, order, i + 1, position)};
+        for (std::size_t k = 0; k < 2; ++k) {
+            for (std::size_t s = 0; s < sets; ++s) {
+                if (!touched[s]) {
+                    step.prices[k].untouched += price[k][s];
+                } else if (remaining[s] > 0) {
+                    step.prices[k].slot[Index(slotOf[s])] = price[k][s];
+                }
             }
         }
     }
@@ -516,16 +569,30 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
         progress(static_cast<double>(i) / static_cast<double>(steps.size()));
-        // The price of the uncovered active slots, a byte of slots at a time.
-        std::array<std::array<double, kByteValues>, kFrontierBytes> bytePrice;
-        for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
-            bytePrice[byte][0] = 0;
-            for (std::size_t bits = 1; bits < kByteValues; ++bits) {
-                const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
-                bytePrice[byte][bits] =
-                    bytePrice[byte][bits & (bits - 1)] + step.slotPrice[kSlotsPerByte * byte + low];
+        // The price of the uncovered active slots, a byte of slots at a time, by each price set.
+        std::array<std::array<std::array<double, kByteValues>, kFrontierBytes>, 2> bytePrice;
+        for (std::size_t k = 0; k < 2; ++k) {
+            for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
+                bytePrice[k][byte][0] = 0;
+                for (std::size_t bits = 1; bits < kByteValues; ++bits) {
+                    const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
+                    bytePrice[k][byte][bits] = bytePrice[k][byte][bits & (bits - 1)] +
+                                               step.prices[k].slot[kSlotsPerByte * byte + low];
+                }
             }
         }
+        const auto withinBound = [&](std::uint64_t key, int cost) {
+            for (std::size_t k = 0; k < 2; ++k) {
+                double bound = cost + step.prices[k].untouched;
+                for (std::uint64_t open = step.active & ~key, byte = 0; open != 0;
+                     open >>= kSlotsPerByte, ++byte) {
+                    bound += bytePrice[k][byte][open & (kByteValues - 1)];
+                }
+                if (bound > leastCost + kBoundTolerance)
+                    return false;
+            }
+            return true;
+        };
         std::vector<State<Count>>& born = next.States();
         born.clear();
         next.Reserve(2 * current.States().size());
@@ -533,12 +600,7 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
             if ((key & step.closes) != step.closes)
                 return;  // a set left without a cover for good
             key &= ~step.closes;
-            double bound = cost + step.untouchedPrice;
-            for (std::uint64_t open = step.active & ~key, byte = 0; open != 0;
-                 open >>= kSlotsPerByte, ++byte) {
-                bound += bytePrice[byte][open & (kByteValues - 1)];
-            }
-            if (bound > leastCost + kBoundTolerance)
+            if (!withinBound(key, cost))
                 return;
             born.push_back({key, cost, count});
         };
@@ -572,7 +634,7 @@ std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
                                                MemoryBudget& budget, SearchMonitor& monitor,
                                                const std::function<void(double)>& progress) {
     const LocalProblem local = Localise(problem, component);
-    const auto steps = PlanSteps(local);
+    const auto steps = PlanSteps(problem, local);
     if (!steps)
         return std::nullopt;
     try {
