@@ -33,14 +33,14 @@ struct Step {
     std::uint64_t covers = 0;  // the slots of the sets the row covers
     std::uint64_t closes = 0;  // slots whose set has no row after this one: must be covered
     std::uint64_t active = 0;  // slots in use after the step
-    // Lower bounds on the cost still to come after the step, from two price sets: the prices
-    // of the sets not yet met, plus the price of each active slot still uncovered. Each set
-    // prunes states the other keeps.
+    // Lower bounds on the cost still to come after the step, from one or two price sets: the
+    // prices of the sets not yet met, plus the price of each active slot still uncovered. Each
+    // set prunes states the other keeps.
     struct Prices {
         double untouched = 0;
         std::array<double, kMaxFrontier> slot{};
     };
-    std::array<Prices, 2> prices;
+    std::vector<Prices> prices;
 };
 
 // The component's rows against its own sets, numbered from 0.
@@ -280,7 +280,7 @@ std::vector<double> Feasible(const LocalProblem& local, const std::vector<int>& 
 
 // The prices of the linear relaxation of covering the open sets with the rows still to come:
 // the best bound a price per set can give, where the count's own prices fall short on tables of
-// many alike rows. Scaled by the caller where rounding lets a row pay a little too much.
+// many alike rows. Scaled down where rounding lets a row pay a little too much.
 std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalProblem& local,
                                      const std::vector<int>& order, std::size_t from,
                                      const std::vector<bool>& open) {
@@ -299,24 +299,14 @@ std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalPro
         if (open[s])
             price[s] = std::max(0.0, lp.price[Index(local.sets[s])]);
     }
-    return price;
+    return Feasible(local, order, from, std::move(price));
 }
 
-// The linear relaxation's prices for the rows from `from` on, scaled where rounding lets a row
-// pay a little too much; none on tables too large to solve once per row.
-std::vector<double> LinearRelaxationPrices(const CoverProblem& problem, const LocalProblem& local,
-                                           const std::vector<int>& order, std::size_t from,
-                                           const std::vector<int>& position) {
-    // One program per row: on large tables they would cost more than the states they save.
+// The linear relaxation is solved once per row: on large tables the programs would cost more
+// than the states they save.
+bool WorthTheRelaxation(const LocalProblem& local) {
     constexpr std::size_t kMostCells = 20000;
-    if (local.rows.size() * local.sets.size() > kMostCells)
-        return std::vector<double>(local.sets.size(), 0);
-    std::vector<bool> open(local.sets.size(), false);
-    for (std::size_t s = 0; s < local.sets.size(); ++s) {
-        for (const int r : local.setRows[s])
-            open[s] = open[s] || Index(position[Index(r)]) >= from;
-    }
-    return Feasible(local, order, from, LinearRelaxation(problem, local, order, from, open));
+    return local.rows.size() * local.sets.size() <= kMostCells;
 }
 
 // Prices on the sets that no row still to come overpays (a dual solution of the covering
@@ -403,6 +393,7 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
     std::vector<int> slotOf(sets, -1);
     std::vector<bool> touched(sets, false);
     std::uint64_t active = 0;
+    const bool relaxation = WorthTheRelaxation(local);
     std::vector<Step> steps(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         Step& step = steps[i];
@@ -423,15 +414,20 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
         active &= ~step.closes;
         step.active = active;
 
-        const std::vector<double> price[2] = {
-            DualPrices(local, order, i + 1, position),
-            LinearRelaxationPrices(problem, local, order, i + 1, position)};
-        for (std::size_t k = 0; k < 2; ++k) {
+        std::vector<std::vector<double>> prices = {DualPrices(local, order, i + 1, position)};
+        if (relaxation) {
+            std::vector<bool> open(sets);  // a set with a row still to come
+            for (std::size_t s = 0; s < sets; ++s)
+                open[s] = remaining[s] > 0;
+            prices.push_back(LinearRelaxation(problem, local, order, i + 1, open));
+        }
+        for (const std::vector<double>& price : prices) {
+            Step::Prices& bound = step.prices.emplace_back();
             for (std::size_t s = 0; s < sets; ++s) {
                 if (!touched[s]) {
-                    step.prices[k].untouched += price[k][s];
+                    bound.untouched += price[s];
                 } else if (remaining[s] > 0) {
-                    step.prices[k].slot[Index(slotOf[s])] = price[k][s];
+                    bound.slot[Index(slotOf[s])] = price[s];
                 }
             }
         }
@@ -570,8 +566,9 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
         const Step& step = steps[i];
         progress(static_cast<double>(i) / static_cast<double>(steps.size()));
         // The price of the uncovered active slots, a byte of slots at a time, by each price set.
+        const std::size_t priceSets = step.prices.size();  // the count's own, and the relaxation's
         std::array<std::array<std::array<double, kByteValues>, kFrontierBytes>, 2> bytePrice;
-        for (std::size_t k = 0; k < 2; ++k) {
+        for (std::size_t k = 0; k < priceSets; ++k) {
             for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
                 bytePrice[k][byte][0] = 0;
                 for (std::size_t bits = 1; bits < kByteValues; ++bits) {
@@ -582,7 +579,7 @@ std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastC
             }
         }
         const auto withinBound = [&](std::uint64_t key, int cost) {
-            for (std::size_t k = 0; k < 2; ++k) {
+            for (std::size_t k = 0; k < priceSets; ++k) {
                 double bound = cost + step.prices[k].untouched;
                 for (std::uint64_t open = step.active & ~key, byte = 0; open != 0;
                      open >>= kSlotsPerByte, ++byte) {
