@@ -9,11 +9,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <set>
 
 #include "tests/support/textbook_functions.h"
+#include "ui/options_window.h"
 #include "ui/truth_table_view.h"
 #include "window_fixture.h"
 
@@ -91,10 +93,16 @@ TEST_F(RunWindowTest, InputDuringARunIsDropped) {
     EXPECT_TRUE(window.ResultText().empty());
 }
 
-// "3 or 4 ones of 7": seconds of counting, with the bar moving all the while.
+// Full gluing output of eight arguments, most of them ones: seconds of gluing and absorption,
+// each moving the bar term by term. (The bar of a run that ends within a second, or of a count
+// whose steps grow, shows too few stop checks to be a test.)
 TEST_F(RunWindowTest, TheBarMovesWhileTheRunWorks) {
-    window.SetCount(7);
-    SetValues(window, bulex::test::SymmetricValues("00011000").c_str());
+    window.ShowOptions();
+    window.Options()->Option2()->click();
+    window.Options()->CmdClose()->click();
+    ASSERT_EQ(window.GluingMode(), GluingOutputMode::Full);
+    window.SetCount(8);
+    SetValues(window, bulex::test::RandomValues(8, 4, 80, 5).c_str());
     window.Minimize();
     std::set<int> barValues;
     ASSERT_TRUE(WaitFor([&] {
@@ -104,7 +112,7 @@ TEST_F(RunWindowTest, TheBarMovesWhileTheRunWorks) {
     }));
     EXPECT_GE(barValues.size(), 10u) << ::testing::PrintToString(barValues);
     EXPECT_TRUE(window.PBar1()->isHidden());
-    EXPECT_NE(window.ResultText().find("из 571576320 минимальных форм"), std::string::npos);
+    EXPECT_NE(window.ResultText().find("Сложность: "), std::string::npos);
 }
 
 TEST_F(RunWindowTest, ClosingDuringARunStopsItFirst) {
