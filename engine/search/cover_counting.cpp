@@ -1,12 +1,14 @@
 #include "cover_counting.h"
 
 #include "covering_lp.h"
+#include "frontier_states.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -435,193 +437,152 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
     return steps;
 }
 
-// Counts of up to 128 bits in two words: most counts fit, and they cost far less than GMP.
-struct TwoWords {
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    TwoWords() = default;
-    explicit TwoWords(std::uint64_t value) : low(value) {}
-};
-
-bool AddInto(TwoWords& sum, const TwoWords& more) {
-    sum.low += more.low;
-    const std::uint64_t carry = sum.low < more.low ? 1 : 0;
-    const std::uint64_t high = sum.high + more.high;
-    const bool wrapped = high < sum.high || high + carry < high;
-    sum.high = high + carry;
-    return !wrapped;
-}
-
-bool AddInto(CoverCount& sum, const CoverCount& more) {
-    sum += more;
-    return true;
-}
-
-struct CountOverflow {};
-struct OutOfBudget {};
-
-template <typename Count>
-struct State {
-    std::uint64_t key = 0;  // the covered frontier slots
-    int cost = 0;
-    Count count{};
-};
-
-// The states of one step, one per key. A step's new states are gathered in a list, sorted by
-// key and merged: sequential passes over memory, where a hash table of millions of states
-// waits on a cache miss for nearly every insertion. Every list charges the run's budget.
-template <typename Count>
-class StateList {
+// A step's test of a state: whether every set it finishes is covered and its cost plus its
+// bounds stay within the least cost. The price of the uncovered active slots is summed a byte of
+// slots at a time.
+class StepBound {
 public:
-    explicit StateList(MemoryBudget& budget) : budget_(budget) {}
-    ~StateList() { budget_.Release(charged_); }
-    StateList(const StateList&) = delete;
-    StateList& operator=(const StateList&) = delete;
-
-    std::vector<State<Count>>& States() { return states_; }
-
-    // Room for `size` states, charged before it is taken: the old room is held too until the
-    // states have moved.
-    void Reserve(std::size_t size) {
-        if (size <= states_.capacity())
-            return;
-        const std::size_t bytes = size * sizeof(State<Count>);
-        if (!budget_.TryCharge(bytes))
-            throw OutOfBudget{};
-        states_.reserve(size);
-        budget_.Release(charged_);
-        charged_ = bytes;
+    StepBound(const Step& step, int leastCost) : step_(step), leastCost_(leastCost) {
+        for (std::size_t k = 0; k < step.prices.size(); ++k) {
+            for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
+                bytePrice_[k][byte][0] = 0;
+                for (std::size_t bits = 1; bits < kByteValues; ++bits) {
+                    const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
+                    bytePrice_[k][byte][bits] = bytePrice_[k][byte][bits & (bits - 1)] +
+                                                step.prices[k].slot[kSlotsPerByte * byte + low];
+                }
+            }
+        }
     }
 
-    void Swap(StateList& other) {
-        states_.swap(other.states_);
-        std::swap(charged_, other.charged_);
+    // The state's key after the step, or nullopt when the state is dropped.
+    std::optional<std::uint64_t> Kept(std::uint64_t key, int cost) const {
+        if ((key & step_.closes) != step_.closes)
+            return std::nullopt;  // a set left without a cover for good
+        key &= ~step_.closes;
+        for (std::size_t k = 0; k < step_.prices.size(); ++k) {
+            double bound = cost + step_.prices[k].untouched;
+            for (std::uint64_t open = step_.active & ~key, byte = 0; open != 0;
+                 open >>= kSlotsPerByte, ++byte) {
+                bound += bytePrice_[k][byte][open & (kByteValues - 1)];
+            }
+            if (bound > leastCost_ + kBoundTolerance)
+                return std::nullopt;
+        }
+        return key;
     }
 
 private:
-    MemoryBudget& budget_;
-    std::vector<State<Count>> states_;
-    std::size_t charged_ = 0;
+    const Step& step_;
+    int leastCost_;
+    // per price set (the count's own, and the relaxation's), per byte of slots, per subset
+    std::array<std::array<std::array<double, kByteValues>, kFrontierBytes>, 2> bytePrice_;
 };
 
-// Sorts by key, least significant digit first; digits on which all keys agree are skipped.
-template <typename Count>
-void SortByKey(StateList<Count>& list, StateList<Count>& scratch) {
-    constexpr int kDigitBits = 11;
-    constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-    std::vector<State<Count>>& states = list.States();
-    if (states.size() < 2)
-        return;
-    std::uint64_t differing = 0;
-    for (const auto& state : states)
-        differing |= state.key ^ states.front().key;
-    scratch.Reserve(states.size());
-    std::vector<std::size_t> start(kBuckets);
-    for (int shift = 0; shift < 64; shift += kDigitBits) {
-        if ((differing >> shift & (kBuckets - 1)) == 0)
-            continue;
-        std::fill(start.begin(), start.end(), 0);
-        for (const auto& state : states)
-            ++start[state.key >> shift & (kBuckets - 1)];
-        std::size_t sum = 0;
-        for (std::size_t& bucket : start)
-            sum += std::exchange(bucket, sum);
-        std::vector<State<Count>>& sorted = scratch.States();
-        sorted.resize(states.size());
-        for (auto& state : states)
-            sorted[start[state.key >> shift & (kBuckets - 1)]++] = std::move(state);
-        list.Swap(scratch);
-    }
-}
+// The count's share done, by the states handled: the steps to come are taken to hold as many
+// states as the current one, which the later steps of a growing count outweigh; the share only
+// moves forwards.
+class CountProgress {
+public:
+    CountProgress(std::size_t steps, const std::function<void(double)>& report)
+        : steps_(steps), report_(report) {}
 
-// Keeps one state per key, sorted: the least cost, with the ways of that cost added up.
-template <typename Count>
-void MergeEqualKeys(std::vector<State<Count>>& states) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        if (kept > 0 && states[kept - 1].key == states[i].key) {
-            State<Count>& into = states[kept - 1];
-            if (states[i].cost < into.cost) {
-                into = std::move(states[i]);
-            } else if (states[i].cost == into.cost && !AddInto(into.count, states[i].count)) {
-                throw CountOverflow{};
-            }
-        } else if (kept++ != i) {
-            states[kept - 1] = std::move(states[i]);
-        }
+    void StepBegins(std::size_t step, std::size_t states) {
+        step_ = step;
+        states_ = states;
+        Report(0);
     }
-    states.resize(kept);
-}
+    void StatesHandled(std::size_t handled) {
+        if (handled % kReportEvery == 0)
+            Report(handled);
+    }
+    void StepEnds() { handled_ += static_cast<double>(states_); }
 
+private:
+    static constexpr std::size_t kReportEvery = 4096;
+
+    void Report(std::size_t handledInStep) {
+        const double done = handled_ + static_cast<double>(handledInStep);
+        const double toCome = static_cast<double>(states_) * static_cast<double>(steps_ - step_) -
+                              static_cast<double>(handledInStep);
+        report_(done / (done + toCome));
+    }
+
+    std::size_t steps_;
+    const std::function<void(double)>& report_;
+    std::size_t step_ = 0;
+    std::size_t states_ = 0;
+    double handled_ = 0;
+};
+
+// Takes the steps from `first` on. Returns the step at which a count outgrew `Count`, with
+// `current` still holding the states before it, or steps.size() when all are taken. A state
+// that skips the row keeps its order, so only the states that take it are sorted, then merged.
 template <typename Count>
-std::optional<CoverCount> CountStates(const std::vector<Step>& steps, int leastCost,
-                                      MemoryBudget& budget, SearchMonitor& monitor,
-                                      const std::function<void(double)>& progress) {
-    StateList<Count> current(budget);
-    StateList<Count> next(budget);
+std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int leastCost,
+                      StateList<Count>& current, MemoryBudget& budget, SearchMonitor& monitor,
+                      CountProgress& progress) {
+    StateList<Count> skipping(budget);
+    StateList<Count> taking(budget);
     StateList<Count> scratch(budget);
-    current.Reserve(1);
-    current.States().push_back({0, 0, Count(1)});
-    for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (std::size_t i = first; i < steps.size(); ++i) {
         const Step& step = steps[i];
-        progress(static_cast<double>(i) / static_cast<double>(steps.size()));
-        // The price of the uncovered active slots, a byte of slots at a time, by each price set.
-        const std::size_t priceSets = step.prices.size();  // the count's own, and the relaxation's
-        std::array<std::array<std::array<double, kByteValues>, kFrontierBytes>, 2> bytePrice;
-        for (std::size_t k = 0; k < priceSets; ++k) {
-            for (std::size_t byte = 0; byte < kFrontierBytes; ++byte) {
-                bytePrice[k][byte][0] = 0;
-                for (std::size_t bits = 1; bits < kByteValues; ++bits) {
-                    const std::size_t low = static_cast<std::size_t>(std::countr_zero(bits));
-                    bytePrice[k][byte][bits] = bytePrice[k][byte][bits & (bits - 1)] +
-                                               step.prices[k].slot[kSlotsPerByte * byte + low];
-                }
-            }
-        }
-        const auto withinBound = [&](std::uint64_t key, int cost) {
-            for (std::size_t k = 0; k < priceSets; ++k) {
-                double bound = cost + step.prices[k].untouched;
-                for (std::uint64_t open = step.active & ~key, byte = 0; open != 0;
-                     open >>= kSlotsPerByte, ++byte) {
-                    bound += bytePrice[k][byte][open & (kByteValues - 1)];
-                }
-                if (bound > leastCost + kBoundTolerance)
-                    return false;
-            }
-            return true;
-        };
-        std::vector<State<Count>>& born = next.States();
-        born.clear();
-        next.Reserve(2 * current.States().size());
-        const auto keep = [&](std::uint64_t key, int cost, const Count& count) {
-            if ((key & step.closes) != step.closes)
-                return;  // a set left without a cover for good
-            key &= ~step.closes;
-            if (!withinBound(key, cost))
-                return;
-            born.push_back({key, cost, count});
-        };
-        for (const State<Count>& state : current.States()) {
+        const StepBound bound(step, leastCost);
+        const auto& states = current.States();
+        progress.StepBegins(i, states.size());
+        skipping.States().clear();
+        taking.States().clear();
+        skipping.Reserve(states.size());
+        taking.Reserve(states.size());
+        for (std::size_t s = 0; s < states.size(); ++s) {
             monitor.Poll();
-            keep(state.key, state.cost, state.count);
-            keep(state.key | step.covers, state.cost + step.cost, state.count);
+            progress.StatesHandled(s);
+            const FrontierState<Count>& state = states[s];
+            if (const auto key = bound.Kept(state.key, state.cost))
+                skipping.States().push_back({*key, state.cost, state.count});
+            const int cost = state.cost + step.cost;
+            if (const auto key = bound.Kept(state.key | step.covers, cost))
+                taking.States().push_back({*key, cost, state.count});
         }
-        SortByKey(next, scratch);
-        MergeEqualKeys(next.States());
-        current.Swap(next);
+        SortByKey(taking, scratch);
+        try {
+            MergeSorted(skipping, taking, scratch);
+        } catch (const CountOverflow&) {
+            return i;
+        }
+        current.Swap(scratch);
+        progress.StepEnds();
     }
-    const std::vector<State<Count>>& last = current.States();
-    const State<Count>* final = last.size() == 1 && last.front().key == 0 ? &last.front() : nullptr;
-    if (!final || final->cost != leastCost)
+    return steps.size();
+}
+
+// The count of the one state left, the empty frontier at the least cost.
+template <typename Count>
+CoverCount FinalCount(const StateList<Count>& last, int leastCost) {
+    const auto& states = last.States();
+    if (states.size() != 1 || states.front().key != 0 || states.front().cost != leastCost)
         return CoverCount(0);
-    if constexpr (std::is_same_v<Count, CoverCount>) {
-        return final->count;
-    } else {
-        // GMP takes a word at a time.
-        CoverCount high(static_cast<unsigned long>(final->count.high));
-        CoverCount low(static_cast<unsigned long>(final->count.low));
-        return CoverCount(high * CoverCount("18446744073709551616") + low);
-    }
+    return AsCoverCount(states.front().count);
+}
+
+CoverCount CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudget& budget,
+                       SearchMonitor& monitor, const std::function<void(double)>& report) {
+    CountProgress progress(steps.size(), report);
+    StateList<std::uint64_t> oneWord(budget);
+    oneWord.Reserve(1);
+    oneWord.States().push_back({0, 0, 1});
+    std::size_t at = TakeSteps(steps, 0, leastCost, oneWord, budget, monitor, progress);
+    if (at == steps.size())
+        return FinalCount(oneWord, leastCost);
+    StateList<TwoWords> twoWords(budget);
+    Widen(oneWord, twoWords);
+    at = TakeSteps(steps, at, leastCost, twoWords, budget, monitor, progress);
+    if (at == steps.size())
+        return FinalCount(twoWords, leastCost);
+    StateList<CoverCount> anySize(budget);
+    Widen(twoWords, anySize);
+    TakeSteps(steps, at, leastCost, anySize, budget, monitor, progress);
+    return FinalCount(anySize, leastCost);
 }
 
 }  // namespace
@@ -635,12 +596,7 @@ std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
     if (!steps)
         return std::nullopt;
     try {
-        try {
-            return CountStates<TwoWords>(*steps, leastCost, budget, monitor, progress);
-        } catch (const CountOverflow&) {
-            // Wider than 128 bits: count again in integers of any size.
-            return CountStates<CoverCount>(*steps, leastCost, budget, monitor, progress);
-        }
+        return CountStates(*steps, leastCost, budget, monitor, progress);
     } catch (const OutOfBudget&) {
         return std::nullopt;
     }

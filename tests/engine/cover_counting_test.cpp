@@ -68,11 +68,38 @@ TEST(CoverCountingTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
     const CoverProblem problem = RandomProblem(random, 16, 18);
     const BruteForce expected = TryEverySubset(problem);
     NoStop monitor;
-    MemoryBudget tiny(256);
+    MemoryBudget tiny(96);  // room for four states
     EXPECT_EQ(CountLeastCostCovers(problem, WholeProblem(problem), expected.least, tiny, monitor,
                                    [](double) {}),
               std::nullopt);
     EXPECT_EQ(tiny.Used(), 0u);  // everything charged is given back
+}
+
+// Each of 81 sets has three rows of its own, and every row also covers one shared set: a single
+// component with 3^81 covers of least cost, past one word and past two.
+TEST(CoverCountingTest, CountsPastTwoWordsInOneComponent) {
+    constexpr int kSets = 81;
+    const std::size_t shared = kSets;
+    std::vector<OpenSets> rows;
+    for (int s = 0; s < kSets; ++s) {
+        for (int alike = 0; alike < 3; ++alike) {
+            OpenSets covers;
+            covers.set(static_cast<std::size_t>(s));
+            covers.set(shared);
+            rows.push_back(covers);
+        }
+    }
+    OpenSets all;
+    for (std::size_t s = 0; s <= shared; ++s)
+        all.set(s);
+    const CoverProblem problem(rows, std::vector<int>(rows.size(), 1), all);
+    NoStop monitor;
+    MemoryBudget budget(std::size_t{64} << 20);
+    CoverCount expected;
+    mpz_ui_pow_ui(expected.get_mpz_t(), 3, kSets);
+    EXPECT_EQ(
+        CountLeastCostCovers(problem, WholeProblem(problem), kSets, budget, monitor, [](double) {}),
+        expected);
 }
 
 }  // namespace
