@@ -134,32 +134,40 @@ private:
     // they do not matter, a row goes when one as cheap covers more, or the same and comes
     // first, so that of equal rows the first stays.
     bool DropUselessRows() {
-        std::vector<int> rows;
-        rows_.ForEach([&rows](int r) { rows.push_back(r); });
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) {
-            return problem_.rowCost[Index(a)] < problem_.rowCost[Index(b)];
-        });
-        std::vector<OpenSets> covers;
-        for (const int r : rows)
-            covers.push_back(problem_.rowCovers[Index(r)] & sets_);
+        const RowSet present = rows_;
+        std::vector<OpenSets> covers(problem_.rowCovers.size());
+        present.ForEach([&](int r) { covers[Index(r)] = problem_.rowCovers[Index(r)] & sets_; });
         bool changed = false;
-        for (std::size_t a = 0; a < rows.size(); ++a) {
-            const int cost = problem_.rowCost[Index(rows[a])];
-            bool useless = covers[a].none();
-            for (std::size_t b = 0; b < rows.size() && !useless; ++b) {
-                const int other = problem_.rowCost[Index(rows[b])];
-                if (other > cost || (other == cost && ties_ == Ties::Keep))
-                    break;  // cheaper rows come first
-                if (b == a || (covers[a] & ~covers[b]).any())
-                    continue;
-                useless = other < cost || covers[a] != covers[b] || b < a;
+        present.ForEach([&](int a) {
+            const OpenSets& open = covers[Index(a)];
+            bool useless = open.none();
+            // Only a row that covers one of a's sets can cover them all: its candidates.
+            if (!useless) {
+                problem_.candidates[open.FindFirst()].ForEachCommon(present, [&](int b) {
+                    if (!useless && b != a && Dominates(b, a, covers))
+                        useless = true;
+                });
             }
             if (useless) {
-                rows_.Reset(rows[a]);
+                rows_.Reset(a);
                 changed = true;
             }
-        }
+        });
         return changed;
+    }
+
+    // Row b makes row a useless: b costs less and covers a's open sets, or where ties are
+    // dropped, b costs as much and covers more, or the same and comes first.
+    bool Dominates(int b, int a, const std::vector<OpenSets>& covers) const {
+        const int cost = problem_.rowCost[Index(a)];
+        const int other = problem_.rowCost[Index(b)];
+        if (other > cost || (other == cost && ties_ == Ties::Keep))
+            return false;
+        const OpenSets& ofA = covers[Index(a)];
+        const OpenSets& ofB = covers[Index(b)];
+        if ((ofA & ~ofB).any())
+            return false;
+        return other < cost || ofA != ofB || b < a;
     }
 
     // A set whose candidate rows include all candidates of another set is covered whenever

@@ -27,6 +27,14 @@ public:
             }
         }
     }
+    // Calls f(row) for every row in both sets, in ascending order.
+    template <typename F>
+    void ForEachCommon(const RowSet& other, F f) const {
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            for (std::uint64_t word = words_[w] & other.words_[w]; word != 0; word &= word - 1)
+                f(static_cast<int>(w * 64) + std::countr_zero(word));
+        }
+    }
     RowSet operator&(const RowSet& other) const;
     RowSet& operator&=(const RowSet& other);
     RowSet& operator|=(const RowSet& other);
