@@ -189,15 +189,26 @@ private:
             }
             return true;
         };
+        // A set implied by i holds i's first candidate: only the sets of that row are tried.
+        // Whether a set goes does not depend on the order: a set that went has its own witness
+        // among the sets that stay.
+        std::vector<int> indexOf(OpenSets::kSize, -1);
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            indexOf[sets[i]] = static_cast<int>(i);
+        const OpenSets open = sets_;
         bool changed = false;
-        std::vector<bool> dropped(sets.size(), false);
-        for (std::size_t j = 0; j < sets.size(); ++j) {
-            for (std::size_t i = 0; i < sets.size() && !dropped[j]; ++i) {
-                if (i == j || dropped[i] || !subsetOf(i, j))
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            const int first = problem_.candidates[sets[i]].FirstCommon(rows_);
+            if (first < 0)
+                continue;  // cannot happen once the rows have settled: every set has one
+            const OpenSets& alongside = problem_.rowCovers[Index(first)];
+            for (std::size_t s = alongside.FindFirst(); s < alongside.size();
+                 s = alongside.FindNext(s)) {
+                if (!open.test(s) || !sets_.test(s) || indexOf[s] == static_cast<int>(i))
                     continue;
-                if (i < j || !subsetOf(j, i)) {
-                    dropped[j] = true;
-                    sets_.reset(sets[j]);
+                const std::size_t j = Index(indexOf[s]);
+                if (subsetOf(i, j) && (i < j || !subsetOf(j, i))) {
+                    sets_.reset(s);
                     changed = true;
                 }
             }
