@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/cover_count.h"
 #include "cover_problem.h"
+#include "engine/cover_count.h"
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
 

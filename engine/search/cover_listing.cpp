@@ -91,7 +91,8 @@ private:
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
     bool Complete(ComponentState& state) {
         RowSet relevant(Index(problem_.RowCount()));
-        for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.size(); s = state.uncovered.FindNext(s)) {
+        for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.size();
+             s = state.uncovered.FindNext(s)) {
             relevant |= problem_.candidates[s];
         }
         relevant &= state.rowsLeft;

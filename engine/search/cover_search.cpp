@@ -156,18 +156,20 @@ private:
     // Most tables have few covers of least cost: the search that keeps every tie finds them all
     // at once, in a diagram that counts and lists them. It gives up on tables with many alike.
     bool FindTiedFamily() {
-        families_.emplace(k_);
+        families_.emplace(k_, kTiedNodes);
         FamilyDiagram::Node family = families_->Single(reduced_.forced);
         additiveLeast_ = reduced_.forcedCost;
         try {
             ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
-                const ComponentCovers part =
-                    TiedCovers(problem_, reduced_.components[c], *families_, stop_, progress,
-                               tiedWork_, kTiedNodes);
+                const ComponentCovers part = TiedCovers(problem_, reduced_.components[c],
+                                                        *families_, stop_, progress, tiedWork_);
                 additiveLeast_ += part.cost;
                 family = families_->Join(family, part.covers);
             });
         } catch (const TooMuchWork&) {
+            families_.reset();
+            return false;
+        } catch (const FamilyDiagram::TooLarge&) {
             families_.reset();
             return false;
         }

@@ -15,7 +15,8 @@ constexpr int kDegenerateBeforeBland = 50;  // degenerate pivots in a row before
 class Tableau {
 public:
     Tableau(const CoverProblem& problem, const CoverComponent& part) {
-        for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
+        for (std::size_t s = part.sets.FindFirst(); s < part.sets.size();
+             s = part.sets.FindNext(s)) {
             sets_.push_back(s);
         }
         part.rows.ForEach([&](int r) { rows_.push_back(r); });

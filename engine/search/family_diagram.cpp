@@ -79,8 +79,8 @@ void FamilyDiagram::PairMemo::Add(std::uint64_t key, Node result) {
     slots_[i] = {key, result};
 }
 
-FamilyDiagram::FamilyDiagram(int positions)
-    : entries_{{positions, kEmpty, kEmpty}, {positions, kBase, kBase}} {}
+FamilyDiagram::FamilyDiagram(int positions, std::size_t nodeLimit)
+    : nodeLimit_(nodeLimit), entries_{{positions, kEmpty, kEmpty}, {positions, kBase, kBase}} {}
 
 FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
     if (with == kEmpty)
@@ -89,6 +89,8 @@ FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
         unique_.Grow(entries_);
     Node& slot = unique_.Find(entries_, position, without, with);
     if (slot == kEmpty) {
+        if (entries_.size() >= nodeLimit_)
+            throw TooLarge{};
         entries_.push_back({position, without, with});
         slot = static_cast<Node>(entries_.size() - 1);
         unique_.Added();

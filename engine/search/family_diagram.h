@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,12 @@ public:
     static constexpr Node kEmpty = 0;  // no set at all
     static constexpr Node kBase = 1;   // only the empty set
 
-    explicit FamilyDiagram(int positions);
+    // Thrown when a diagram would outgrow its node limit, even in the middle of an operation:
+    // one join of two large families can make millions of nodes.
+    struct TooLarge {};
+
+    explicit FamilyDiagram(int positions,
+                           std::size_t nodeLimit = std::numeric_limits<std::size_t>::max());
 
     // The family of the one set `positions` (ascending).
     Node Single(const std::vector<int>& positions);
@@ -72,6 +78,7 @@ private:
     bool Visit(Node node, std::vector<int>& members,
                const std::function<bool(const std::vector<int>&)>& visit) const;
 
+    std::size_t nodeLimit_;
     std::vector<Entry> entries_;
     NodeTable unique_;
     PairMemo unions_;

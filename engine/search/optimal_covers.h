@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/cover_count.h"
 #include "cover_problem.h"
+#include "engine/cover_count.h"
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
 

@@ -25,19 +25,18 @@ std::size_t Index(int i) {
 class Solver {
 public:
     Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
-           const std::function<void(double)>& progress, long work, std::size_t nodes)
+           const std::function<void(double)>& progress, long work)
         : problem_(problem),
           families_(families),
           monitor_(monitor),
           progress_(progress),
-          workLeft_(work),
-          nodeLimit_(nodes) {}
+          workLeft_(work) {}
 
     // Every cover of least cost of the part, when that cost is at most `limit`.
     std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
         monitor_.Poll();
         workLeft_ -= part.rows.Count();
-        if (workLeft_ < 0 || families_.NodeCount() > nodeLimit_)
+        if (workLeft_ < 0)
             throw TooMuchWork{};
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit)
@@ -178,7 +177,6 @@ private:
     SearchMonitor& monitor_;
     const std::function<void(double)>& progress_;
     long workLeft_;
-    std::size_t nodeLimit_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
     std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> solved_;
     CoverBounds bounds_{problem_};
@@ -188,9 +186,8 @@ private:
 
 ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
                            FamilyDiagram& families, SearchMonitor& monitor,
-                           const std::function<void(double)>& progress, long work,
-                           std::size_t nodes) {
-    Solver solver(problem, families, monitor, progress, work, nodes);
+                           const std::function<void(double)>& progress, long work) {
+    Solver solver(problem, families, monitor, progress, work);
     return *solver.Solve(component, solver.GreedyCost(component));
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cover_problem.h"
-#include "family_diagram.h"
 #include "engine/search_monitor.h"
+#include "family_diagram.h"
 
 namespace bulex {
 
@@ -22,12 +22,11 @@ struct TooMuchWork {};
 // rows, reduces and splits what is left into independent parts at every step, and prunes
 // only where a lower bound exceeds the best cost. Where the covers of least cost are few and
 // scattered this is the quickest way to all of them; where they are many and alike it is
-// not, and it throws TooMuchWork once the parts it has searched hold `work` rows in all, or
-// the diagram holds `nodes` nodes.
+// not, and it throws TooMuchWork once the parts it has searched hold `work` rows in all (and
+// the diagram its TooLarge at its node limit).
 // `progress` hears the share of the outermost branches done, 0 to 1.
 ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
                            FamilyDiagram& families, SearchMonitor& monitor,
-                           const std::function<void(double)>& progress, long work,
-                           std::size_t nodes);
+                           const std::function<void(double)>& progress, long work);
 
 }  // namespace bulex

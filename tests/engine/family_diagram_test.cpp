@@ -153,6 +153,26 @@ TEST(FamilyDiagramTest, ManySetsAsThePlainFamily) {
         EXPECT_EQ(diagram.Union(single, family), family);
 }
 
+// A join of two families of many sets needs far more nodes than either: the limit holds inside
+// it, and the families built before stay whole.
+TEST(FamilyDiagramTest, ANodeLimitHoldsInsideAnOperation) {
+    const int k = 20;
+    const std::size_t limit = 3000;
+    std::mt19937 random(3);
+    FamilyDiagram diagram(k, limit);
+    FamilyDiagram::Node family = FamilyDiagram::kEmpty;
+    Plain plain;
+    for (int i = 0; i < 60; ++i) {
+        const Mask mask = static_cast<Mask>(random() & ((1u << k) - 1));
+        family = diagram.Union(family, diagram.Single(PositionsOf(mask, k)));
+        plain.insert(mask);
+    }
+    ASSERT_LT(diagram.NodeCount(), limit / 2);
+    EXPECT_THROW(diagram.Join(family, diagram.Join(family, family)), FamilyDiagram::TooLarge);
+    EXPECT_LE(diagram.NodeCount(), limit);
+    ExpectSameFamily(diagram, family, plain, k);
+}
+
 TEST(FamilyDiagramTest, ListingStopsWhenTheVisitSaysSo) {
     FamilyDiagram diagram(4);
     FamilyDiagram::Node family = FamilyDiagram::kEmpty;
