@@ -480,12 +480,14 @@ private:
 };
 
 // The count's share done, by the states handled: the steps to come are taken to hold as many
-// states as the current one, which the later steps of a growing count outweigh; the share only
-// moves forwards.
+// states as the current one. A growing count outweighs that guess, and it ends either with its
+// last step or where its states outgrow the budget: so the share is at least the part of the
+// budget its states have taken. The share only moves forwards.
 class CountProgress {
 public:
-    CountProgress(std::size_t steps, const std::function<void(double)>& report)
-        : steps_(steps), report_(report) {}
+    CountProgress(std::size_t steps, const MemoryBudget& budget,
+                  const std::function<void(double)>& report)
+        : steps_(steps), budget_(budget), usedBefore_(budget.Used()), report_(report) {}
 
     void StepBegins(std::size_t step, std::size_t states) {
         step_ = step;
@@ -505,10 +507,15 @@ private:
         const double done = handled_ + static_cast<double>(handledInStep);
         const double toCome = static_cast<double>(states_) * static_cast<double>(steps_ - step_) -
                               static_cast<double>(handledInStep);
-        report_(done / (done + toCome));
+        const double room = static_cast<double>(budget_.Limit() - usedBefore_);
+        const double taken =
+            static_cast<double>(budget_.Used() - std::min(budget_.Used(), usedBefore_));
+        report_(std::max(done / (done + toCome), room > 0 ? taken / room : 0.0));
     }
 
     std::size_t steps_;
+    const MemoryBudget& budget_;
+    std::size_t usedBefore_;
     const std::function<void(double)>& report_;
     std::size_t step_ = 0;
     std::size_t states_ = 0;
@@ -567,7 +574,7 @@ CoverCount FinalCount(const StateList<Count>& last, int leastCost) {
 
 CoverCount CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudget& budget,
                        SearchMonitor& monitor, const std::function<void(double)>& report) {
-    CountProgress progress(steps.size(), report);
+    CountProgress progress(steps.size(), budget, report);
     StateList<std::uint64_t> oneWord(budget);
     oneWord.Reserve(1);
     oneWord.States().push_back({0, 0, 1});
