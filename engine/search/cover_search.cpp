@@ -161,8 +161,9 @@ private:
         additiveLeast_ = reduced_.forcedCost;
         try {
             ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
-                const ComponentCovers part = TiedCovers(problem_, reduced_.components[c],
-                                                        *families_, stop_, progress, tiedWork_);
+                const ComponentCovers part =
+                    TiedCovers(problem_, reduced_.components[c], *families_, stop_, budget_,
+                               progress, tiedWork_);
                 additiveLeast_ += part.cost;
                 family = families_->Join(family, part.covers);
             });

@@ -1,6 +1,7 @@
 #include "optimal_covers.h"
 
 #include "component_search.h"
+#include "cost_memo.h"
 #include "cover_bounds.h"
 
 #include <algorithm>
@@ -17,8 +18,12 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-// Rough bytes of one memo entry beside its key and witness: the hash node and its vectors.
+// Rough bytes of one memo entry beside its key: the hash node and its vectors.
 constexpr std::size_t kMemoEntryBytes = 96;
+
+std::size_t WitnessBytes(const LeastCostCover& cover) {
+    return sizeof(int) * cover.rows.size();
+}
 // Parts a question may take with the Lagrangian bounds alone.
 constexpr long kPartsBeforeRelaxation = 2000;
 
@@ -42,7 +47,7 @@ public:
     Impl(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget)
         : problem_(problem), monitor_(monitor), budget_(budget) {}
 
-    ~Impl() { budget_.Release(memoBytes_ + countedBytes_); }
+    ~Impl() { budget_.Release(countedBytes_); }
 
     void SetProgress(std::function<void(double)> progress) { progress_ = std::move(progress); }
 
@@ -72,7 +77,7 @@ public:
             return std::nullopt;
         if (partsLeft_ >= 0 && --partsLeft_ < 0)
             throw TooManyParts{};
-        return Remembered(part, limit, [&] { return Reduced(part, limit); });
+        return solved_.Recall(part, limit, [&] { return Reduced(part, limit); });
     }
 
     // Solve, without the memo.
@@ -141,56 +146,9 @@ private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    // A part met before, as the same rows against the same sets, is not searched again: the
-    // branches of a search, and the questions of the listing, meet the same parts many times.
-    // Remembered is either a cover of least cost, or a limit up to which there is none.
-
-    template <typename F>
-    std::optional<LeastCostCover> Remembered(const CoverComponent& part, int limit, F solve) {
-        std::vector<std::uint64_t> key = PartKey(part);
-        if (const auto known = solved_.find(key); known != solved_.end()) {
-            if (known->second.exact) {
-                if (known->second.cover.cost > limit)
-                    return std::nullopt;
-                return known->second.cover;
-            }
-            if (known->second.noneUpTo >= limit)
-                return std::nullopt;
-        }
-        auto result = solve();
-        Remember(std::move(key), result, limit);
-        return result;
-    }
-
     std::optional<LeastCostCover> SolveComponent(const CoverComponent& part,
                                                  const CoverBound& bound, int limit) {
-        return Remembered(part, limit, [&] { return Branch(part, bound, limit); });
-    }
-
-    void Remember(std::vector<std::uint64_t> key, const std::optional<LeastCostCover>& result,
-                  int limit) {
-        const std::size_t bytes =
-            kMemoEntryBytes + 8 * key.size() + (result ? 4 * result->rows.size() : 0);
-        auto found = solved_.find(key);
-        if (found == solved_.end()) {
-            if (!budget_.TryCharge(bytes)) {
-                // A memo is only a shortcut: start it afresh rather than outgrow the budget.
-                solved_.clear();
-                budget_.Release(memoBytes_);
-                memoBytes_ = 0;
-                if (!budget_.TryCharge(bytes))
-                    return;
-            }
-            memoBytes_ += bytes;
-            found = solved_.emplace(std::move(key), Known{}).first;
-        }
-        Known& entry = found->second;
-        if (result) {
-            entry.exact = true;
-            entry.cover = *result;
-        } else {
-            entry.noneUpTo = std::max(entry.noneUpTo, limit);
-        }
+        return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
     // A cover of least cost of a small part, from all subsets of its rows.
@@ -272,12 +230,6 @@ private:
         return best;
     }
 
-    struct Known {
-        bool exact = false;
-        LeastCostCover cover;
-        int noneUpTo = -1;  // no cover costs this much or less
-    };
-
     const CoverProblem& problem_;
     SearchMonitor& monitor_;
     MemoryBudget& budget_;
@@ -294,10 +246,9 @@ private:
     };
     SettledShare settled_;
     long partsLeft_ = -1;  // before the linear relaxation is taken; -1 while it is
-    std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> solved_;
+    CostMemo<LeastCostCover> solved_{budget_, &WitnessBytes};
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
-    std::size_t memoBytes_ = 0;
     CoverBounds bounds_{problem_, true};
 };
 

@@ -1,6 +1,7 @@
 #include "tied_covers.h"
 
 #include "component_search.h"
+#include "cost_memo.h"
 #include "cover_bounds.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <limits>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace bulex {
 
@@ -25,10 +25,11 @@ std::size_t Index(int i) {
 class Solver {
 public:
     Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
-           const std::function<void(double)>& progress, long work)
+           MemoryBudget& budget, const std::function<void(double)>& progress, long work)
         : problem_(problem),
           families_(families),
           monitor_(monitor),
+          budget_(budget),
           progress_(progress),
           workLeft_(work) {}
 
@@ -58,30 +59,9 @@ private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    // A component met before, as the same rows against the same sets, is not searched again:
-    // the branches of a search leave many parts untouched. Remembered is either its covers of
-    // least cost, or a limit up to which it has none.
     std::optional<ComponentCovers> SolveComponent(const CoverComponent& part,
                                                   const CoverBound& bound, int limit) {
-        std::vector<std::uint64_t> key = PartKey(part);
-        if (const auto known = solved_.find(key); known != solved_.end()) {
-            if (known->second.exact) {
-                if (known->second.covers.cost > limit)
-                    return std::nullopt;
-                return known->second.covers;
-            }
-            if (known->second.noneUpTo >= limit)
-                return std::nullopt;
-        }
-        auto result = Branch(part, bound, limit);
-        Known& entry = solved_[key];  // looked up again: the search below may have rehashed
-        if (result) {
-            entry.exact = true;
-            entry.covers = *result;
-        } else {
-            entry.noneUpTo = std::max(entry.noneUpTo, limit);
-        }
-        return result;
+        return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
     // Every cover of least cost of a small part, from all subsets of its rows.
@@ -166,28 +146,25 @@ private:
         return found;
     }
 
-    struct Known {
-        bool exact = false;
-        ComponentCovers covers;
-        int noneUpTo = -1;  // no cover costs this much or less
-    };
-
     const CoverProblem& problem_;
     FamilyDiagram& families_;
     SearchMonitor& monitor_;
+    MemoryBudget& budget_;
     const std::function<void(double)>& progress_;
     long workLeft_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
-    std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> solved_;
+    // The answers hold a node of the diagram, whose nodes are counted apart.
+    CostMemo<ComponentCovers> solved_{budget_,
+                                      [](const ComponentCovers&) { return std::size_t{0}; }};
     CoverBounds bounds_{problem_};
 };
 
 }  // namespace
 
 ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
-                           FamilyDiagram& families, SearchMonitor& monitor,
+                           FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
                            const std::function<void(double)>& progress, long work) {
-    Solver solver(problem, families, monitor, progress, work);
+    Solver solver(problem, families, monitor, budget, progress, work);
     return *solver.Solve(component, solver.GreedyCost(component));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cover_problem.h"
+#include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
 #include "family_diagram.h"
 
@@ -24,9 +25,10 @@ struct TooMuchWork {};
 // scattered this is the quickest way to all of them; where they are many and alike it is
 // not, and it throws TooMuchWork once the parts it has searched hold `work` rows in all (and
 // the diagram its TooLarge at its node limit).
-// `progress` hears the share of the outermost branches done, 0 to 1.
+// `progress` hears the share of the outermost branches done, 0 to 1. Its memo is charged to
+// `budget`.
 ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
-                           FamilyDiagram& families, SearchMonitor& monitor,
+                           FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
                            const std::function<void(double)>& progress, long work);
 
 }  // namespace bulex

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "cover_problem.h"
+#include "engine/memory_budget.h"
+
+namespace bulex {
+
+// What the branch and bound searches learnt about parts they met, as the same rows against the
+// same sets: the branches of a search, and the questions of the listing, meet the same parts
+// many times. Remembered is either the answer of least cost, or a limit up to which there is
+// none. `Result` has a `cost`; `bytesOf(result)` is what an answer holds beside its key.
+//
+// The entries are charged to the run's budget: a memo is only a shortcut, so one that would
+// outgrow the budget starts afresh.
+template <typename Result>
+class CostMemo {
+public:
+    CostMemo(MemoryBudget& budget, std::size_t (*bytesOf)(const Result&))
+        : budget_(budget), bytesOf_(bytesOf) {}
+    ~CostMemo() { budget_.Release(bytes_); }
+    CostMemo(const CostMemo&) = delete;
+    CostMemo& operator=(const CostMemo&) = delete;
+
+    // The part's answer within `limit`, when what is remembered settles it: the answer, or
+    // nullopt inside for none within the limit.
+    std::optional<std::optional<Result>> Find(const std::vector<std::uint64_t>& key,
+                                              int limit) const {
+        const auto known = entries_.find(key);
+        if (known == entries_.end())
+            return std::nullopt;
+        const Known& entry = known->second;
+        if (entry.exact) {
+            if (entry.answer.cost > limit)
+                return std::optional<Result>{};
+            return std::optional<Result>{entry.answer};
+        }
+        if (entry.noneUpTo >= limit)
+            return std::optional<Result>{};
+        return std::nullopt;
+    }
+
+    // What a search of the part within `limit` found: an answer of least cost, or none.
+    void Remember(std::vector<std::uint64_t> key, const std::optional<Result>& result, int limit) {
+        auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            const std::size_t bytes =
+                kEntryBytes + 8 * key.size() + (result ? bytesOf_(*result) : 0);
+            if (!budget_.TryCharge(bytes)) {
+                Clear();
+                if (!budget_.TryCharge(bytes))
+                    return;
+            }
+            bytes_ += bytes;
+            found = entries_.emplace(std::move(key), Known{}).first;
+        }
+        Known& entry = found->second;
+        if (result) {
+            entry.exact = true;
+            entry.answer = *result;
+        } else {
+            entry.noneUpTo = std::max(entry.noneUpTo, limit);
+        }
+    }
+
+    // The answer for the part, found by `solve` unless remembered.
+    template <typename Solve>
+    std::optional<Result> Recall(const CoverComponent& part, int limit, Solve solve) {
+        std::vector<std::uint64_t> key = PartKey(part);
+        if (auto known = Find(key, limit))
+            return std::move(*known);
+        auto result = solve();
+        Remember(std::move(key), result, limit);
+        return result;
+    }
+
+private:
+    // Rough bytes of one entry beside its key and answer: the hash node and its vectors.
+    static constexpr std::size_t kEntryBytes = 96;
+
+    struct Known {
+        bool exact = false;
+        Result answer{};
+        int noneUpTo = -1;  // no answer costs this much or less
+    };
+
+    void Clear() {
+        entries_.clear();
+        budget_.Release(std::exchange(bytes_, 0));
+    }
+
+    MemoryBudget& budget_;
+    std::size_t (*bytesOf_)(const Result&);
+    std::unordered_map<std::vector<std::uint64_t>, Known, PartKeyHash> entries_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace bulex
