@@ -103,20 +103,28 @@ private:
         return best;
     }
 
+    // Only the pivot row's nonzero cells change the other rows: covering tableaus stay sparse.
     void Pivot(std::size_t leave, std::size_t enter) {
         const double pivot = At(leave, enter);
-        for (std::size_t j = 0; j < width_; ++j)
-            At(leave, j) /= pivot;
+        nonzero_.clear();
+        for (std::size_t j = 0; j < width_; ++j) {
+            if (At(leave, j) != 0) {
+                At(leave, j) /= pivot;
+                nonzero_.push_back(j);
+            }
+        }
         for (std::size_t i = 0; i < n_; ++i) {
             const double factor = At(i, enter);
             if (i == leave || factor == 0)
                 continue;
-            for (std::size_t j = 0; j < width_; ++j)
+            for (const std::size_t j : nonzero_)
                 At(i, j) -= factor * At(leave, j);
         }
         const double factor = reduced_[enter];
-        for (std::size_t j = 0; j < m_ + n_; ++j)
-            reduced_[j] -= factor * At(leave, j);
+        for (const std::size_t j : nonzero_) {
+            if (j < m_ + n_)
+                reduced_[j] -= factor * At(leave, j);
+        }
         basis_[leave] = enter;
     }
 
@@ -128,6 +136,7 @@ private:
     std::vector<double> cells_;
     std::vector<std::size_t> basis_;
     std::vector<double> reduced_;
+    std::vector<std::size_t> nonzero_;  // of the pivot row
 };
 
 }  // namespace
