@@ -130,7 +130,7 @@ private:
     static constexpr double kListingPhaseEnd = 0.45;
     // Components with up to this many covers of least cost are counted by listing them.
     static constexpr unsigned long kListedCount = 1000;
-    // Components are counted by branching up to this many parts before the frontier count.
+    // Components the frontier count leaves are counted by branching up to this many parts.
     static constexpr long kCountedParts = 2000;
     // The search that keeps every tie is given up once its diagram holds this many nodes.
     static constexpr std::size_t kTiedNodes = std::size_t{1} << 18;
@@ -196,17 +196,18 @@ private:
         ForEachComponent(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
-            // The cheapest way first: listing, branching, then the frontier count. A lone
-            // component has more covers than the first listing took: listing it again is no use.
+            // The cheapest way first: listing, the frontier count, then branching, which counts
+            // few of the components the frontier count leaves. A lone component has more covers
+            // than the first listing took: listing it again is no use.
             std::optional<CoverCount> count;
             if (reduced_.components.size() > 1)
                 count = CountByListing(c);
-            if (!count)
-                count = solver_.Count(reduced_.components[c], kCountedParts);
             if (!count) {
                 count = CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
                                              budget_, stop_, progress);
             }
+            if (!count)
+                count = solver_.Count(reduced_.components[c], kCountedParts);
             if (count) {
                 *familyCount_ *= *count;
             } else {
