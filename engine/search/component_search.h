@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,32 @@ namespace bulex {
 
 // Rows of a component up to which every subset of them costs less than a bound.
 inline constexpr int kSmallComponent = 9;
+
+// Calls f(members, cost) for every subset of a small part's rows that covers its sets, in
+// ascending order of the subsets as numbers (bit i for the part's i-th row); `members` are
+// ascending.
+template <typename F>
+void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& part, F f) {
+    std::vector<int> rows;
+    part.rows.ForEach([&rows](int r) { rows.push_back(r); });
+    const std::uint32_t subsets = 1u << rows.size();
+    std::vector<int> members;
+    for (std::uint32_t subset = 1; subset < subsets; ++subset) {
+        OpenSets covered;
+        int cost = 0;
+        members.clear();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (subset >> i & 1) {
+                const auto row = static_cast<std::size_t>(rows[i]);
+                covered |= problem.rowCovers[row];
+                cost += problem.rowCost[row];
+                members.push_back(rows[i]);
+            }
+        }
+        if ((part.sets & ~covered).none())
+            f(members, cost);
+    }
+}
 
 // The covers of a reduced part within `limit`, component after component, as both searches
 // take them: small components are settled by trying every subset of their rows (`settle`); the

@@ -151,32 +151,13 @@ private:
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
-    // A cover of least cost of a small part, from all subsets of its rows.
-    LeastCostCover EveryCombination(const CoverComponent& part) {
-        std::vector<int> rows;
-        part.rows.ForEach([&rows](int r) { rows.push_back(r); });
-        const std::uint32_t subsets = 1u << rows.size();
-        int bestCost = kUnbounded;
-        std::uint32_t best = 0;
-        for (std::uint32_t subset = 1; subset < subsets; ++subset) {
-            OpenSets covered;
-            int cost = 0;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (subset >> i & 1) {
-                    covered |= Covers(rows[i]);
-                    cost += Cost(rows[i]);
-                }
-            }
-            if (cost < bestCost && (part.sets & ~covered).none()) {
-                bestCost = cost;
-                best = subset;
-            }
-        }
-        LeastCostCover found{bestCost, {}};
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (best >> i & 1)
-                found.rows.push_back(rows[i]);
-        }
+    // A cover of least cost of a small part, from all subsets of its rows: the first of them.
+    LeastCostCover EveryCombination(const CoverComponent& part) const {
+        LeastCostCover found{kUnbounded, {}};
+        ForEachCoveringSubset(problem_, part, [&](const std::vector<int>& members, int cost) {
+            if (cost < found.cost)
+                found = {cost, members};
+        });
         return found;
     }
 

@@ -66,32 +66,14 @@ private:
 
     // Every cover of least cost of a small part, from all subsets of its rows.
     ComponentCovers EveryCombination(const CoverComponent& part) {
-        std::vector<int> rows;
-        part.rows.ForEach([&rows](int r) { rows.push_back(r); });
-        const std::uint32_t subsets = 1u << rows.size();
         ComponentCovers found{kUnbounded, FamilyDiagram::kEmpty};
-        for (std::uint32_t subset = 1; subset < subsets; ++subset) {
-            OpenSets covered;
-            int cost = 0;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (subset >> i & 1) {
-                    covered |= Covers(rows[i]);
-                    cost += Cost(rows[i]);
-                }
-            }
-            if (cost > found.cost || (part.sets & ~covered).any())
-                continue;
-            if (cost < found.cost) {
-                found.cost = cost;
-                found.covers = FamilyDiagram::kEmpty;
-            }
-            std::vector<int> members;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (subset >> i & 1)
-                    members.push_back(rows[i]);
-            }
+        ForEachCoveringSubset(problem_, part, [&](const std::vector<int>& members, int cost) {
+            if (cost > found.cost)
+                return;
+            if (cost < found.cost)
+                found = {cost, FamilyDiagram::kEmpty};
             found.covers = families_.Union(found.covers, families_.Single(members));
-        }
+        });
         return found;
     }
 
