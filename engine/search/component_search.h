@@ -38,6 +38,31 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& pa
     }
 }
 
+// What the bound settles of a part before a branching: no covers where it passes the limit;
+// where it takes or drops rows, the covers of what is left (`solve(rest, limit)`) with the rows
+// taken added (`addTaken(covers, taken)`). nullopt where it settles nothing: then the part is
+// branched on.
+template <typename Covers, typename Solve, typename AddTaken>
+std::optional<std::optional<Covers>> SettleByBound(const CoverBounds& bounds,
+                                                   const CoverComponent& part,
+                                                   const CoverBound& bound, int limit, Solve solve,
+                                                   AddTaken addTaken) {
+    if (CoverBounds::Ceiling(bound.value) > limit)
+        return std::optional<Covers>();
+    const FixedRows fixed = bounds.Fix(part, bound, limit);
+    if (!fixed.taken.empty()) {
+        std::optional<Covers> sub = solve(fixed.rest, limit - fixed.takenCost);
+        if (sub) {
+            sub->cost += fixed.takenCost;
+            addTaken(*sub, fixed.taken);
+        }
+        return sub;
+    }
+    if (fixed.dropped)
+        return std::optional<Covers>(solve(fixed.rest, limit));
+    return std::nullopt;
+}
+
 // The covers of a reduced part within `limit`, component after component, as both searches
 // take them: small components are settled by trying every subset of their rows (`settle`); the
 // others get a bound first (`bounds.Lower`), so that the sum of all bounds can cut the search

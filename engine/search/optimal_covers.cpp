@@ -167,25 +167,14 @@ private:
     // cover found lowers the limit below its cost; one that meets the bound ends the search.
     std::optional<LeastCostCover> Branch(const CoverComponent& part, const CoverBound& bound,
                                          int limit) {
+        const auto settled = SettleByBound<LeastCostCover>(
+            bounds_, part, bound, limit,
+            [&](const CoverComponent& rest, int within) { return Solve(rest, within); },
+            [](LeastCostCover& cover, const std::vector<int>& taken) { Merge(cover.rows, taken); });
+        if (settled)
+            return *settled;
         const int floor = CoverBounds::Ceiling(bound.value);
-        if (floor > limit)
-            return std::nullopt;
-        const FixedRows fixed = bounds_.Fix(part, bound, limit);
-        CoverComponent rest = fixed.rest;
-        const std::vector<int>& taken = fixed.taken;
-        const int takenCost = fixed.takenCost;
-        const bool dropped = fixed.dropped;
-        if (!taken.empty()) {
-            auto sub = Solve(rest, limit - takenCost);
-            if (!sub)
-                return std::nullopt;
-            sub->cost += takenCost;
-            Merge(sub->rows, taken);
-            return sub;
-        }
-        if (dropped)
-            return Solve(rest, limit);
-
+        CoverComponent rest = part;
         std::optional<LeastCostCover> best;
         int within = limit;
         const std::vector<int> rows = bounds_.BranchRows(part);

@@ -82,24 +82,15 @@ private:
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
     std::optional<ComponentCovers> Branch(const CoverComponent& part, const CoverBound& bound,
                                           int limit) {
-        if (CoverBounds::Ceiling(bound.value) > limit)
-            return std::nullopt;
-        const FixedRows fixed = bounds_.Fix(part, bound, limit);
-        CoverComponent rest = fixed.rest;
-        const std::vector<int>& taken = fixed.taken;
-        const int takenCost = fixed.takenCost;
-        const bool dropped = fixed.dropped;
-        if (!taken.empty()) {
-            auto sub = Solve(rest, limit - takenCost);
-            if (!sub)
-                return std::nullopt;
-            sub->cost += takenCost;
-            sub->covers = families_.Join(sub->covers, families_.Single(taken));
-            return sub;
-        }
-        if (dropped)
-            return Solve(rest, limit);
-
+        const auto settled = SettleByBound<ComponentCovers>(
+            bounds_, part, bound, limit,
+            [&](const CoverComponent& rest, int within) { return Solve(rest, within); },
+            [&](ComponentCovers& covers, const std::vector<int>& taken) {
+                covers.covers = families_.Join(covers.covers, families_.Single(taken));
+            });
+        if (settled)
+            return *settled;
+        CoverComponent rest = part;
         ComponentCovers found{limit, FamilyDiagram::kEmpty};
         const std::vector<int> rows = bounds_.BranchRows(part);
         ++branchDepth_;
