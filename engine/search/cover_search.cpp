@@ -202,10 +202,8 @@ private:
             std::optional<CoverCount> count;
             if (reduced_.components.size() > 1)
                 count = CountByListing(c);
-            if (!count) {
-                count = CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
-                                             budget_, stop_, progress);
-            }
+            if (!count)
+                count = CountByFrontier(c, progress);
             if (!count)
                 count = solver_.Count(reduced_.components[c], kCountedParts);
             if (count) {
@@ -214,6 +212,22 @@ private:
                 familyCount_.reset();
             }
         });
+    }
+
+    // The frontier count of component c in a room of its own, taken from the run's budget: a
+    // third of it. The count's time grows with its states, and a count past that share takes
+    // longer than a user waits for a number (the counts of textbook functions that finish need
+    // a sixth of it at most), while the forms are shown either way.
+    std::optional<CoverCount> CountByFrontier(std::size_t c,
+                                              const std::function<void(double)>& progress) {
+        constexpr std::size_t kCountShare = 3;
+        const std::size_t room = std::min(budget_.Left(), budget_.Limit() / kCountShare);
+        budget_.Charge(room);
+        MemoryBudget countRoom(room);
+        auto count = CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
+                                          countRoom, stop_, progress);
+        budget_.Release(room);
+        return count;
     }
 
     // The covers of least cost of component c, when they are few enough to list them all.
