@@ -75,6 +75,22 @@ private:
     double done_ = 0;
 };
 
+// Bytes charged to a budget while the object lives, given back on a stop as well.
+class HeldRoom {
+public:
+    HeldRoom(MemoryBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {
+        budget_.Charge(bytes_);
+    }
+    ~HeldRoom() { budget_.Release(bytes_); }
+    HeldRoom(const HeldRoom&) = delete;
+    HeldRoom& operator=(const HeldRoom&) = delete;
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    MemoryBudget& budget_;
+    std::size_t bytes_;
+};
+
 struct Batch {
     CombinationNumber first;
     std::optional<CombinationNumber> end;
@@ -221,13 +237,10 @@ private:
     std::optional<CoverCount> CountByFrontier(std::size_t c,
                                               const std::function<void(double)>& progress) {
         constexpr std::size_t kCountShare = 3;
-        const std::size_t room = std::min(budget_.Left(), budget_.Limit() / kCountShare);
-        budget_.Charge(room);
-        MemoryBudget countRoom(room);
-        auto count = CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
-                                          countRoom, stop_, progress);
-        budget_.Release(room);
-        return count;
+        const HeldRoom room(budget_, std::min(budget_.Left(), budget_.Limit() / kCountShare));
+        MemoryBudget countRoom(room.Bytes());
+        return CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost, countRoom,
+                                    stop_, progress);
     }
 
     // The covers of least cost of component c, when they are few enough to list them all.
