@@ -39,21 +39,6 @@ std::size_t TextHeapBytes(std::size_t length) {
     return (length + 1 + sizeof(std::size_t) + 15) / 16 * 16;
 }
 
-// A charge held for one scope, such as a pass's lookup index.
-class ScopedCharge {
-public:
-    ScopedCharge(MemoryBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {
-        budget_.Charge(bytes_);
-    }
-    ~ScopedCharge() { budget_.Release(bytes_); }
-    ScopedCharge(const ScopedCharge&) = delete;
-    ScopedCharge& operator=(const ScopedCharge&) = delete;
-
-private:
-    MemoryBudget& budget_;
-    std::size_t bytes_;
-};
-
 // Ranks longer than this would overflow the grid's row numbers or the progress bar's maximum,
 // m (n + 1); no budget a machine can give holds them anyway.
 constexpr std::size_t kMaxRankTerms = INT_MAX / 16;

@@ -36,4 +36,22 @@ private:
     std::size_t used_ = 0;
 };
 
+// A charge held for one scope, such as a pass's lookup index: given back when the scope ends,
+// by a stop as well.
+class ScopedCharge {
+public:
+    ScopedCharge(MemoryBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {
+        budget_.Charge(bytes_);
+    }
+    ~ScopedCharge() { budget_.Release(bytes_); }
+    ScopedCharge(const ScopedCharge&) = delete;
+    ScopedCharge& operator=(const ScopedCharge&) = delete;
+
+    std::size_t Bytes() const { return bytes_; }
+
+private:
+    MemoryBudget& budget_;
+    std::size_t bytes_;
+};
+
 }  // namespace bulex

@@ -75,22 +75,6 @@ private:
     double done_ = 0;
 };
 
-// Bytes charged to a budget while the object lives, given back on a stop as well.
-class HeldRoom {
-public:
-    HeldRoom(MemoryBudget& budget, std::size_t bytes) : budget_(budget), bytes_(bytes) {
-        budget_.Charge(bytes_);
-    }
-    ~HeldRoom() { budget_.Release(bytes_); }
-    HeldRoom(const HeldRoom&) = delete;
-    HeldRoom& operator=(const HeldRoom&) = delete;
-    std::size_t Bytes() const { return bytes_; }
-
-private:
-    MemoryBudget& budget_;
-    std::size_t bytes_;
-};
-
 struct Batch {
     CombinationNumber first;
     std::optional<CombinationNumber> end;
@@ -237,7 +221,7 @@ private:
     std::optional<CoverCount> CountByFrontier(std::size_t c,
                                               const std::function<void(double)>& progress) {
         constexpr std::size_t kCountShare = 3;
-        const HeldRoom room(budget_, std::min(budget_.Left(), budget_.Limit() / kCountShare));
+        const ScopedCharge room(budget_, std::min(budget_.Left(), budget_.Limit() / kCountShare));
         MemoryBudget countRoom(room.Bytes());
         return CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost, countRoom,
                                     stop_, progress);
