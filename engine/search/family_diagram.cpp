@@ -105,6 +105,13 @@ FamilyDiagram::Node FamilyDiagram::Single(const std::vector<int>& positions) {
     return node;
 }
 
+FamilyDiagram::Cofactors FamilyDiagram::CofactorsAt(Node node, int position) const {
+    const Entry& entry = entries_[node];
+    if (entry.position != position)
+        return {node, kEmpty};  // no set of the family holds the position
+    return {entry.without, entry.with};
+}
+
 FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
     if (a == kEmpty || a == b)
         return b;
@@ -116,12 +123,10 @@ FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
     if (const Node* found = unions_.Find(key))
         return *found;
     const int top = std::min(Top(a), Top(b));
-    const Entry ea = entries_[a];
-    const Entry eb = entries_[b];
-    const Node without =
-        Union(ea.position == top ? ea.without : a, eb.position == top ? eb.without : b);
-    const Node with =
-        Union(ea.position == top ? ea.with : kEmpty, eb.position == top ? eb.with : kEmpty);
+    const Cofactors ca = CofactorsAt(a, top);
+    const Cofactors cb = CofactorsAt(b, top);
+    const Node without = Union(ca.without, cb.without);
+    const Node with = Union(ca.with, cb.with);
     const Node result = Make(top, without, with);
     unions_.Add(key, result);
     return result;
@@ -140,12 +145,8 @@ FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
     if (const Node* found = joins_.Find(key))
         return *found;
     const int top = std::min(Top(a), Top(b));
-    const Entry ea = entries_[a];
-    const Entry eb = entries_[b];
-    const Node aWithout = ea.position == top ? ea.without : a;
-    const Node aWith = ea.position == top ? ea.with : kEmpty;
-    const Node bWithout = eb.position == top ? eb.without : b;
-    const Node bWith = eb.position == top ? eb.with : kEmpty;
+    const auto [aWithout, aWith] = CofactorsAt(a, top);
+    const auto [bWithout, bWith] = CofactorsAt(b, top);
     const Node without = Join(aWithout, bWithout);
     const Node with =
         Union(Union(Join(aWith, bWith), Join(aWith, bWithout)), Join(aWithout, bWith));

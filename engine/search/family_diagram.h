@@ -73,6 +73,13 @@ private:
         std::size_t count_ = 0;
     };
 
+    // The sets of a family without `position`, and those with it with the position taken out;
+    // `position` is at most the node's top.
+    struct Cofactors {
+        Node without;
+        Node with;
+    };
+    Cofactors CofactorsAt(Node node, int position) const;
     Node Make(int position, Node without, Node with);
     int Top(Node node) const { return entries_[node].position; }
     bool Visit(Node node, std::vector<int>& members,
