@@ -79,23 +79,43 @@ LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     return local;
 }
 
-// The frontier (sets met but not finished) after each row of `order`, summed as 2^width: the
-// most states the count can meet.
-double FrontierCost(const LocalProblem& local, const std::vector<int>& order) {
-    std::vector<int> remaining(local.setRows.size());
-    for (std::size_t s = 0; s < remaining.size(); ++s)
-        remaining[s] = static_cast<int>(local.setRows[s].size());
-    std::vector<bool> touched(local.setRows.size(), false);
-    int width = 0;
-    double cost = 0;
-    for (const int r : order) {
+// The sets a prefix of the rows has met, and how many of each set's rows are still to come.
+struct RowsTaken {
+    explicit RowsTaken(const LocalProblem& local)
+        : remaining(local.setRows.size()),
+          touched(local.setRows.size(), false),
+          taken(local.rows.size(), false) {
+        for (std::size_t s = 0; s < remaining.size(); ++s)
+            remaining[s] = static_cast<int>(local.setRows[s].size());
+    }
+
+    // Takes row r; returns by how much the frontier (sets met but not finished) grows.
+    int Take(const LocalProblem& local, int r) {
+        taken[Index(r)] = true;
+        int growth = 0;
         for (const int s : local.rowSets[Index(r)]) {
             if (!touched[Index(s)]) {
                 touched[Index(s)] = true;
-                ++width;
+                ++growth;
             }
-            width -= --remaining[Index(s)] == 0;
+            growth -= --remaining[Index(s)] == 0;
         }
+        return growth;
+    }
+
+    std::vector<int> remaining;  // per set
+    std::vector<bool> touched;   // per set
+    std::vector<bool> taken;     // per row
+};
+
+// The frontier after each row of `order`, summed as 2^width: the most states the count can
+// meet.
+double FrontierCost(const LocalProblem& local, const std::vector<int>& order) {
+    RowsTaken prefix(local);
+    int width = 0;
+    double cost = 0;
+    for (const int r : order) {
+        width += prefix.Take(local, r);
         cost += std::ldexp(1.0, std::min(width, 1000));
     }
     return cost;
@@ -105,11 +125,10 @@ double FrontierCost(const LocalProblem& local, const std::vector<int>& order) {
 // finishes, then the one that meets the most sets already open.
 std::vector<int> RowByRowOrder(const LocalProblem& local) {
     const std::size_t rows = local.rows.size();
-    std::vector<int> remaining(local.setRows.size());
-    for (std::size_t s = 0; s < remaining.size(); ++s)
-        remaining[s] = static_cast<int>(local.setRows[s].size());
-    std::vector<bool> touched(local.setRows.size(), false);
-    std::vector<bool> taken(rows, false);
+    RowsTaken prefix(local);
+    const std::vector<int>& remaining = prefix.remaining;
+    const std::vector<bool>& touched = prefix.touched;
+    const std::vector<bool>& taken = prefix.taken;
     std::vector<int> order;
     order.reserve(rows);
     for (std::size_t step = 0; step < rows; ++step) {
@@ -133,12 +152,8 @@ std::vector<int> RowByRowOrder(const LocalProblem& local) {
                 bestMet = met;
             }
         }
-        taken[Index(best)] = true;
+        prefix.Take(local, best);
         order.push_back(best);
-        for (const int s : local.rowSets[Index(best)]) {
-            touched[Index(s)] = true;
-            --remaining[Index(s)];
-        }
     }
     return order;
 }
@@ -148,11 +163,10 @@ std::vector<int> RowByRowOrder(const LocalProblem& local) {
 // need rows that widen the frontier for a moment, which a row-by-row choice avoids.
 std::vector<int> SetBySetOrder(const LocalProblem& local) {
     const std::size_t sets = local.setRows.size();
-    std::vector<int> remaining(sets);
-    for (std::size_t s = 0; s < sets; ++s)
-        remaining[s] = static_cast<int>(local.setRows[s].size());
-    std::vector<bool> touched(sets, false);
-    std::vector<bool> taken(local.rows.size(), false);
+    RowsTaken prefix(local);
+    const std::vector<int>& remaining = prefix.remaining;
+    const std::vector<bool>& touched = prefix.touched;
+    const std::vector<bool>& taken = prefix.taken;
     std::vector<int> order;
     std::vector<int> met(sets, 0);  // per set: how many of the rows at hand cover it
     while (order.size() < local.rows.size()) {
@@ -190,12 +204,8 @@ std::vector<int> SetBySetOrder(const LocalProblem& local) {
         for (const int r : local.setRows[best]) {
             if (taken[Index(r)])
                 continue;
-            taken[Index(r)] = true;
+            prefix.Take(local, r);
             order.push_back(r);
-            for (const int t : local.rowSets[Index(r)]) {
-                touched[Index(t)] = true;
-                --remaining[Index(t)];
-            }
         }
     }
     return order;
