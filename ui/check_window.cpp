@@ -1,6 +1,5 @@
 #include "check_window.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +14,7 @@
 namespace bulex::ui {
 
 CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
-    : QWidget(parent),
+    : EntryWindow(parent),
       services_(std::move(services)),
       Label1_(new QLabel("Ответ — ДНФ или КНФ в именах аргументов таблицы:", this)),
       txtAnswer_(new QLineEdit(this)),
@@ -41,6 +40,7 @@ CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
     connect(txtAnswer_, &QLineEdit::returnPressed, cmdCheck_, &QPushButton::click);
     connect(cmdCheck_, &QPushButton::clicked, this, &CheckWindow::Check);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::hide);
+    SetEntry(txtAnswer_, cmdClose_);
 }
 
 void CheckWindow::Check() {
@@ -89,21 +89,6 @@ void CheckWindow::ShowText(const QString& text, bool fault) {
         colours.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
     lblVerdict_->setPalette(colours);
     lblVerdict_->setText(text);
-}
-
-void CheckWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    txtAnswer_->setFocus(Qt::OtherFocusReason);
-    txtAnswer_->selectAll();
-    activateWindow();
-}
-
-void CheckWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdClose_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace bulex::ui

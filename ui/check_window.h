@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/answer_check.h"
 #include "engine/truth_table.h"
+#include "entry_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,7 +32,7 @@ struct CheckWindowServices {
 // the table: equivalent or where it differs, and minimal or not. Where minimality needs a least
 // complexity no run of this function has found, it starts the run and gives its verdict when
 // the run has ended. Modeless: the table and the map stay in view beside it.
-class CheckWindow : public QWidget {
+class CheckWindow : public EntryWindow {
     Q_OBJECT
 
 public:
@@ -50,10 +50,6 @@ public slots:
     void Check();
     // Every run's end; the check acts on the end of its own.
     void RunEnded();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowVerdict(const AnswerComparison& comparison, const LeastComplexities& least);

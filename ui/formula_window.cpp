@@ -1,7 +1,6 @@
 #include "formula_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +13,7 @@
 namespace bulex::ui {
 
 FormulaWindow::FormulaWindow(QWidget* parent)
-    : QWidget(parent),
+    : EntryWindow(parent),
       Label1_(new QLabel("Формула функции в именах аргументов таблицы:", this)),
       txtFormula_(new QLineEdit(this)),
       Label2_(new QLabel("Наборы, на которых значение не важно (можно не заполнять):", this)),
@@ -51,6 +50,7 @@ FormulaWindow::FormulaWindow(QWidget* parent)
         connect(box, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
     connect(cmdOK_, &QPushButton::clicked, this, &FormulaWindow::Read);
     connect(cmdCancel_, &QPushButton::clicked, this, &FormulaWindow::Cancel);
+    SetEntry(txtFormula_, cmdCancel_);
 }
 
 void FormulaWindow::SetArguments(FormulaArguments arguments) {
@@ -75,21 +75,6 @@ void FormulaWindow::Cancel() {
     lblError_->clear();
     hide();
     emit cancelled();
-}
-
-void FormulaWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    txtFormula_->setFocus(Qt::OtherFocusReason);
-    txtFormula_->selectAll();
-    activateWindow();
-}
-
-void FormulaWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void FormulaWindow::closeEvent(QCloseEvent* event) {

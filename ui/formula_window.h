@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "entry_window.h"
 
 #include "engine/formula_function.h"
 
@@ -15,7 +15,7 @@ namespace bulex::ui {
 // shown in the window, at its place, and nothing leaves it; a function read is handed on and
 // the window hides. Its texts survive between showings. Enter acts as "&OK", Escape as
 // "О&тмена".
-class FormulaWindow : public QWidget {
+class FormulaWindow : public EntryWindow {
     Q_OBJECT
 
 public:
@@ -37,8 +37,6 @@ signals:
     void cancelled();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

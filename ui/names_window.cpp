@@ -1,7 +1,6 @@
 #include "names_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,7 @@
 namespace bulex::ui {
 
 NamesWindow::NamesWindow(QWidget* parent)
-    : QWidget(parent),
+    : EntryWindow(parent),
       Label1_(new QLabel(
           "Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, "
           "каждое из одной или двух букв(цифр).",
@@ -34,6 +33,7 @@ NamesWindow::NamesWindow(QWidget* parent)
     connect(Text1_, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
     connect(cmdOK_, &QPushButton::clicked, this, &NamesWindow::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &NamesWindow::cancelClicked);
+    SetEntry(Text1_, cmdCancel_);
 }
 
 QString NamesWindow::Text() const {
@@ -42,23 +42,6 @@ QString NamesWindow::Text() const {
 
 void NamesWindow::SetText(const QString& text) {
     Text1_->setText(text);
-}
-
-void NamesWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Qt would give the focus back to the button pressed last time, and the first key typed
-    // would go to it.
-    Text1_->setFocus(Qt::OtherFocusReason);
-    Text1_->selectAll();
-    activateWindow();
-}
-
-void NamesWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdCancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void NamesWindow::closeEvent(QCloseEvent* event) {

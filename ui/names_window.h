@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "entry_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace bulex::ui {
 // frmNames: the names text for typed argument names. It only reports the user's choice; the
 // main window applies the names and hides it. Its text survives between showings; each showing
 // puts the focus in it with the text selected. Enter acts as "&OK", Escape as "О&тмена".
-class NamesWindow : public QWidget {
+class NamesWindow : public EntryWindow {
     Q_OBJECT
 
 public:
@@ -30,8 +30,6 @@ signals:
     void cancelClicked();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

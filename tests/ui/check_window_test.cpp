@@ -62,6 +62,17 @@ TEST_F(CheckWindowTest, F7OpensItBesideAUsableMainWindow) {
     EXPECT_TRUE(window.isEnabled());
 }
 
+// Each showing selects the answer, so that typing replaces it; Escape closes the window.
+TEST_F(CheckWindowTest, ShownAgainTheAnswerIsSelectedAndEscapeCloses) {
+    CheckWindow& check = Open();
+    check.TxtAnswer()->setText("X3");
+    QTest::keyClick(&check, Qt::Key_Escape);
+    EXPECT_FALSE(check.isVisible());
+    Open();
+    EXPECT_EQ(check.focusWidget(), check.TxtAnswer());
+    EXPECT_EQ(check.TxtAnswer()->selectedText(), "X3");
+}
+
 TEST_F(CheckWindowTest, AWrongAnswerNeedsNoRunAndMarksItsSets) {
     EXPECT_EQ(Verdict("X3•X1"),
               "Ответ неверен: на наборах 0, 4 значение формы отличается от функции.");
