@@ -52,8 +52,7 @@ CoverProblem MakeCoverProblem(const RunData& data) {
     return CoverProblem(std::move(rowCovers), std::move(rowCost), allOpen);
 }
 
-// The search's share of the bar: the least cost, the count, then the listing, each moving
-// forwards only.
+// The search's share of the bar, phase by phase in the order they run, moving forwards only.
 class SearchProgress {
 public:
     SearchProgress(ProgressBar& bar, StopCheck& stop) : bar_(bar), stop_(stop) {
