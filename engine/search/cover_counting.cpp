@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -89,18 +90,12 @@ struct RowsTaken {
             remaining[s] = static_cast<int>(local.setRows[s].size());
     }
 
-    // Takes row r; returns by how much the frontier (sets met but not finished) grows.
-    int Take(const LocalProblem& local, int r) {
+    void Take(const LocalProblem& local, int r) {
         taken[Index(r)] = true;
-        int growth = 0;
         for (const int s : local.rowSets[Index(r)]) {
-            if (!touched[Index(s)]) {
-                touched[Index(s)] = true;
-                ++growth;
-            }
-            growth -= --remaining[Index(s)] == 0;
+            touched[Index(s)] = true;
+            --remaining[Index(s)];
         }
-        return growth;
     }
 
     std::vector<int> remaining;  // per set
@@ -108,18 +103,51 @@ struct RowsTaken {
     std::vector<bool> taken;     // per row
 };
 
-// The frontier after each row of `order`, summed as 2^width: the most states the count can
-// meet.
-double FrontierCost(const LocalProblem& local, const std::vector<int>& order) {
-    RowsTaken prefix(local);
-    int width = 0;
-    double cost = 0;
-    for (const int r : order) {
-        width += prefix.Take(local, r);
-        cost += std::ldexp(1.0, std::min(width, 1000));
+// The frontier after each row of an order, summed as 2^width: the most states the count can
+// meet. It keeps its room from order to order: the order's improvement prices thousands.
+class FrontierPricer {
+public:
+    explicit FrontierPricer(const LocalProblem& local)
+        : local_(local), rowsOfSet_(local.setRows.size()) {
+        for (std::size_t s = 0; s < rowsOfSet_.size(); ++s)
+            rowsOfSet_[s] = static_cast<int>(local.setRows[s].size());
     }
-    return cost;
-}
+
+    double Cost(const std::vector<int>& order) {
+        double cost = 0;
+        ForEachWidth(order, [&](int width) { cost += std::ldexp(1.0, std::min(width, 1000)); });
+        return cost;
+    }
+
+    int Widest(const std::vector<int>& order) {
+        int widest = 0;
+        ForEachWidth(order, [&](int width) { widest = std::max(widest, width); });
+        return widest;
+    }
+
+private:
+    template <typename F>
+    void ForEachWidth(const std::vector<int>& order, F f) {
+        remaining_ = rowsOfSet_;
+        touched_.assign(rowsOfSet_.size(), 0);
+        int width = 0;
+        for (const int r : order) {
+            for (const int s : local_.rowSets[Index(r)]) {
+                if (!touched_[Index(s)]) {
+                    touched_[Index(s)] = 1;
+                    ++width;
+                }
+                width -= --remaining_[Index(s)] == 0;
+            }
+            f(width);
+        }
+    }
+
+    const LocalProblem& local_;
+    std::vector<int> rowsOfSet_;
+    std::vector<int> remaining_;
+    std::vector<char> touched_;
+};
 
 // Rows one at a time: each time the row that opens the fewest new sets against the sets it
 // finishes, then the one that meets the most sets already open.
@@ -211,11 +239,66 @@ std::vector<int> SetBySetOrder(const LocalProblem& local) {
     return order;
 }
 
+// The order improved by moving single rows, by simulated annealing: a move that raises the
+// frontier cost is taken now and then, less often the more it raises it and the later it
+// comes, so that the order can leave a local best. Deterministic, within a fixed amount of
+// work: each try prices the whole order.
+std::vector<int> Annealed(const LocalProblem& local, FrontierPricer& pricer,
+                          std::vector<int> order) {
+    constexpr double kWork = 5e6;  // row-set incidences priced, all tries together
+    constexpr double kFirstTemperature = 0.3;
+    constexpr double kLastTemperature = 0.01;
+    // A narrow frontier holds few states: the count takes less time than improving it.
+    constexpr int kNarrow = 16;
+    if (order.size() < 3 || pricer.Widest(order) <= kNarrow)
+        return order;
+    std::size_t incidences = 0;
+    for (const auto& sets : local.rowSets)
+        incidences += sets.size();
+    const int tries =
+        static_cast<int>(kWork / static_cast<double>(std::max<std::size_t>(incidences, 1)));
+    const double cooling = std::pow(kLastTemperature / kFirstTemperature, 1.0 / std::max(tries, 1));
+    std::mt19937 random(1);
+    std::uniform_int_distribution<std::size_t> position(0, order.size() - 1);
+    std::uniform_real_distribution<double> chance(0, 1);
+    double cost = std::log2(pricer.Cost(order));
+    std::vector<int> best = order;
+    double bestCost = cost;
+    double temperature = kFirstTemperature;
+    std::vector<int> next;
+    for (int t = 0; t < tries; ++t, temperature *= cooling) {
+        const std::size_t from = position(random);
+        const std::size_t to = position(random);
+        if (from == to)
+            continue;
+        next = order;
+        const int row = next[from];
+        next.erase(next.begin() + static_cast<std::ptrdiff_t>(from));
+        next.insert(next.begin() + static_cast<std::ptrdiff_t>(to), row);
+        const double nextCost = std::log2(pricer.Cost(next));
+        if (nextCost < cost || chance(random) < std::exp((cost - nextCost) / temperature)) {
+            order.swap(next);
+            cost = nextCost;
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = order;
+            }
+        }
+    }
+    return best;
+}
+
 // The better of the two orders.
-std::vector<int> CountingOrder(const LocalProblem& local) {
+std::vector<int> PlainOrder(const LocalProblem& local, FrontierPricer& pricer) {
     std::vector<int> byRow = RowByRowOrder(local);
     std::vector<int> bySet = SetBySetOrder(local);
-    return FrontierCost(local, bySet) < FrontierCost(local, byRow) ? bySet : byRow;
+    return pricer.Cost(bySet) < pricer.Cost(byRow) ? bySet : byRow;
+}
+
+// The plain order, improved.
+std::vector<int> CountingOrder(const LocalProblem& local) {
+    FrontierPricer pricer(local);
+    return Annealed(local, pricer, PlainOrder(local, pricer));
 }
 
 // Prices on the sets towards the Lagrangian bound of the covering program of the rows from
@@ -447,9 +530,11 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
     return steps;
 }
 
-// A step's test of a state: whether every set it finishes is covered and its cost plus its
-// bounds stay within the least cost. The price of the uncovered active slots is summed a byte of
-// slots at a time.
+// A step's test of the two states that follow a state, the one that skips the step's row and
+// the one that takes it: whether every set the step finishes is covered, and whether the cost
+// plus each bound stays within the least cost. The price of the uncovered active slots is
+// summed a byte of slots at a time, once for both: taking the row only adds its cost and takes
+// off the price of the slots it newly covers.
 class StepBound {
 public:
     StepBound(const Step& step, int leastCost) : step_(step), leastCost_(leastCost) {
@@ -465,21 +550,38 @@ public:
         }
     }
 
-    // The state's key after the step, or nullopt when the state is dropped.
-    std::optional<std::uint64_t> Kept(std::uint64_t key, int cost) const {
-        if ((key & step_.closes) != step_.closes)
-            return std::nullopt;  // a set left without a cover for good
-        key &= ~step_.closes;
-        for (std::size_t k = 0; k < step_.prices.size(); ++k) {
+    // The keys after the step of the state that skips the row and of the one that takes it;
+    // nullopt for one that is dropped.
+    struct Successors {
+        std::optional<std::uint64_t> skipping;
+        std::optional<std::uint64_t> taking;
+    };
+    Successors Kept(std::uint64_t key, int cost) const {
+        const std::uint64_t takenKey = key | step_.covers;
+        bool skips = (key & step_.closes) == step_.closes;
+        // A row that covers nothing new only adds its cost to the state that skips it.
+        bool takes = (takenKey & step_.closes) == step_.closes && (step_.covers & ~key) != 0;
+        const std::uint64_t newlyCovered = step_.covers & step_.active & ~key;
+        for (std::size_t k = 0; k < step_.prices.size() && (skips || takes); ++k) {
             double bound = cost + step_.prices[k].untouched;
             for (std::uint64_t open = step_.active & ~key, byte = 0; open != 0;
                  open >>= kSlotsPerByte, ++byte) {
                 bound += bytePrice_[k][byte][open & (kByteValues - 1)];
             }
-            if (bound > leastCost_ + kBoundTolerance)
-                return std::nullopt;
+            skips = skips && bound <= leastCost_ + kBoundTolerance;
+            if (takes) {
+                double taken = bound + step_.cost;
+                for (std::uint64_t bits = newlyCovered; bits != 0; bits &= bits - 1)
+                    taken -= step_.prices[k].slot[Index(std::countr_zero(bits))];
+                takes = taken <= leastCost_ + kBoundTolerance;
+            }
         }
-        return key;
+        Successors kept;
+        if (skips)
+            kept.skipping = key & ~step_.closes;
+        if (takes)
+            kept.taking = takenKey & ~step_.closes;
+        return kept;
     }
 
 private:
@@ -532,6 +634,18 @@ private:
     double handled_ = 0;
 };
 
+// A count is given up once its states, times the steps still to come, pass this many: it
+// would take longer than a user waits for a number. Counts that finish stay well below it
+// (those of textbook functions at half of it at most), while those that would outgrow their
+// room pass it after a fifth of the work that takes.
+constexpr double kMostStatesToCome = 1e8;
+
+struct CountTooLong {};
+
+bool TooLongToCome(std::size_t states, std::size_t stepsToCome) {
+    return static_cast<double>(states) * static_cast<double>(stepsToCome) > kMostStatesToCome;
+}
+
 // Takes the steps from `first` on. Returns the step at which a count outgrew `Count`, with
 // `current` still holding the states before it, or steps.size() when all are taken. A state
 // that skips the row keeps its order, so only the states that take it are sorted, then merged.
@@ -555,11 +669,11 @@ std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int lea
             monitor.Poll();
             progress.StatesHandled(s);
             const FrontierState<Count>& state = states[s];
-            if (const auto key = bound.Kept(state.key, state.cost))
-                skipping.States().push_back({*key, state.cost, state.count});
-            const int cost = state.cost + step.cost;
-            if (const auto key = bound.Kept(state.key | step.covers, cost))
-                taking.States().push_back({*key, cost, state.count});
+            const auto kept = bound.Kept(state.key, state.cost);
+            if (kept.skipping)
+                skipping.States().push_back({*kept.skipping, state.cost, state.count});
+            if (kept.taking)
+                taking.States().push_back({*kept.taking, state.cost + step.cost, state.count});
         }
         SortByKey(taking, scratch);
         try {
@@ -569,6 +683,8 @@ std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int lea
         }
         current.Swap(scratch);
         progress.StepEnds();
+        if (TooLongToCome(current.States().size(), steps.size() - i - 1))
+            throw CountTooLong{};
     }
     return steps.size();
 }
@@ -604,6 +720,12 @@ CoverCount CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudg
 
 }  // namespace
 
+bool FitsFrontierCount(const CoverProblem& problem, const CoverComponent& component) {
+    const LocalProblem local = Localise(problem, component);
+    FrontierPricer pricer(local);
+    return pricer.Widest(PlainOrder(local, pricer)) <= kMaxFrontier;
+}
+
 std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
                                                const CoverComponent& component, int leastCost,
                                                MemoryBudget& budget, SearchMonitor& monitor,
@@ -615,6 +737,8 @@ std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
     try {
         return CountStates(*steps, leastCost, budget, monitor, progress);
     } catch (const OutOfBudget&) {
+        return std::nullopt;
+    } catch (const CountTooLong&) {
         return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "engine/search/cover_counting.h"
@@ -73,6 +74,61 @@ TEST(CoverCountingTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
                                    [](double) {}),
               std::nullopt);
     EXPECT_EQ(tiny.Used(), 0u);  // everything charged is given back
+}
+
+// The sets with three, four or five ones of seven, each row the sets between three ones and
+// those three with two more: a table whose every row order leaves dozens of sets half-decided.
+CoverProblem MiddleBandOfSeven() {
+    std::vector<int> setOf(128, -1);
+    OpenSets all;
+    for (int m = 0, sets = 0; m < 128; ++m) {
+        const int ones = std::popcount(static_cast<unsigned>(m));
+        if (ones >= 3 && ones <= 5) {
+            setOf[static_cast<std::size_t>(m)] = sets;
+            all.set(static_cast<std::size_t>(sets++));
+        }
+    }
+    std::vector<OpenSets> rows;
+    for (int low = 0; low < 128; ++low) {
+        for (int free = 0; free < 128; ++free) {
+            if ((low & free) != 0 || std::popcount(static_cast<unsigned>(low)) != 3 ||
+                std::popcount(static_cast<unsigned>(free)) != 2)
+                continue;
+            OpenSets covers;
+            for (int part = free;; part = (part - 1) & free) {
+                covers.set(static_cast<std::size_t>(setOf[static_cast<std::size_t>(low | part)]));
+                if (part == 0)
+                    break;
+            }
+            rows.push_back(covers);
+        }
+    }
+    return CoverProblem(rows, std::vector<int>(rows.size(), 5), all);
+}
+
+// Stops a count that handles more states than a prompt give-up would.
+class StateLimit : public SearchMonitor {
+public:
+    void Poll() override {
+        if (++polls_ > kMostStates)
+            throw SearchStopped{};
+    }
+
+private:
+    static constexpr long kMostStates = 20'000'000;
+    long polls_ = 0;
+};
+
+TEST(CoverCountingTest, GivesUpPromptlyWhenTooManyStatesAreToCome) {
+    const CoverProblem problem = MiddleBandOfSeven();
+    const CoverComponent whole = WholeProblem(problem);
+    NoStop noStop;
+    MemoryBudget budget(std::size_t{64} << 30);  // a limit only: far more than the count takes
+    LeastCostSolver solver(problem, noStop, budget);
+    const int least = solver.Solve(whole, solver.GreedyCost(whole))->cost;
+    StateLimit limit;
+    EXPECT_EQ(CountLeastCostCovers(problem, whole, least, budget, limit, [](double) {}),
+              std::nullopt);
 }
 
 // Each of 81 sets has three rows of its own, and every row also covers one shared set: a single
