@@ -111,7 +111,7 @@ public:
 
     SearchResult Run() {
         reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        if (!FindTiedFamily()) {
+        if (!FindTiedFamilyOrGiveWay()) {
             FindLeastCost();
             ListFirstCovers();
             if (!familyCount_)
@@ -154,15 +154,27 @@ private:
 
     // Most tables have few covers of least cost: the search that keeps every tie finds them all
     // at once, in a diagram that counts and lists them. It gives up on tables with many alike.
-    bool FindTiedFamily() {
+    // A first try with a part of the work settles nearly all the tables it can settle; where
+    // it gives up and the frontier count can take every component, that count is quicker than
+    // the rest of the work. Otherwise the search is tried again with all of it.
+    bool FindTiedFamilyOrGiveWay() {
+        constexpr long kFirstTryShare = 4;
+        if (FindTiedFamily(tiedWork_ / kFirstTryShare))
+            return true;
+        const bool countable =
+            std::all_of(reduced_.components.begin(), reduced_.components.end(),
+                        [&](const CoverComponent& c) { return FitsFrontierCount(problem_, c); });
+        return !countable && FindTiedFamily(tiedWork_);
+    }
+
+    bool FindTiedFamily(long work) {
         families_.emplace(k_, kTiedNodes);
         FamilyDiagram::Node family = families_->Single(reduced_.forced);
         additiveLeast_ = reduced_.forcedCost;
         try {
             ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
-                const ComponentCovers part =
-                    TiedCovers(problem_, reduced_.components[c], *families_, stop_, budget_,
-                               progress, tiedWork_);
+                const ComponentCovers part = TiedCovers(problem_, reduced_.components[c],
+                                                        *families_, stop_, budget_, progress, work);
                 additiveLeast_ += part.cost;
                 family = families_->Join(family, part.covers);
             });
