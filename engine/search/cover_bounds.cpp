@@ -15,6 +15,9 @@ constexpr int kLpRows = 40;
 // Tableau cells of the largest relaxation solved: each pivot touches them all.
 constexpr std::size_t kLargestLp =
     100000;  // parts this large get the linear relaxation where needed
+// Odd cycles of half-covered sets cut off per relaxation: on tables of alike rows the
+// relaxation often sits at such halves, a few cuts below the least cost.
+constexpr int kCutRounds = 8;
 
 // The open sets a part may have; a set's index is kept in a byte.
 constexpr std::size_t kSets = OpenSets::kSize;
@@ -59,17 +62,41 @@ struct CoverBounds::PricedPart {
     // The Lagrangian bound of `price`: the sets' prices plus every negative reduced cost of a
     // row, which goes to `reduced` for each row.
     double Value(const SetPrices& price, std::vector<double>& reduced) const {
-        double total = 0;
-        for (const std::size_t s : sets)
-            total += price[s];
+        ReducedCosts(price, reduced);
+        return Lagrangian(price, 0, reduced);
+    }
+
+    // The same with the relaxation's cuts taken into the Lagrangian too: each adds its price
+    // times its `least`, and takes its price times its coefficient off each of its rows.
+    double Value(const CoveringLpBound& lp, std::vector<double>& reduced) const {
+        ReducedCosts(lp.price, reduced);
+        double cutsPaid = 0;
+        for (std::size_t k = 0; k < lp.cuts.size(); ++k) {
+            cutsPaid += lp.cutPrice[k] * lp.cuts[k].least;
+            for (const auto& [row, coefficient] : lp.cuts[k].rows)
+                reduced[row] -= lp.cutPrice[k] * coefficient;
+        }
+        return Lagrangian(lp.price, cutsPaid, reduced);
+    }
+
+private:
+    void ReducedCosts(const SetPrices& price, std::vector<double>& reduced) const {
         for (std::size_t r = 0; r < RowCount(); ++r) {
             double cost = rowCost[r];
             for (std::uint32_t i = begin[r]; i < begin[r + 1]; ++i)
                 cost -= price[rowSets[i]];
             reduced[r] = cost;
-            if (cost < 0)
-                total += cost;
         }
+    }
+
+    // The sets' prices, plus what the cuts pay, plus every negative reduced cost.
+    double Lagrangian(const SetPrices& price, double cutsPaid,
+                      const std::vector<double>& reduced) const {
+        double total = cutsPaid;
+        for (const std::size_t s : sets)
+            total += price[s];
+        for (const double cost : reduced)
+            total += cost < 0 ? cost : 0;
         return total;
     }
 };
@@ -149,11 +176,11 @@ void CoverBounds::TryLinearRelaxation(const CoverComponent& part, const PricedPa
         Ceiling(bound.value) > limit) {
         return;
     }
-    const CoveringLpBound lp = SolveCoveringLp(problem_, part);
+    const CoveringLpBound lp = SolveCoveringLp(problem_, part, kCutRounds);
     // Only this bound: as a start for the next parts its prices, at a vertex of the
     // relaxation, do worse than the subgradient's.
     if (lp.value > bound.value)
-        bound.value = priced.Value(lp.price, reduced);
+        bound.value = priced.Value(lp, reduced);
 }
 
 // Prices on the part's sets that no row overpays: each set's cheapest share of a row,
