@@ -51,10 +51,11 @@ public:
                                    reduced_.begin() + static_cast<std::ptrdiff_t>(m_ + n_));
     }
 
-    // A column for the cut's price, entered in terms of the current basis.
-    void AddCut(CoverCut cut) {
+    // A column for each cut's price, entered in terms of the current basis; the tableau is laid
+    // out anew once for all of them.
+    void AddCuts(std::vector<CoverCut> cuts) {
         const std::size_t oldWidth = width_;
-        ++width_;
+        width_ += cuts.size();
         std::vector<double> cells(n_ * width_, 0.0);
         for (std::size_t i = 0; i < n_; ++i) {
             for (std::size_t j = 0; j + 1 < oldWidth; ++j)
@@ -62,15 +63,17 @@ public:
             cells[i * width_ + width_ - 1] = cells_[i * oldWidth + oldWidth - 1];
         }
         cells_.swap(cells);
-        const std::size_t column = width_ - 2;
-        double reduced = -cut.least;
-        for (const auto& [row, coefficient] : cut.rows) {
-            for (std::size_t i = 0; i < n_; ++i)
-                At(i, column) += coefficient * At(i, m_ + row);
-            reduced += coefficient * reduced_[m_ + row];
+        for (CoverCut& cut : cuts) {
+            const std::size_t column = m_ + n_ + cuts_.size();  // after the slacks, in order
+            double reduced = -cut.least;
+            for (const auto& [row, coefficient] : cut.rows) {
+                for (std::size_t i = 0; i < n_; ++i)
+                    At(i, column) += coefficient * At(i, m_ + row);
+                reduced += coefficient * reduced_[m_ + row];
+            }
+            reduced_.push_back(reduced);
+            cuts_.push_back(std::move(cut));
         }
-        reduced_.push_back(reduced);
-        cuts_.push_back(std::move(cut));
     }
 
     void Solve() {
@@ -316,8 +319,7 @@ CoveringLpBound SolveCoveringLp(const CoverProblem& problem, const CoverComponen
         std::vector<CoverCut> cuts = OddCycleCuts(problem, tableau);
         if (cuts.empty())
             break;
-        for (CoverCut& cut : cuts)
-            tableau.AddCut(std::move(cut));
+        tableau.AddCuts(std::move(cuts));
         tableau.Solve();
     }
     return tableau.Bound();
