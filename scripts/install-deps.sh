@@ -7,7 +7,7 @@ set -euo pipefail
 # windows and their screenshots; a virtual display and a key sender for the test that answers
 # a second copy's message.
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
-    libgmp-dev fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
+    libgmp-dev coinor-libcbc-dev pkg-config fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "component_search.h"
 #include "cost_memo.h"
 #include "cover_bounds.h"
+#include "covering_mip.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,8 @@ constexpr std::size_t kMemoEntryBytes = 96;
 std::size_t WitnessBytes(const LeastCostCover& cover) {
     return sizeof(int) * cover.rows.size();
 }
-// Parts a question may take with the Lagrangian bounds alone.
-constexpr long kPartsBeforeRelaxation = 2000;
+// Parts a question may take in our own search before the solver takes it.
+constexpr long kPartsBeforeSolver = 100;
 
 struct TooManyParts {};
 
@@ -51,14 +52,12 @@ public:
 
     void SetProgress(std::function<void(double)> progress) { progress_ = std::move(progress); }
 
-    // A question is first answered with the cheap Lagrangian bounds alone; one that takes
-    // long is answered again with the linear relaxation's bound on large parts, which costs
-    // more per part and saves whole searches on tables of alike rows. What the first attempt
-    // learnt stays in the memo.
+    // A question is first answered by our own branch and bound, which settles most parts in
+    // microseconds; one that takes long goes to the integer-programming solver, whose cuts
+    // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
     std::optional<LeastCostCover> SolveAdaptively(const CoverComponent& part, int limit) {
-        partsLeft_ = kPartsBeforeRelaxation;
+        partsLeft_ = kPartsBeforeSolver;
         settled_ = {};
-        bounds_.SetLinearRelaxation(false);
         std::optional<std::optional<LeastCostCover>> answer;
         try {
             answer = Solve(part, limit);
@@ -66,8 +65,11 @@ public:
             settled_ = {};
         }
         partsLeft_ = -1;
-        bounds_.SetLinearRelaxation(true);
-        return answer ? *answer : Solve(part, limit);
+        if (answer)
+            return *answer;
+        return solved_.Recall(part, limit, [&] {
+            return SolveCoveringMip(problem_, part, limit, monitor_, budget_);
+        });
     }
 
     // A cover of least cost of the part, when that cost is at most `limit`.
@@ -215,11 +217,11 @@ private:
         }
     };
     SettledShare settled_;
-    long partsLeft_ = -1;  // before the linear relaxation is taken; -1 while it is
+    long partsLeft_ = -1;  // before the solver takes the question; -1 while it has it
     CostMemo<LeastCostCover> solved_{budget_, &WitnessBytes};
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
-    CoverBounds bounds_{problem_, true};
+    CoverBounds bounds_{problem_};
 };
 
 LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,

@@ -9,14 +9,9 @@
 #include "engine/cover_count.h"
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
+#include "least_cost_cover.h"
 
 namespace bulex {
-
-// A cover of least cost of a part and that cost.
-struct LeastCostCover {
-    int cost = 0;
-    std::vector<int> rows;  // ascending
-};
 
 // Branch and bound for the least cost of covering a part of the table: it branches on the set
 // with the fewest candidate rows, reduces and splits what is left into independent parts at

@@ -1,0 +1,166 @@
+#include "covering_mip.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <CoinPackedVector.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include "engine/process_memory.h"
+
+namespace bulex {
+
+namespace {
+
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// What the solver's callbacks share with the caller: it copies its handler for the models it
+// makes, so they all point here.
+struct Watch {
+    Watch(SearchMonitor& monitor, MemoryBudget& budget)
+        : monitor(monitor), budget(budget), residentAtStart(ResidentBytes()) {}
+
+    SearchMonitor& monitor;
+    MemoryBudget& budget;
+    std::size_t residentAtStart;
+    std::size_t charged = 0;
+    std::exception_ptr failure;  // a stop or a budget overrun, thrown again once it returns
+    std::chrono::steady_clock::time_point lastMemoryLook = std::chrono::steady_clock::now();
+
+    // False once the solver must end.
+    bool GoOn() {
+        if (failure)
+            return false;
+        try {
+            monitor.Poll();
+            ChargeGrowth();
+        } catch (...) {
+            failure = std::current_exception();
+            return false;
+        }
+        return true;
+    }
+
+    // The solver's growth of the process, charged as it grows; a look at the system's count
+    // costs microseconds, so it is taken a few hundred times a second at most.
+    void ChargeGrowth() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastMemoryLook < std::chrono::milliseconds(5))
+            return;
+        lastMemoryLook = now;
+        const std::size_t resident = ResidentBytes();
+        const std::size_t growth = resident > residentAtStart ? resident - residentAtStart : 0;
+        if (growth <= charged)
+            return;
+        budget.Charge(growth - charged);
+        charged = growth;
+    }
+};
+
+class WatchedEvents : public CbcEventHandler {
+public:
+    explicit WatchedEvents(Watch& watch) : watch_(watch) {}
+    CbcEventHandler* clone() const override { return new WatchedEvents(*this); }
+    CbcAction event(CbcEvent) override { return watch_.GoOn() ? noAction : stop; }
+
+private:
+    Watch& watch_;
+};
+
+// The cover table of the part as a 0-1 program over the part's rows.
+void LoadProgram(const CoverProblem& problem, const CoverComponent& part,
+                 const std::vector<int>& rows, OsiClpSolverInterface& solver) {
+    const int columns = static_cast<int>(rows.size());
+    CoinPackedMatrix matrix(false, 0, 0);
+    matrix.setDimensions(0, columns);
+    std::vector<double> rowLower;
+    std::vector<double> rowUpper;
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
+        CoinPackedVector constraint;
+        for (int c = 0; c < columns; ++c) {
+            if (problem.rowCovers[Index(rows[Index(c)])].test(s))
+                constraint.insert(c, 1.0);
+        }
+        matrix.appendRow(constraint);
+        rowLower.push_back(1.0);
+        rowUpper.push_back(solver.getInfinity());
+    }
+    std::vector<double> cost;
+    for (const int r : rows)
+        cost.push_back(problem.rowCost[Index(r)]);
+    const std::vector<double> lower(rows.size(), 0.0);
+    const std::vector<double> upper(rows.size(), 1.0);
+    solver.loadProblem(matrix, lower.data(), upper.data(), cost.data(), rowLower.data(),
+                       rowUpper.data());
+    for (int c = 0; c < columns; ++c)
+        solver.setInteger(c);
+    solver.messageHandler()->setLogLevel(0);
+}
+
+int NoCallback(CbcModel*, int) {
+    return 0;
+}
+
+// Solves with the solver's own defaults (preprocessing, cuts, heuristics), as its command
+// line does, on one thread; only covers cheaper than `limit` + 1 are looked for.
+void RunSolver(CbcModel& model, int limit) {
+    CbcSolverUsefulData settings;
+    settings.noPrinting_ = true;
+    settings.useSignalHandler_ = false;  // Ctrl+C is the program's own
+    CbcMain0(model, settings);
+    const std::string cutoff = std::to_string(limit + 0.5);
+    const char* arguments[] = {"bulex", "-log",   "0",   "-cutoff", cutoff.c_str(),
+                               "-threads", "0", "-solve", "-quit"};
+    CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, settings);
+}
+
+}  // namespace
+
+std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
+                                               const CoverComponent& part, int limit,
+                                               SearchMonitor& monitor, MemoryBudget& budget) {
+    if (limit < 0)
+        return std::nullopt;
+    std::vector<int> rows;
+    part.rows.ForEach([&rows](int r) { rows.push_back(r); });
+    if (part.sets.none())
+        return LeastCostCover{};
+
+    Watch watch(monitor, budget);
+    std::optional<LeastCostCover> found;
+    {
+        OsiClpSolverInterface solver;
+        LoadProgram(problem, part, rows, solver);
+        CbcModel model(solver);
+        model.messageHandler()->setLogLevel(0);
+        WatchedEvents events(watch);
+        model.passInEventHandler(&events);
+        RunSolver(model, limit);
+        const double* solution = model.bestSolution();
+        if (!watch.failure && solution != nullptr && model.getObjValue() < limit + 0.5) {
+            LeastCostCover cover;
+            for (std::size_t c = 0; c < rows.size(); ++c) {
+                if (solution[c] > 0.5) {
+                    cover.rows.push_back(rows[c]);
+                    cover.cost += problem.rowCost[Index(rows[c])];
+                }
+            }
+            found = std::move(cover);
+        }
+    }
+    budget.Release(watch.charged);
+    if (watch.failure)
+        std::rethrow_exception(watch.failure);
+    return found;
+}
+
+}  // namespace bulex
