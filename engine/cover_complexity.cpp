@@ -23,6 +23,11 @@ int CoverComplexity(const std::vector<Term>& terms) {
     return tally.Value();
 }
 
+int AdditiveComplexity(Term t) {
+    const int literals = LiteralCount(t);
+    return 1 + (literals >= 2 ? literals : 0);
+}
+
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {
     if (count < 1) {
         messages.ShowMessage(

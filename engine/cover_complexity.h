@@ -26,6 +26,11 @@ private:
 // literals of every term with two or more; a lone term of fewer than two literals counts 1.
 int CoverComplexity(const std::vector<Term>& terms);
 
+// A term's share of the complexity of a disjunction of two or more terms: its disjunction and
+// its literals when it has two or more. The search adds these shares; ComplexityTally adds
+// the same and settles the lone term.
+int AdditiveComplexity(Term t);
+
 // The least of values[0..count-1], the first of equals. Reports count < 1 through `messages`
 // and returns nullopt.
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "cost_memo.h"
 #include "cover_bounds.h"
 #include "cover_problem.h"
 
@@ -40,15 +41,14 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& pa
 
 // What the bound settles of a part before a branching: no covers where it passes the limit;
 // where it takes or drops rows, the covers of what is left (`solve(rest, limit)`) with the rows
-// taken added (`addTaken(covers, taken)`). nullopt where it settles nothing: then the part is
+// taken added (`addTaken(covers, taken)`). Unknown where it settles nothing: then the part is
 // branched on.
 template <typename Covers, typename Solve, typename AddTaken>
-std::optional<std::optional<Covers>> SettleByBound(const CoverBounds& bounds,
-                                                   const CoverComponent& part,
-                                                   const CoverBound& bound, int limit, Solve solve,
-                                                   AddTaken addTaken) {
+Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverComponent& part,
+                              const CoverBound& bound, int limit, Solve solve,
+                              AddTaken addTaken) {
     if (CoverBounds::Ceiling(bound.value) > limit)
-        return std::optional<Covers>();
+        return Settled<Covers>::Of(std::nullopt);
     const FixedRows fixed = bounds.Fix(part, bound, limit);
     if (!fixed.taken.empty()) {
         std::optional<Covers> sub = solve(fixed.rest, limit - fixed.takenCost);
@@ -56,11 +56,11 @@ std::optional<std::optional<Covers>> SettleByBound(const CoverBounds& bounds,
             sub->cost += fixed.takenCost;
             addTaken(*sub, fixed.taken);
         }
-        return sub;
+        return Settled<Covers>::Of(std::move(sub));
     }
     if (fixed.dropped)
-        return std::optional<Covers>(solve(fixed.rest, limit));
-    return std::nullopt;
+        return Settled<Covers>::Of(solve(fixed.rest, limit));
+    return Settled<Covers>::Unknown();
 }
 
 // The covers of a reduced part within `limit`, component after component, as both searches

@@ -12,6 +12,17 @@
 
 namespace bulex {
 
+// What is settled of a part within a limit: nothing yet, or its answer (a cover, or none
+// within the limit).
+template <typename Result>
+struct Settled {
+    bool known = false;
+    std::optional<Result> answer;  // when known
+
+    static Settled Unknown() { return {}; }
+    static Settled Of(std::optional<Result> answer) { return {true, std::move(answer)}; }
+};
+
 // What the branch and bound searches learnt about parts they met, as the same rows against the
 // same sets: the branches of a search, and the questions of the listing, meet the same parts
 // many times. Remembered is either the answer of least cost, or a limit up to which there is
@@ -28,22 +39,18 @@ public:
     CostMemo(const CostMemo&) = delete;
     CostMemo& operator=(const CostMemo&) = delete;
 
-    // The part's answer within `limit`, when what is remembered settles it: the answer, or
-    // nullopt inside for none within the limit.
-    std::optional<std::optional<Result>> Find(const std::vector<std::uint64_t>& key,
-                                              int limit) const {
+    // What is remembered of the part within `limit`.
+    Settled<Result> Find(const std::vector<std::uint64_t>& key, int limit) const {
         const auto known = entries_.find(key);
         if (known == entries_.end())
-            return std::nullopt;
+            return Settled<Result>::Unknown();
         const Known& entry = known->second;
-        if (entry.exact) {
-            if (entry.answer.cost > limit)
-                return std::optional<Result>{};
-            return std::optional<Result>{entry.answer};
-        }
+        if (entry.exact)
+            return Settled<Result>::Of(entry.answer.cost > limit ? std::nullopt
+                                                                 : std::optional(entry.answer));
         if (entry.noneUpTo >= limit)
-            return std::optional<Result>{};
-        return std::nullopt;
+            return Settled<Result>::Of(std::nullopt);
+        return Settled<Result>::Unknown();
     }
 
     // What a search of the part within `limit` found: an answer of least cost, or none.
@@ -73,8 +80,8 @@ public:
     template <typename Solve>
     std::optional<Result> Recall(const CoverComponent& part, int limit, Solve solve) {
         std::vector<std::uint64_t> key = PartKey(part);
-        if (auto known = Find(key, limit))
-            return std::move(*known);
+        if (auto known = Find(key, limit); known.known)
+            return std::move(known.answer);
         auto result = solve();
         Remember(std::move(key), result, limit);
         return result;

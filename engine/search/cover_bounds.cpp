@@ -26,10 +26,6 @@ static_assert(kSets - 1 <= std::numeric_limits<SetIndex>::max());
 // The ends of the sets' runs in a list kept one set after another: one more than the sets.
 constexpr std::size_t kSetRunEnds = kSets + 1;
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 }  // namespace
 
 // Each row's cost and its sets within the part, one row after another: row r's sets are

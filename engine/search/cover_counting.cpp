@@ -25,10 +25,6 @@ constexpr std::size_t kFrontierBytes = kMaxFrontier / kSlotsPerByte;
 constexpr double kBoundTolerance = 1e-7;
 constexpr int kSubgradientIterations = 60;
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 // One row taken in counting order, in terms of frontier slots.
 struct Step {
     int row = 0;
@@ -399,9 +395,8 @@ std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalPro
 
 // The linear relaxation is solved once per row: on large tables the programs would cost more
 // than the states they save.
-bool WorthTheRelaxation(const LocalProblem& local) {
-    constexpr std::size_t kMostCells = 20000;
-    return local.rows.size() * local.sets.size() <= kMostCells;
+bool WorthTheRelaxation(const LocalProblem& local, std::size_t mostCells) {
+    return local.rows.size() * local.sets.size() <= mostCells;
 }
 
 // Prices on the sets that no row still to come overpays (a dual solution of the covering
@@ -475,7 +470,8 @@ std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>
 }
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
-std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const LocalProblem& local) {
+std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const LocalProblem& local,
+                                           std::size_t relaxationCells) {
     const std::vector<int> order = CountingOrder(local);
     std::vector<int> position(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -488,7 +484,7 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
     std::vector<int> slotOf(sets, -1);
     std::vector<bool> touched(sets, false);
     std::uint64_t active = 0;
-    const bool relaxation = WorthTheRelaxation(local);
+    const bool relaxation = WorthTheRelaxation(local, relaxationCells);
     std::vector<Step> steps(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         Step& step = steps[i];
@@ -634,16 +630,12 @@ private:
     double handled_ = 0;
 };
 
-// A count is given up once its states, times the steps still to come, pass this many: it
+// A count is given up once its states, times the steps still to come, pass `statesToCome`: it
 // would take longer than a user waits for a number. Counts that finish stay well below it
 // (those of textbook functions at half of it at most), while those that would outgrow their
 // room pass it after a fifth of the work that takes.
-constexpr double kMostStatesToCome = 1e8;
-
-struct CountTooLong {};
-
-bool TooLongToCome(std::size_t states, std::size_t stepsToCome) {
-    return static_cast<double>(states) * static_cast<double>(stepsToCome) > kMostStatesToCome;
+bool TooLongToCome(std::size_t states, std::size_t stepsToCome, double statesToCome) {
+    return static_cast<double>(states) * static_cast<double>(stepsToCome) > statesToCome;
 }
 
 // Takes the steps from `first` on. Returns the step at which a count outgrew `Count`, with
@@ -651,7 +643,7 @@ bool TooLongToCome(std::size_t states, std::size_t stepsToCome) {
 // that skips the row keeps its order, so only the states that take it are sorted, then merged.
 template <typename Count>
 std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int leastCost,
-                      StateList<Count>& current, MemoryBudget& budget, SearchMonitor& monitor,
+                      double statesToCome, StateList<Count>& current, MemoryBudget& budget, SearchMonitor& monitor,
                       CountProgress& progress) {
     StateList<Count> skipping(budget);
     StateList<Count> taking(budget);
@@ -676,15 +668,12 @@ std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int lea
                 taking.States().push_back({*kept.taking, state.cost + step.cost, state.count});
         }
         SortByKey(taking, scratch);
-        try {
-            MergeSorted(skipping, taking, scratch);
-        } catch (const CountOverflow&) {
+        if (!MergeSorted(skipping, taking, scratch))
             return i;
-        }
         current.Swap(scratch);
         progress.StepEnds();
-        if (TooLongToCome(current.States().size(), steps.size() - i - 1))
-            throw CountTooLong{};
+        if (TooLongToCome(current.States().size(), steps.size() - i - 1, statesToCome))
+            throw GivingUp{GiveUpReason::CountTooLong};
     }
     return steps.size();
 }
@@ -698,23 +687,24 @@ CoverCount FinalCount(const StateList<Count>& last, int leastCost) {
     return AsCoverCount(states.front().count);
 }
 
-CoverCount CountStates(const std::vector<Step>& steps, int leastCost, MemoryBudget& budget,
+CoverCount CountStates(const std::vector<Step>& steps, int leastCost, double statesToCome,
+                       MemoryBudget& budget,
                        SearchMonitor& monitor, const std::function<void(double)>& report) {
     CountProgress progress(steps.size(), budget, report);
     StateList<std::uint64_t> oneWord(budget);
     oneWord.Reserve(1);
     oneWord.States().push_back({0, 0, 1});
-    std::size_t at = TakeSteps(steps, 0, leastCost, oneWord, budget, monitor, progress);
+    std::size_t at = TakeSteps(steps, 0, leastCost, statesToCome, oneWord, budget, monitor, progress);
     if (at == steps.size())
         return FinalCount(oneWord, leastCost);
     StateList<TwoWords> twoWords(budget);
     Widen(oneWord, twoWords);
-    at = TakeSteps(steps, at, leastCost, twoWords, budget, monitor, progress);
+    at = TakeSteps(steps, at, leastCost, statesToCome, twoWords, budget, monitor, progress);
     if (at == steps.size())
         return FinalCount(twoWords, leastCost);
     StateList<CoverCount> anySize(budget);
     Widen(twoWords, anySize);
-    TakeSteps(steps, at, leastCost, anySize, budget, monitor, progress);
+    TakeSteps(steps, at, leastCost, statesToCome, anySize, budget, monitor, progress);
     return FinalCount(anySize, leastCost);
 }
 
@@ -726,20 +716,19 @@ bool FitsFrontierCount(const CoverProblem& problem, const CoverComponent& compon
     return pricer.Widest(PlainOrder(local, pricer)) <= kMaxFrontier;
 }
 
-std::optional<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
-                                               const CoverComponent& component, int leastCost,
-                                               MemoryBudget& budget, SearchMonitor& monitor,
-                                               const std::function<void(double)>& progress) {
+Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
+                                         const CoverComponent& component, int leastCost,
+                                         const CountLimits& limits, MemoryBudget& budget,
+                                         SearchMonitor& monitor,
+                                         const std::function<void(double)>& progress) {
     const LocalProblem local = Localise(problem, component);
-    const auto steps = PlanSteps(problem, local);
+    const auto steps = PlanSteps(problem, local, limits.relaxationCells);
     if (!steps)
-        return std::nullopt;
+        return GiveUpReason::FrontierTooWide;
     try {
-        return CountStates(*steps, leastCost, budget, monitor, progress);
-    } catch (const OutOfBudget&) {
-        return std::nullopt;
-    } catch (const CountTooLong&) {
-        return std::nullopt;
+        return CountStates(*steps, leastCost, limits.statesToCome, budget, monitor, progress);
+    } catch (const GivingUp& givingUp) {
+        return givingUp.reason;
     }
 }
 

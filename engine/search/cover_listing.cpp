@@ -6,10 +6,6 @@ namespace bulex {
 
 namespace {
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 // What is still open of one component while the positions are decided in order.
 struct ComponentState {
     RowSet rowsLeft;     // its rows not yet decided

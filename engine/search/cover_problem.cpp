@@ -74,10 +74,6 @@ CoverComponent WholeProblem(const CoverProblem& problem) {
 
 namespace {
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 class Reduction {
 public:
     Reduction(const CoverProblem& problem, CoverComponent part, Ties ties)

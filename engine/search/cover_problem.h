@@ -8,6 +8,11 @@
 
 namespace bulex {
 
+// Rows, positions and sets are ints; the vectors indexed by them take a size_t.
+inline std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
+
 // A set of rows (positions) of any size.
 class RowSet {
 public:

@@ -1,11 +1,12 @@
 #include "cover_search.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <limits>
 
-#include "combination_number.h"
+#include "batch_order.h"
 #include "cover_counting.h"
 #include "cover_listing.h"
 #include "cover_problem.h"
@@ -22,17 +23,7 @@ namespace bulex {
 namespace {
 
 constexpr int kStopProgramThreshold = 10;
-// Combinations were once tried in batches of this many; within a batch only the covers of
-// least complexity without the core were kept, and the lists keep that rule.
-constexpr std::uint32_t kBatchSize = 35000;
 constexpr int kProgressSteps = 100;
-
-// A position's share of the complexity of the core plus a combination: one disjunction and
-// its literals when it has two or more.
-int AdditiveCost(Term t) {
-    const int literals = LiteralCount(t);
-    return 1 + (literals >= 2 ? literals : 0);
-}
 
 CoverProblem MakeCoverProblem(const RunData& data) {
     OpenSets allOpen;
@@ -47,7 +38,7 @@ CoverProblem MakeCoverProblem(const RunData& data) {
                 covers.set(s);
         }
         rowCovers.push_back(covers);
-        rowCost.push_back(AdditiveCost(data.freeImplicants[t]));
+        rowCost.push_back(AdditiveComplexity(data.freeImplicants[t]));
     }
     return CoverProblem(std::move(rowCovers), std::move(rowCost), allOpen);
 }
@@ -74,36 +65,21 @@ private:
     double done_ = 0;
 };
 
-struct Batch {
-    CombinationNumber first;
-    std::optional<CombinationNumber> end;
-    bool Holds(const CombinationNumber& number) const {
-        return first <= number && (!end || number < *end);
-    }
-    friend bool operator==(const Batch&, const Batch&) = default;
-};
-
-// The covers of least complexity in combination order, as lists of positions; no count when
-// it did not fit the budget.
-struct SearchResult {
-    std::vector<std::vector<int>> listed;
-    std::optional<CoverCount> count;
-};
-
 class ExactSearch {
 public:
     ExactSearch(const RunData& data, StopCheck& stop, SearchProgress& progress,
-                MemoryBudget& budget, const SearchLimits& limits)
+                MemoryBudget& budget, const SearchParams& params, SearchStats& stats)
         : data_(data),
           stop_(stop),
           progress_(progress),
           budget_(budget),
-          listLimit_(limits.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
-                                           : limits.listLimit),
-          tiedWork_(limits.tiedWork),
+          params_(params),
+          stats_(stats),
+          listLimit_(params.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
+                                           : params.listLimit),
           k_(data.freeImplicantCount),
           problem_(MakeCoverProblem(data)),
-          solver_(problem_, stop, budget) {
+          solver_(problem_, stop, budget, params.partsBeforeSolver) {
         coreEmpty_ =
             std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
                          [](std::uint8_t outside) { return outside == 0; });
@@ -111,13 +87,24 @@ public:
 
     SearchResult Run() {
         reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        if (!FindTiedFamilyOrGiveWay()) {
+        stats_.components = reduced_.components.size();
+        for (const auto& component : reduced_.components)
+            stats_.largestRows = std::max(stats_.largestRows, component.rows.Count());
+        if (FindTiedFamilyOrGiveWay()) {
+            stats_.settledBy = "tied";
+        } else {
+            stats_.settledBy = "least cost";
             FindLeastCost();
             ListFirstCovers();
             if (!familyCount_)
                 CountCovers();
         }
-        return coreEmpty_ ? WithLoneTerms() : WithBatchRule();
+        stats_.solverCalls = solver_.SolverCalls();
+        const CoverFamily family{problem_, data_.freeImplicants, additiveLeast_, familyCount_,
+                                 [this](const auto& visit) { ForEachInFamily(visit); }};
+        const KeepCover keep = [this](auto& listed, const auto& members) { Keep(listed, members); };
+        return coreEmpty_ ? WithLoneTerms(family, listLimit_, keep)
+                          : WithBatchRule(family, listLimit_, keep, stop_);
     }
 
 private:
@@ -127,12 +114,6 @@ private:
     static constexpr double kTiedPhaseEnd = 0.15;
     static constexpr double kCostPhaseEnd = 0.3;
     static constexpr double kListingPhaseEnd = 0.45;
-    // Components with up to this many covers of least cost are counted by listing them.
-    static constexpr unsigned long kListedCount = 1000;
-    // Components the frontier count leaves are counted by branching up to this many parts.
-    static constexpr long kCountedParts = 2000;
-    // The search that keeps every tie is given up once its diagram holds this many nodes.
-    static constexpr std::size_t kTiedNodes = std::size_t{1} << 18;
     static constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
     // Components weigh by their rows.
@@ -158,35 +139,41 @@ private:
     // it gives up and the frontier count can take every component, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
     bool FindTiedFamilyOrGiveWay() {
-        constexpr long kFirstTryShare = 4;
-        if (FindTiedFamily(tiedWork_ / kFirstTryShare))
+        if (FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
             return true;
         const bool countable =
             std::all_of(reduced_.components.begin(), reduced_.components.end(),
                         [&](const CoverComponent& c) { return FitsFrontierCount(problem_, c); });
-        return !countable && FindTiedFamily(tiedWork_);
+        return !countable && FindTiedFamily(params_.tiedWork);
     }
 
     bool FindTiedFamily(long work) {
-        families_.emplace(k_, kTiedNodes);
+        families_.emplace(k_, params_.tiedNodes);
         FamilyDiagram::Node family = families_->Single(reduced_.forced);
         additiveLeast_ = reduced_.forcedCost;
-        try {
-            ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
-                const ComponentCovers part = TiedCovers(problem_, reduced_.components[c],
-                                                        *families_, stop_, budget_, progress, work);
-                additiveLeast_ += part.cost;
-                family = families_->Join(family, part.covers);
-            });
-        } catch (const TooMuchWork&) {
-            families_.reset();
-            return false;
-        } catch (const FamilyDiagram::TooLarge&) {
+        std::optional<GiveUpReason> gaveUp;
+        ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
+            if (gaveUp)
+                return;
+            auto part = TiedCovers(problem_, reduced_.components[c], *families_, stop_, budget_,
+                                   progress, work);
+            if (!part) {
+                gaveUp = part.Reason();
+                return;
+            }
+            additiveLeast_ += part->cost;
+            family = families_->Join(family, part->covers);
+        });
+        if (!gaveUp && families_->Full())
+            gaveUp = GiveUpReason::DiagramFull;
+        if (gaveUp) {
+            stats_.tiedGaveUp.push_back(*gaveUp);
             families_.reset();
             return false;
         }
         family_ = family;
         familyCount_ = families_->Count(family);
+        stats_.countedBy.assign(reduced_.components.size(), "family");
         return true;
     }
 
@@ -197,6 +184,7 @@ private:
             solver_.SetProgress(progress);
             auto cover = solver_.Solve(component, solver_.GreedyCost(component));
             solver_.SetProgress(nullptr);
+            assert(cover);  // the greedy cover's cost is within reach
             additiveLeast_ += cover->cost;
             least_.push_back(std::move(*cover));
         });
@@ -204,19 +192,11 @@ private:
 
     void CountCovers() {
         familyCount_ = CoverCount(1);
+        stats_.countedBy.clear();
         ForEachComponent(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
-            // The cheapest way first: listing, the frontier count, then branching, which counts
-            // few of the components the frontier count leaves. A lone component has more covers
-            // than the first listing took: listing it again is no use.
-            std::optional<CoverCount> count;
-            if (reduced_.components.size() > 1)
-                count = CountByListing(c);
-            if (!count)
-                count = CountByFrontier(c, progress);
-            if (!count)
-                count = solver_.Count(reduced_.components[c], kCountedParts);
+            const auto count = CountComponent(c, progress);
             if (count) {
                 *familyCount_ *= *count;
             } else {
@@ -225,16 +205,44 @@ private:
         });
     }
 
-    // The frontier count of component c in a room of its own, taken from the run's budget: a
-    // third of it. The count's time grows with its states, and a count past that share takes
-    // longer than a user waits for a number (the counts of textbook functions that finish need
-    // a sixth of it at most), while the forms are shown either way.
-    std::optional<CoverCount> CountByFrontier(std::size_t c,
-                                              const std::function<void(double)>& progress) {
-        constexpr std::size_t kCountShare = 3;
-        const ScopedCharge room(budget_, std::min(budget_.Left(), budget_.Limit() / kCountShare));
+    // The cheapest way first: listing, the frontier count, then branching, which counts few
+    // of the components the frontier count leaves. A lone component has more covers than the
+    // first listing took: listing it again is no use.
+    std::optional<CoverCount> CountComponent(std::size_t c,
+                                             const std::function<void(double)>& progress) {
+        if (reduced_.components.size() > 1) {
+            if (auto count = CountByListing(c)) {
+                stats_.countedBy.push_back("listing");
+                return count;
+            }
+        }
+        auto frontier = CountByFrontier(c, progress);
+        if (frontier) {
+            stats_.countedBy.push_back("frontier");
+            return *frontier;
+        }
+        stats_.countGaveUp.push_back(frontier.Reason());
+        auto branching = solver_.Count(reduced_.components[c], params_.countedParts);
+        if (branching) {
+            stats_.countedBy.push_back("branching");
+            return *branching;
+        }
+        stats_.countGaveUp.push_back(branching.Reason());
+        stats_.countedBy.push_back("none");
+        return std::nullopt;
+    }
+
+    // The frontier count of component c in a room of its own, taken from the run's budget. The
+    // count's time grows with its states, and a count past that share takes longer than a
+    // user waits for a number (the counts of textbook functions that finish need a sixth of
+    // the budget at most), while the forms are shown either way.
+    Attempt<CoverCount> CountByFrontier(std::size_t c,
+                                        const std::function<void(double)>& progress) {
+        const ScopedCharge room(budget_,
+                                std::min(budget_.Left(), budget_.Limit() / params_.countShare));
         MemoryBudget countRoom(room.Bytes());
-        return CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost, countRoom,
+        return CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
+                                    {params_.statesToCome, params_.relaxationCells}, countRoom,
                                     stop_, progress);
     }
 
@@ -243,9 +251,10 @@ private:
         ReducedCoverProblem alone;
         alone.components.push_back(reduced_.components[c]);
         unsigned long count = 0;
+        const unsigned long most = params_.listedCount;
         ListLeastCostCovers(problem_, alone, {least_[c]}, solver_,
-                            [&count](const std::vector<int>&) { return ++count <= kListedCount; });
-        if (count > kListedCount)
+                            [&](const std::vector<int>&) { return ++count <= most; });
+        if (count > most)
             return std::nullopt;
         return CoverCount(count);
     }
@@ -253,7 +262,7 @@ private:
     // The first covers of least additive cost in combination order: as many as the listing
     // may need, and enough to count the family by listing where it is small.
     void ListFirstCovers() {
-        const std::size_t wanted = std::max<std::size_t>(listLimit_, kListedCount) + 1;
+        const std::size_t wanted = std::max<std::size_t>(listLimit_, params_.listedCount) + 1;
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
             stop_.Poll();
             Keep(first_, members);
@@ -261,8 +270,10 @@ private:
                                static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
             return first_.size() < wanted;
         });
-        if (first_.size() < wanted)
+        if (first_.size() < wanted) {
             familyCount_ = CoverCount(static_cast<unsigned long>(first_.size()));
+            stats_.countedBy.assign(reduced_.components.size(), "listing");
+        }
     }
 
     // The covers of least additive cost in combination order, until visit returns false.
@@ -293,148 +304,13 @@ private:
         listed.push_back(members);
     }
 
-    bool CoversAllAlone(int position) const {
-        return problem_.rowCovers[static_cast<std::size_t>(position)] == problem_.allOpen;
-    }
-
-    // {position} is a cover of least additive cost.
-    bool InFamily(int position) const {
-        return CoversAllAlone(position) &&
-               problem_.rowCost[static_cast<std::size_t>(position)] == additiveLeast_;
-    }
-
-    // Without a core a lone term of two or more literals costs one less than its share: such
-    // terms may undercut or join the family of least additive cost.
-    SearchResult WithLoneTerms() {
-        int least = additiveLeast_;
-        std::vector<int> lone;  // lone covers by position, in combination order
-        for (int p = k_ - 1; p >= 0; --p) {
-            if (CoversAllAlone(p))
-                lone.push_back(p);
-        }
-        const auto loneComplexity = [this](int p) {
-            return CoverComplexity({data_.freeImplicants[static_cast<std::size_t>(p)]});
-        };
-        for (const int p : lone)
-            least = std::min(least, loneComplexity(p));
-        const bool familyCounts = least == additiveLeast_;
-        std::vector<int> extra;  // lone terms of least complexity that the family lacks
-        for (const int p : lone) {
-            if (loneComplexity(p) == least && !(familyCounts && InFamily(p)))
-                extra.push_back(p);
-        }
-        SearchResult result;
-        const CoverCount extras(static_cast<unsigned long>(extra.size()));
-        if (!familyCounts) {
-            result.count = extras;
-        } else if (familyCount_) {
-            result.count = *familyCount_ + extras;
-        }
-        std::size_t next = 0;
-        const auto listExtrasBelow = [&](const CombinationNumber* limit) {
-            while (next < extra.size() && result.listed.size() < listLimit_ &&
-                   (!limit || CombinationNumber::PowerOfTwo(k_, k_ - 1 - extra[next]) < *limit)) {
-                Keep(result.listed, {extra[next++]});
-            }
-        };
-        if (familyCounts) {
-            ForEachInFamily([&](const std::vector<int>& members) {
-                const auto number = CombinationNumber::Of(k_, members);
-                listExtrasBelow(&number);
-                if (result.listed.size() >= listLimit_)
-                    return false;
-                Keep(result.listed, members);
-                return true;
-            });
-        }
-        listExtrasBelow(nullptr);
-        return result;
-    }
-
-    // With a core every combination costs the core's part plus its positions' shares. Of the
-    // covers of one batch only those least complex without the core were kept, which drops
-    // the other covers of least complexity in the batch of a lone term of two or more
-    // literals that covers everything.
-    SearchResult WithBatchRule() {
-        std::vector<Batch> droppedBatches;
-        std::vector<CombinationNumber> loneNumbers;
-        for (int p = k_ - 1; p >= 0; --p) {
-            if (InFamily(p) && LiteralCount(data_.freeImplicants[static_cast<std::size_t>(p)]) >= 2)
-                loneNumbers.push_back(CombinationNumber::Of(k_, {p}));
-        }
-        for (const auto& lone : loneNumbers) {
-            auto batch = BatchOf(lone);
-            if (std::find(droppedBatches.begin(), droppedBatches.end(), batch) ==
-                droppedBatches.end()) {
-                droppedBatches.push_back(std::move(batch));
-            }
-        }
-        const auto dropped = [&](const std::vector<int>& members) {
-            if (members.size() == 1)
-                return false;
-            const auto number = CombinationNumber::Of(k_, members);
-            return std::any_of(droppedBatches.begin(), droppedBatches.end(),
-                               [&](const auto& batch) { return batch.Holds(number); });
-        };
-
-        SearchResult result;
-        result.count = familyCount_;
-        for (const auto& batch : droppedBatches) {
-            std::uint64_t inBatch = CoversInBatch(batch);
-            for (const auto& lone : loneNumbers)
-                inBatch -= batch.Holds(lone) ? 1 : 0;
-            if (result.count)
-                *result.count -= CoverCount(static_cast<unsigned long>(inBatch));
-        }
-        ForEachInFamily([&](const std::vector<int>& members) {
-            if (result.listed.size() >= listLimit_)
-                return false;
-            if (!dropped(members))
-                Keep(result.listed, members);
-            return true;
-        });
-        return result;
-    }
-
-    // The covers of least additive cost among the combinations of one batch, tried one by one
-    // as the batches once tried them all.
-    std::uint64_t CoversInBatch(const Batch& batch) {
-        std::uint64_t count = 0;
-        CombinationNumber number = batch.first;
-        do {
-            stop_.Poll();
-            OpenSets covered;
-            int cost = 0;
-            for (int p = 0; p < k_; ++p) {
-                if (number.Has(p)) {
-                    covered |= problem_.rowCovers[static_cast<std::size_t>(p)];
-                    cost += problem_.rowCost[static_cast<std::size_t>(p)];
-                }
-            }
-            count += cost == additiveLeast_ && covered == problem_.allOpen;
-        } while (number.Add(1) && batch.Holds(number));
-        return count;
-    }
-
-    // The batch holding combination `number`, [first, end), batches counted from 1; an end
-    // past the last combination is nullopt.
-    Batch BatchOf(const CombinationNumber& number) const {
-        CombinationNumber first = number;
-        first.Subtract(1);
-        first.Subtract(first.Remainder(kBatchSize));
-        first.Add(1);
-        CombinationNumber end = first;
-        if (!end.Add(kBatchSize))
-            return {first, std::nullopt};
-        return {first, end};
-    }
-
     const RunData& data_;
     StopCheck& stop_;
     SearchProgress& progress_;
     MemoryBudget& budget_;
+    const SearchParams& params_;
+    SearchStats& stats_;
     std::size_t listLimit_;
-    long tiedWork_;
     int k_;
     CoverProblem problem_;
     LeastCostSolver solver_;
@@ -468,12 +344,14 @@ CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
 
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
                                                          ProgressBar& bar,
-                                                         const SearchLimits& limits,
-                                                         MemoryBudget& budget, StopCheck& stop) {
+                                                         const SearchParams& params,
+                                                         MemoryBudget& budget, StopCheck& stop,
+                                                         SearchStats* stats) {
+    const auto started = std::chrono::steady_clock::now();
     const int k = data.freeImplicantCount;
     if (k > kStopProgramThreshold) {
         WriteStatus(host, std::to_string(k));  // also replaces a stale stop request
-        stop.StartStopProgramAfter(limits.stopProgramDelay);
+        stop.StartStopProgramAfter(params.stopProgramDelay);
     } else if (host.ReadStatusLine() == std::optional<std::string>("cancel")) {
         // Pressed after an earlier run had ended: this search was never asked to stop.
         WriteStatus(host, "finished");
@@ -483,19 +361,35 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     data.gluingLog += "-----\r\nk:" + FormatDouble(total) + "\r\n";
 
     SearchProgress progress(bar, stop);
+    SearchStats heard;
     SearchResult result;
     try {
-        result = ExactSearch(data, stop, progress, budget, limits).Run();
+        result = ExactSearch(data, stop, progress, budget, params, heard).Run();
         progress.SetPhase(0, 1, 1);
         stop.Check();
     } catch (const SearchStopped&) {
         return std::nullopt;
     }
+    heard.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (stats)
+        *stats = std::move(heard);
     data.minimalCoverCount = result.count;
     std::vector<CoverRow> fullCovers;
     for (const auto& positions : result.listed)
         fullCovers.push_back(FullCover(data, positions));
     return fullCovers;
+}
+
+std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
+                                                         ProgressBar& bar,
+                                                         const SearchLimits& limits,
+                                                         MemoryBudget& budget, StopCheck& stop) {
+    SearchParams params;
+    params.listLimit = limits.listLimit;
+    params.tiedWork = limits.tiedWork;
+    params.stopProgramDelay = limits.stopProgramDelay;
+    return SearchMinimalCovers(data, host, bar, params, budget, stop);
 }
 
 void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,

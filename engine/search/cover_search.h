@@ -1,6 +1,29 @@
 #pragma once
 
-#include <chrono>
+// The exact search for the minimal covers, phase by phase (each a file):
+//
+//   cover_problem     the free implicants against the open sets, and the reductions that keep
+//                     every cover of least cost (forced rows, dominated rows and sets), which
+//                     split the table into independent components.
+//   tied_covers       first, the branch and bound that keeps every tie, building the family of
+//                     covers of least cost in a decision diagram (family_diagram); it gives up
+//                     on tables of many alike covers.
+//   optimal_covers    otherwise the least cost of each component: our own branch and bound
+//                     with Lagrangian bounds (cover_bounds) for the questions it settles
+//                     quickly, the integer-programming solver (covering_mip) for the others.
+//   cover_listing     the first covers of least cost in combination order, by deciding the
+//                     positions in order and asking the least-cost solver whether a completion
+//                     within the cost is left.
+//   cover_counting    their number per component: by listing, by the frontier count (states of
+//                     the half-decided sets, frontier_states), or by branching; unknown where
+//                     all give up.
+//   batch_order       the rule of the old batches of combinations, applied to what was found.
+//
+// Invariants: a listed cover covers every open set at the least additive cost; a completion
+// the listing holds lies within the rows still undecided; set prices are dual-feasible (no
+// row pays more than its cost), so every bound is at most the least cost. Giving up is a value
+// with a reason (search_params.h); only SearchStopped crosses the phases as an exception.
+
 #include <optional>
 #include <vector>
 
@@ -8,27 +31,32 @@
 #include "engine/progress_bar.h"
 #include "engine/run_data.h"
 #include "engine/stop_check.h"
+#include "search_params.h"
 
 namespace bulex {
+
+// The limits a run gives the search.
+struct SearchLimits {
+    std::size_t listLimit = 1000;  // covers listed; 0 lists all
+    long tiedWork = 200000;
+    std::chrono::milliseconds stopProgramDelay{500};
+};
 
 // Finds the covering combinations of the free implicants whose complexity, core included, is
 // least, exactly as trying every combination in batches of 35000 would list them: in
 // ascending combination number (position 1 the most significant bit), without the covers
 // that a batch's own least complexity without the core dropped. Returns the first
-// `limits.listLimit` of them (0: all) with the core added, one row of prime-implicant flags each,
-// and sets data.minimalCoverCount to their exact number; nullopt when a stop request
+// `params.listLimit` of them (0: all) with the core added, one row of prime-implicant flags
+// each, and sets data.minimalCoverCount to their exact number; nullopt when a stop request
 // ("cancel") was read from the status file, about every 100 ms of work. With K > 10 it first
 // writes K to the status file, and starts the stop program once it has worked for
-// `limits.stopProgramDelay`.
-// The search's tables charge `budget`; where the count does not fit, it is left unknown.
-struct SearchLimits {
-    std::size_t listLimit = 1000;  // covers listed; 0 lists all
-    // Work (rows of the parts searched) after which the search that keeps every tie gives way
-    // to the one for tables with many alike covers; 0 takes that one at once.
-    long tiedWork = 200000;
-    // How long the search works before it starts the stop program.
-    std::chrono::milliseconds stopProgramDelay{500};
-};
+// `params.stopProgramDelay`. The search's tables charge `budget`; where the count does not
+// fit, it is left unknown. `stats`, where given, hears what settled the search.
+std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
+                                                         ProgressBar& bar,
+                                                         const SearchParams& params,
+                                                         MemoryBudget& budget, StopCheck& stop,
+                                                         SearchStats* stats = nullptr);
 std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
                                                          ProgressBar& bar,
                                                          const SearchLimits& limits,

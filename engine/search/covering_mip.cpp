@@ -1,5 +1,6 @@
 #include "covering_mip.h"
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -18,10 +19,6 @@
 namespace bulex {
 
 namespace {
-
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // What the solver's callbacks share with the caller: it copies its handler for the models it
 // makes, so they all point here.
@@ -106,6 +103,13 @@ void LoadProgram(const CoverProblem& problem, const CoverComponent& part,
     solver.messageHandler()->setLogLevel(0);
 }
 
+[[maybe_unused]] OpenSets CoveredBy(const CoverProblem& problem, const std::vector<int>& rows) {
+    OpenSets covered;
+    for (const int r : rows)
+        covered |= problem.rowCovers[Index(r)];
+    return covered;
+}
+
 int NoCallback(CbcModel*, int) {
     return 0;
 }
@@ -145,6 +149,8 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
         WatchedEvents events(watch);
         model.passInEventHandler(&events);
         RunSolver(model, limit);
+        // Nothing but our own handler stops it early: it was not given a limit of its own.
+        assert(watch.failure || model.status() == 0);
         const double* solution = model.bestSolution();
         if (!watch.failure && solution != nullptr && model.getObjValue() < limit + 0.5) {
             LeastCostCover cover;
@@ -154,6 +160,7 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
                     cover.cost += problem.rowCost[Index(rows[c])];
                 }
             }
+            assert((part.sets & ~CoveredBy(problem, cover.rows)).none());
             found = std::move(cover);
         }
     }

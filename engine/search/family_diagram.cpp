@@ -89,8 +89,10 @@ FamilyDiagram::Node FamilyDiagram::Make(int position, Node without, Node with) {
         unique_.Grow(entries_);
     Node& slot = unique_.Find(entries_, position, without, with);
     if (slot == kEmpty) {
-        if (entries_.size() >= nodeLimit_)
-            throw TooLarge{};
+        if (entries_.size() >= nodeLimit_) {
+            full_ = true;
+            return kEmpty;
+        }
         entries_.push_back({position, without, with});
         slot = static_cast<Node>(entries_.size() - 1);
         unique_.Added();
@@ -113,6 +115,8 @@ FamilyDiagram::Cofactors FamilyDiagram::CofactorsAt(Node node, int position) con
 }
 
 FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
+    if (full_)
+        return kEmpty;
     if (a == kEmpty || a == b)
         return b;
     if (b == kEmpty)
@@ -133,7 +137,7 @@ FamilyDiagram::Node FamilyDiagram::Union(Node a, Node b) {
 }
 
 FamilyDiagram::Node FamilyDiagram::Join(Node a, Node b) {
-    if (a == kEmpty || b == kEmpty)
+    if (full_ || a == kEmpty || b == kEmpty)
         return kEmpty;
     if (a == kBase)
         return b;

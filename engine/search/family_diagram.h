@@ -20,10 +20,6 @@ public:
     static constexpr Node kEmpty = 0;  // no set at all
     static constexpr Node kBase = 1;   // only the empty set
 
-    // Thrown when a diagram would outgrow its node limit, even in the middle of an operation:
-    // one join of two large families can make millions of nodes.
-    struct TooLarge {};
-
     explicit FamilyDiagram(int positions,
                            std::size_t nodeLimit = std::numeric_limits<std::size_t>::max());
 
@@ -35,6 +31,10 @@ public:
 
     CoverCount Count(Node family);
     std::size_t NodeCount() const { return entries_.size(); }
+    // Whether an operation would have outgrown the node limit, even in its middle (one join
+    // of two large families can make millions of nodes): from then on every result is
+    // meaningless, and each operation returns at once.
+    bool Full() const { return full_; }
     bool Contains(Node family, const std::vector<int>& positions) const;
     // Calls visit(positions, ascending) for each member in combination order until it returns
     // false.
@@ -86,6 +86,7 @@ private:
                const std::function<bool(const std::vector<int>&)>& visit) const;
 
     std::size_t nodeLimit_;
+    bool full_ = false;
     std::vector<Entry> entries_;
     NodeTable unique_;
     PairMemo unions_;

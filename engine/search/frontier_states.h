@@ -7,6 +7,7 @@
 
 #include "engine/cover_count.h"
 #include "engine/memory_budget.h"
+#include "search_params.h"
 
 namespace bulex {
 
@@ -14,9 +15,6 @@ namespace bulex {
 // reaches that and in how many ways. The ways are counted in one word while they fit, then in
 // two, then in integers of any size: most counts fit a word, and a smaller state is a faster
 // and a larger count.
-
-struct CountOverflow {};
-struct OutOfBudget {};
 
 // Counts of up to 128 bits.
 struct TwoWords {
@@ -96,7 +94,7 @@ public:
             return;
         const std::size_t roomy = std::max(size, states_.capacity() + states_.capacity() / 2);
         if (!TryReserve(roomy) && !TryReserve(size))
-            throw OutOfBudget{};
+            throw GivingUp{GiveUpReason::RoomSpent};
     }
 
     // Gives the room back: a list that is done with should not hold the budget.
@@ -158,24 +156,25 @@ void SortByKey(StateList<Count>& list, StateList<Count>& scratch) {
 }
 
 // `state` added into the last state of `out` when their keys agree: the lesser cost is kept,
-// and the ways of equal costs add up.
+// and the ways of equal costs add up. False when the ways outgrow `Count`.
 template <typename Count>
-void Append(std::vector<FrontierState<Count>>& out, const FrontierState<Count>& state) {
+bool Append(std::vector<FrontierState<Count>>& out, const FrontierState<Count>& state) {
     if (out.empty() || out.back().key != state.key) {
         out.push_back(state);
-        return;
+        return true;
     }
     FrontierState<Count>& into = out.back();
     if (state.cost < into.cost) {
         into = state;
-    } else if (state.cost == into.cost && !AddInto(into.count, state.count)) {
-        throw CountOverflow{};
+        return true;
     }
+    return state.cost != into.cost || AddInto(into.count, state.count);
 }
 
-// The states of two lists sorted by key, in one list sorted by key with one state per key.
+// The states of two lists sorted by key, in one list sorted by key with one state per key;
+// false when a count outgrows `Count`.
 template <typename Count>
-void MergeSorted(const StateList<Count>& first, const StateList<Count>& second,
+bool MergeSorted(const StateList<Count>& first, const StateList<Count>& second,
                  StateList<Count>& out) {
     const auto& a = first.States();
     const auto& b = second.States();
@@ -184,12 +183,14 @@ void MergeSorted(const StateList<Count>& first, const StateList<Count>& second,
     auto& merged = out.States();
     std::size_t i = 0;
     std::size_t j = 0;
+    bool fits = true;
     while (i < a.size() && j < b.size())
-        Append(merged, b[j].key < a[i].key ? b[j++] : a[i++]);
+        fits &= Append(merged, b[j].key < a[i].key ? b[j++] : a[i++]);
     for (; i < a.size(); ++i)
-        Append(merged, a[i]);
+        fits &= Append(merged, a[i]);
     for (; j < b.size(); ++j)
-        Append(merged, b[j]);
+        fits &= Append(merged, b[j]);
+    return fits;
 }
 
 // The states of `narrow` in the wider count, `narrow` emptied.

@@ -25,14 +25,6 @@ constexpr std::size_t kMemoEntryBytes = 96;
 std::size_t WitnessBytes(const LeastCostCover& cover) {
     return sizeof(int) * cover.rows.size();
 }
-// Parts a question may take in our own search before the solver takes it.
-constexpr long kPartsBeforeSolver = 100;
-
-struct TooManyParts {};
-
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
 
 // The union of two covers of disjoint parts, ascending.
 void Merge(std::vector<int>& rows, const std::vector<int>& more) {
@@ -45,8 +37,12 @@ void Merge(std::vector<int>& rows, const std::vector<int>& more) {
 
 class LeastCostSolver::Impl {
 public:
-    Impl(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget)
-        : problem_(problem), monitor_(monitor), budget_(budget) {}
+    Impl(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget,
+         long partsBeforeSolver)
+        : problem_(problem),
+          monitor_(monitor),
+          budget_(budget),
+          partsBeforeSolver_(partsBeforeSolver) {}
 
     ~Impl() { budget_.Release(countedBytes_); }
 
@@ -56,18 +52,18 @@ public:
     // microseconds; one that takes long goes to the integer-programming solver, whose cuts
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
     std::optional<LeastCostCover> SolveAdaptively(const CoverComponent& part, int limit) {
-        partsLeft_ = kPartsBeforeSolver;
+        partsLeft_ = partsBeforeSolver_;
         settled_ = {};
-        std::optional<std::optional<LeastCostCover>> answer;
         try {
-            answer = Solve(part, limit);
-        } catch (const TooManyParts&) {
+            auto answer = Solve(part, limit);
+            partsLeft_ = -1;
+            return answer;
+        } catch (const GivingUp&) {
             settled_ = {};
+            partsLeft_ = -1;
         }
-        partsLeft_ = -1;
-        if (answer)
-            return *answer;
         return solved_.Recall(part, limit, [&] {
+            ++solverCalls_;
             return SolveCoveringMip(problem_, part, limit, monitor_, budget_);
         });
     }
@@ -78,7 +74,7 @@ public:
         if (limit < 0)
             return std::nullopt;
         if (partsLeft_ >= 0 && --partsLeft_ < 0)
-            throw TooManyParts{};
+            throw GivingUp{GiveUpReason::PartsSpent};
         return solved_.Recall(part, limit, [&] { return Reduced(part, limit); });
     }
 
@@ -143,6 +139,7 @@ public:
     }
 
     int GreedyCost(const CoverComponent& part) const { return bounds_.Greedy(part); }
+    long SolverCalls() const { return solverCalls_; }
 
 private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
@@ -173,8 +170,8 @@ private:
             bounds_, part, bound, limit,
             [&](const CoverComponent& rest, int within) { return Solve(rest, within); },
             [](LeastCostCover& cover, const std::vector<int>& taken) { Merge(cover.rows, taken); });
-        if (settled)
-            return *settled;
+        if (settled.known)
+            return settled.answer;
         const int floor = CoverBounds::Ceiling(bound.value);
         CoverComponent rest = part;
         std::optional<LeastCostCover> best;
@@ -217,7 +214,9 @@ private:
         }
     };
     SettledShare settled_;
+    long partsBeforeSolver_;
     long partsLeft_ = -1;  // before the solver takes the question; -1 while it has it
+    long solverCalls_ = 0;
     CostMemo<LeastCostCover> solved_{budget_, &WitnessBytes};
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
@@ -225,8 +224,8 @@ private:
 };
 
 LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,
-                                 MemoryBudget& budget)
-    : impl_(std::make_unique<Impl>(problem, monitor, budget)) {}
+                                 MemoryBudget& budget, long partsBeforeSolver)
+    : impl_(std::make_unique<Impl>(problem, monitor, budget, partsBeforeSolver)) {}
 
 LeastCostSolver::~LeastCostSolver() = default;
 
@@ -238,8 +237,15 @@ int LeastCostSolver::GreedyCost(const CoverComponent& part) const {
     return impl_->GreedyCost(part);
 }
 
-std::optional<CoverCount> LeastCostSolver::Count(const CoverComponent& part, long nodes) {
-    return impl_->Count(part, nodes);
+Attempt<CoverCount> LeastCostSolver::Count(const CoverComponent& part, long nodes) {
+    auto count = impl_->Count(part, nodes);
+    if (!count)
+        return GiveUpReason::PartsSpent;
+    return std::move(*count);
+}
+
+long LeastCostSolver::SolverCalls() const {
+    return impl_->SolverCalls();
 }
 
 void LeastCostSolver::SetProgress(std::function<void(double)> progress) {

@@ -10,28 +10,34 @@
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
 #include "least_cost_cover.h"
+#include "search_params.h"
 
 namespace bulex {
 
-// Branch and bound for the least cost of covering a part of the table: it branches on the set
-// with the fewest candidate rows, reduces and splits what is left into independent parts at
-// every step, bounds each part by Lagrangian relaxation, and stops a branching as soon as a
-// cover meets the bound. Parts met again are answered from a memo, which the budget bounds: it
-// is emptied, not grown, when it would pass the budget.
+// The least cost of covering a part of the table. Our own branch and bound takes each
+// question first: it branches on the set with the fewest candidate rows, reduces and splits
+// what is left into independent parts at every step, bounds each part by Lagrangian
+// relaxation, and stops a branching as soon as a cover meets the bound. A question it does not
+// settle within `partsBeforeSolver` parts goes to the integer-programming solver. Parts met
+// again are answered from a memo, which the budget bounds: it is emptied, not grown, when it
+// would pass the budget.
 class LeastCostSolver {
 public:
-    LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget);
+    LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor, MemoryBudget& budget,
+                    long partsBeforeSolver = SearchParams{}.partsBeforeSolver);
     ~LeastCostSolver();
 
     // A cover of least cost of `part`, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit);
     // The number of covers of least cost of `part`, by branching as Solve does and multiplying
-    // the counts of independent parts; nullopt once more than `nodes` parts have been split.
-    std::optional<CoverCount> Count(const CoverComponent& part, long nodes);
+    // the counts of independent parts; gives up once more than `nodes` parts have been split.
+    Attempt<CoverCount> Count(const CoverComponent& part, long nodes);
     // The cost of a cover found greedily: an upper bound to start from.
     int GreedyCost(const CoverComponent& part) const;
     // Hears the share of the outermost branching done, 0 to 1, while Solve works.
     void SetProgress(std::function<void(double)> progress);
+    // The questions the integer-programming solver has taken.
+    long SolverCalls() const;
 
 private:
     class Impl;

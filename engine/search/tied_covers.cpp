@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 class Solver {
 public:
     Solver(const CoverProblem& problem, FamilyDiagram& families, SearchMonitor& monitor,
@@ -38,7 +34,9 @@ public:
         monitor_.Poll();
         workLeft_ -= part.rows.Count();
         if (workLeft_ < 0)
-            throw TooMuchWork{};
+            throw GivingUp{GiveUpReason::WorkSpent};
+        if (families_.Full())
+            throw GivingUp{GiveUpReason::DiagramFull};
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
@@ -88,8 +86,8 @@ private:
             [&](ComponentCovers& covers, const std::vector<int>& taken) {
                 covers.covers = families_.Join(covers.covers, families_.Single(taken));
             });
-        if (settled)
-            return *settled;
+        if (settled.known)
+            return settled.answer;
         CoverComponent rest = part;
         ComponentCovers found{limit, FamilyDiagram::kEmpty};
         const std::vector<int> rows = bounds_.BranchRows(part);
@@ -134,11 +132,19 @@ private:
 
 }  // namespace
 
-ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
-                           FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
-                           const std::function<void(double)>& progress, long work) {
+Attempt<ComponentCovers> TiedCovers(const CoverProblem& problem,
+                                    const CoverComponent& component, FamilyDiagram& families,
+                                    SearchMonitor& monitor, MemoryBudget& budget,
+                                    const std::function<void(double)>& progress, long work) {
     Solver solver(problem, families, monitor, budget, progress, work);
-    return *solver.Solve(component, solver.GreedyCost(component));
+    try {
+        ComponentCovers covers = *solver.Solve(component, solver.GreedyCost(component));
+        if (families.Full())
+            return GiveUpReason::DiagramFull;
+        return covers;
+    } catch (const GivingUp& givingUp) {
+        return givingUp.reason;
+    }
 }
 
 }  // namespace bulex

@@ -7,6 +7,7 @@
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
 #include "family_diagram.h"
+#include "search_params.h"
 
 namespace bulex {
 
@@ -16,18 +17,15 @@ struct ComponentCovers {
     FamilyDiagram::Node covers = FamilyDiagram::kEmpty;  // each cover as its rows (positions)
 };
 
-// Thrown once a search has done the work it was given.
-struct TooMuchWork {};
-
 // Branch and bound that keeps every tie: it branches on the set with the fewest candidate
 // rows, reduces and splits what is left into independent parts at every step, and prunes
 // only where a lower bound exceeds the best cost. Where the covers of least cost are few and
 // scattered this is the quickest way to all of them; where they are many and alike it is
-// not, and it throws TooMuchWork once the parts it has searched hold `work` rows in all (and
-// the diagram its TooLarge at its node limit).
+// not, and it gives up once the parts it has searched hold `work` rows in all, or once the
+// diagram is full.
 // `progress` hears the share of the outermost branches done, 0 to 1. Its memo is charged to
 // `budget`.
-ComponentCovers TiedCovers(const CoverProblem& problem, const CoverComponent& component,
+Attempt<ComponentCovers> TiedCovers(const CoverProblem& problem, const CoverComponent& component,
                            FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
                            const std::function<void(double)>& progress, long work);
 

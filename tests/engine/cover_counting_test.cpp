@@ -21,6 +21,13 @@ public:
     void Poll() override {}
 };
 
+// The frontier count with the search's own limits: its count, or why it gave up.
+Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverComponent& component,
+                                  int least, MemoryBudget& budget, SearchMonitor& monitor) {
+    return CountLeastCostCovers(problem, component, least, CountLimits{}, budget, monitor,
+                                [](double) {});
+}
+
 using test::BruteForce;
 using test::RandomProblem;
 using test::TryEverySubset;
@@ -44,10 +51,8 @@ TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
         ASSERT_TRUE(least.has_value());
         EXPECT_EQ(least->cost, expected.least);
         const CoverCount count(static_cast<unsigned long>(expected.covers.size()));
-        EXPECT_EQ(solver.Count(whole, 1 << 20), count);
-        EXPECT_EQ(
-            CountLeastCostCovers(problem, whole, expected.least, budget, monitor, [](double) {}),
-            count);
+        EXPECT_EQ(*solver.Count(whole, 1 << 20), count);
+        EXPECT_EQ(*FrontierCount(problem, whole, expected.least, budget, monitor), count);
 
         // The listing works on the reduced table, a cover of least cost per component given.
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem, whole);
@@ -70,9 +75,8 @@ TEST(CoverCountingTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
     const BruteForce expected = TryEverySubset(problem);
     NoStop monitor;
     MemoryBudget tiny(96);  // room for four states
-    EXPECT_EQ(CountLeastCostCovers(problem, WholeProblem(problem), expected.least, tiny, monitor,
-                                   [](double) {}),
-              std::nullopt);
+    EXPECT_EQ(FrontierCount(problem, WholeProblem(problem), expected.least, tiny, monitor).Reason(),
+              GiveUpReason::RoomSpent);
     EXPECT_EQ(tiny.Used(), 0u);  // everything charged is given back
 }
 
@@ -127,8 +131,8 @@ TEST(CoverCountingTest, GivesUpPromptlyWhenTooManyStatesAreToCome) {
     LeastCostSolver solver(problem, noStop, budget);
     const int least = solver.Solve(whole, solver.GreedyCost(whole))->cost;
     StateLimit limit;
-    EXPECT_EQ(CountLeastCostCovers(problem, whole, least, budget, limit, [](double) {}),
-              std::nullopt);
+    EXPECT_EQ(FrontierCount(problem, whole, least, budget, limit).Reason(),
+              GiveUpReason::CountTooLong);
 }
 
 // Each of 81 sets has three rows of its own, and every row also covers one shared set: a single
@@ -153,9 +157,7 @@ TEST(CoverCountingTest, CountsPastTwoWordsInOneComponent) {
     MemoryBudget budget(std::size_t{64} << 20);
     CoverCount expected;
     mpz_ui_pow_ui(expected.get_mpz_t(), 3, kSets);
-    EXPECT_EQ(
-        CountLeastCostCovers(problem, WholeProblem(problem), kSets, budget, monitor, [](double) {}),
-        expected);
+    EXPECT_EQ(*FrontierCount(problem, WholeProblem(problem), kSets, budget, monitor), expected);
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST(FamilyDiagramTest, ANodeLimitHoldsInsideAnOperation) {
         plain.insert(mask);
     }
     ASSERT_LT(diagram.NodeCount(), limit / 2);
-    EXPECT_THROW(diagram.Join(family, diagram.Join(family, family)), FamilyDiagram::TooLarge);
+    EXPECT_FALSE(diagram.Full());
+    diagram.Join(family, diagram.Join(family, family));
+    EXPECT_TRUE(diagram.Full());
     EXPECT_LE(diagram.NodeCount(), limit);
     ExpectSameFamily(diagram, family, plain, k);
 }
