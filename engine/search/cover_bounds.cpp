@@ -4,20 +4,11 @@
 #include <limits>
 #include <span>
 
-#include "covering_lp.h"
-
 namespace bulex {
 
 namespace {
 
 constexpr int kSubgradientIterations = 50;
-constexpr int kLpRows = 40;
-// Tableau cells of the largest relaxation solved: each pivot touches them all.
-constexpr std::size_t kLargestLp =
-    100000;  // parts this large get the linear relaxation where needed
-// Odd cycles of half-covered sets cut off per relaxation: on tables of alike rows the
-// relaxation often sits at such halves, a few cuts below the least cost.
-constexpr int kCutRounds = 8;
 
 // The open sets a part may have; a set's index is kept in a byte.
 constexpr std::size_t kSets = OpenSets::kSize;
@@ -59,20 +50,7 @@ struct CoverBounds::PricedPart {
     // row, which goes to `reduced` for each row.
     double Value(const SetPrices& price, std::vector<double>& reduced) const {
         ReducedCosts(price, reduced);
-        return Lagrangian(price, 0, reduced);
-    }
-
-    // The same with the relaxation's cuts taken into the Lagrangian too: each adds its price
-    // times its `least`, and takes its price times its coefficient off each of its rows.
-    double Value(const CoveringLpBound& lp, std::vector<double>& reduced) const {
-        ReducedCosts(lp.price, reduced);
-        double cutsPaid = 0;
-        for (std::size_t k = 0; k < lp.cuts.size(); ++k) {
-            cutsPaid += lp.cutPrice[k] * lp.cuts[k].least;
-            for (const auto& [row, coefficient] : lp.cuts[k].rows)
-                reduced[row] -= lp.cutPrice[k] * coefficient;
-        }
-        return Lagrangian(lp.price, cutsPaid, reduced);
+        return Lagrangian(price, reduced);
     }
 
 private:
@@ -85,10 +63,9 @@ private:
         }
     }
 
-    // The sets' prices, plus what the cuts pay, plus every negative reduced cost.
-    double Lagrangian(const SetPrices& price, double cutsPaid,
-                      const std::vector<double>& reduced) const {
-        double total = cutsPaid;
+    // The sets' prices plus every negative reduced cost.
+    double Lagrangian(const SetPrices& price, const std::vector<double>& reduced) const {
+        double total = 0;
         for (const std::size_t s : sets)
             total += price[s];
         for (const double cost : reduced)
@@ -105,7 +82,6 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
     StartPrices(part, priced, reduced);
     ImprovePrices(priced, limit, reduced);
     bound.value = priced.Value(price_, reduced);
-    TryLinearRelaxation(part, priced, limit, bound, reduced);
     bound.reducedCost = std::move(reduced);
     return bound;
 }
@@ -159,24 +135,6 @@ void CoverBounds::ImprovePrices(const PricedPart& priced, int limit, std::vector
         }
     }
     price_ = best;
-}
-
-// Subgradient steps can stall well below the linear relaxation on tables with many alike
-// rows: a large part the bound does not settle takes the relaxation's bound where higher.
-void CoverBounds::TryLinearRelaxation(const CoverComponent& part, const PricedPart& priced,
-                                      int limit, CoverBound& bound,
-                                      std::vector<double>& reduced) const {
-    const std::size_t rowCount = priced.RowCount();
-    const std::size_t tableau = rowCount * (rowCount + priced.sets.size());
-    if (!linearRelaxation_ || static_cast<int>(rowCount) < kLpRows || tableau > kLargestLp ||
-        Ceiling(bound.value) > limit) {
-        return;
-    }
-    const CoveringLpBound lp = SolveCoveringLp(problem_, part, kCutRounds);
-    // Only this bound: as a start for the next parts its prices, at a vertex of the
-    // relaxation, do worse than the subgradient's.
-    if (lp.value > bound.value)
-        bound.value = priced.Value(lp, reduced);
 }
 
 // Prices on the part's sets that no row overpays: each set's cheapest share of a row,

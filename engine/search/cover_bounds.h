@@ -29,12 +29,8 @@ struct FixedRows {
 // used: the parts searched one after another are alike.
 class CoverBounds {
 public:
-    // With `linearRelaxation`, a large part whose Lagrangian bound does not settle it gets the
-    // bound of the linear relaxation: dearer per part, far stronger on tables of alike rows.
-    explicit CoverBounds(const CoverProblem& problem, bool linearRelaxation = false)
-        : problem_(problem),
-          linearRelaxation_(linearRelaxation),
-          slack_(problem.rowCovers.size()) {}
+    explicit CoverBounds(const CoverProblem& problem)
+        : problem_(problem), slack_(problem.rowCovers.size()) {}
 
     // Lagrangian relaxation of the covering constraints: prices on the sets, started from the
     // better of the last prices used and prices raised greedily until no row pays for more than
@@ -49,7 +45,6 @@ public:
     // The cost of a cover built greedily, the row of least cost per newly covered set each
     // time: an upper bound to start from.
     int Greedy(const CoverComponent& part) const;
-    void SetLinearRelaxation(bool on) { linearRelaxation_ = on; }
     // The least integer cost a bound allows.
     static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
@@ -64,11 +59,8 @@ private:
                      std::vector<double>& reduced);
     void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets);
     void ImprovePrices(const PricedPart& priced, int limit, std::vector<double>& reduced);
-    void TryLinearRelaxation(const CoverComponent& part, const PricedPart& priced, int limit,
-                             CoverBound& bound, std::vector<double>& reduced) const;
 
     const CoverProblem& problem_;
-    bool linearRelaxation_;
     std::vector<double> slack_;
     SetPrices price_{};
 };

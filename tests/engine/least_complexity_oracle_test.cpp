@@ -255,6 +255,15 @@ std::vector<OracleCase> LargeCases() {
         {"nearSym7", NearSymmetric("00111100", 2, 1, 10)},
         {"nearSym8", NearSymmetric("001100110", 2, 1, 11)},
         {"nearSym8dc", NearSymmetric("001111000", 0, 3, 12)},
+        // One set made "-" turned a two-second table into one our branching alone took
+        // minutes on: 3, 4, 5 or 7 ones of 8, set 192 "-".
+        {"nearSym8oneSet", [] {
+             std::string values = SymmetricValues("000111010");
+             values[192] = '-';
+             return values;
+         }()},
+        {"nearSym7flips", NearSymmetric("01101100", 4, 2, 2026)},
+        {"nearSym8flips", NearSymmetric("010110110", 5, 1, 2027)},
         {"random7", RandomValues(7, 5, 40, 20)},
         {"random8", RandomValues(8, 6, 45, 10)},
         {"random8dc", RandomValues(8, 7, 20, 60)},
@@ -286,24 +295,18 @@ TEST_P(LeastComplexityOracleNeedsNewSearch, MatchesTheIntegerProgram) {
     CheckAgainstOracle(function.values, negate);
 }
 
-// Both polarities of the large cases, but for two whose linear relaxation falls short of the
-// least complexity by more than the search closes in reasonable time: the textbook survey
-// keeps them in view.
-std::vector<std::tuple<OracleCase, bool>> LargeCasesInReach() {
+// Both polarities of the large cases.
+std::vector<std::tuple<OracleCase, bool>> LargeCasesBothWays() {
     std::vector<std::tuple<OracleCase, bool>> cases;
     for (const OracleCase& function : LargeCases()) {
-        for (const bool negate : {false, true}) {
-            const bool gap = (function.name == "nearSym8" && negate) ||
-                             (function.name == "nearSym8dc" && !negate);
-            if (!gap)
-                cases.emplace_back(function, negate);
-        }
+        for (const bool negate : {false, true})
+            cases.emplace_back(function, negate);
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Large, LeastComplexityOracleNeedsNewSearch,
-                         testing::ValuesIn(LargeCasesInReach()), CaseName);
+                         testing::ValuesIn(LargeCasesBothWays()), CaseName);
 
 }  // namespace
 }  // namespace bulex::test
