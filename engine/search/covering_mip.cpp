@@ -31,7 +31,7 @@ struct Watch {
     std::size_t residentAtStart;
     std::size_t charged = 0;
     std::exception_ptr failure;  // a stop or a budget overrun, thrown again once it returns
-    std::chrono::steady_clock::time_point lastMemoryLook = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastMemoryLook{};  // the first event looks
 
     // False once the solver must end.
     bool GoOn() {

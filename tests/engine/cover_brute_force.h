@@ -3,6 +3,7 @@
 // Small covering tables at random and their covers of least cost by trying every subset of
 // rows: the reference the search's pieces are checked against.
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -68,6 +69,36 @@ inline BruteForce TryEverySubset(const CoverProblem& problem, const CoverCompone
 
 inline BruteForce TryEverySubset(const CoverProblem& problem) {
     return TryEverySubset(problem, WholeProblem(problem));
+}
+
+// The sets with three, four or five ones of seven, each row the sets between three ones and
+// those three with two more: a table whose every row order leaves dozens of sets half-decided.
+inline CoverProblem MiddleBandOfSeven() {
+    std::vector<int> setOf(128, -1);
+    OpenSets all;
+    for (int m = 0, sets = 0; m < 128; ++m) {
+        const int ones = std::popcount(static_cast<unsigned>(m));
+        if (ones >= 3 && ones <= 5) {
+            setOf[static_cast<std::size_t>(m)] = sets;
+            all.set(static_cast<std::size_t>(sets++));
+        }
+    }
+    std::vector<OpenSets> rows;
+    for (int low = 0; low < 128; ++low) {
+        for (int free = 0; free < 128; ++free) {
+            if ((low & free) != 0 || std::popcount(static_cast<unsigned>(low)) != 3 ||
+                std::popcount(static_cast<unsigned>(free)) != 2)
+                continue;
+            OpenSets covers;
+            for (int part = free;; part = (part - 1) & free) {
+                covers.set(static_cast<std::size_t>(setOf[static_cast<std::size_t>(low | part)]));
+                if (part == 0)
+                    break;
+            }
+            rows.push_back(covers);
+        }
+    }
+    return CoverProblem(rows, std::vector<int>(rows.size(), 5), all);
 }
 
 }  // namespace bulex::test

@@ -10,6 +10,7 @@
 #include "engine/search/cover_counting.h"
 #include "engine/search/cover_listing.h"
 #include "engine/search/optimal_covers.h"
+#include "engine/search/tied_covers.h"
 
 #include "cover_brute_force.h"
 
@@ -29,6 +30,7 @@ Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverCompon
 }
 
 using test::BruteForce;
+using test::MiddleBandOfSeven;
 using test::RandomProblem;
 using test::TryEverySubset;
 
@@ -80,36 +82,6 @@ TEST(CoverCountingTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
     EXPECT_EQ(tiny.Used(), 0u);  // everything charged is given back
 }
 
-// The sets with three, four or five ones of seven, each row the sets between three ones and
-// those three with two more: a table whose every row order leaves dozens of sets half-decided.
-CoverProblem MiddleBandOfSeven() {
-    std::vector<int> setOf(128, -1);
-    OpenSets all;
-    for (int m = 0, sets = 0; m < 128; ++m) {
-        const int ones = std::popcount(static_cast<unsigned>(m));
-        if (ones >= 3 && ones <= 5) {
-            setOf[static_cast<std::size_t>(m)] = sets;
-            all.set(static_cast<std::size_t>(sets++));
-        }
-    }
-    std::vector<OpenSets> rows;
-    for (int low = 0; low < 128; ++low) {
-        for (int free = 0; free < 128; ++free) {
-            if ((low & free) != 0 || std::popcount(static_cast<unsigned>(low)) != 3 ||
-                std::popcount(static_cast<unsigned>(free)) != 2)
-                continue;
-            OpenSets covers;
-            for (int part = free;; part = (part - 1) & free) {
-                covers.set(static_cast<std::size_t>(setOf[static_cast<std::size_t>(low | part)]));
-                if (part == 0)
-                    break;
-            }
-            rows.push_back(covers);
-        }
-    }
-    return CoverProblem(rows, std::vector<int>(rows.size(), 5), all);
-}
-
 // Stops a count that handles more states than a prompt give-up would.
 class StateLimit : public SearchMonitor {
 public:
@@ -158,6 +130,44 @@ TEST(CoverCountingTest, CountsPastTwoWordsInOneComponent) {
     CoverCount expected;
     mpz_ui_pow_ui(expected.get_mpz_t(), 3, kSets);
     EXPECT_EQ(*FrontierCount(problem, WholeProblem(problem), kSets, budget, monitor), expected);
+}
+
+// One row covers all 100 sets and each set has a row of its own: whatever the order, the
+// count has a hundred sets half-decided at once, more than a state holds.
+CoverProblem OneWideRow() {
+    constexpr std::size_t kSets = 100;
+    std::vector<OpenSets> rows(kSets + 1);
+    OpenSets all;
+    for (std::size_t s = 0; s < kSets; ++s) {
+        all.set(s);
+        rows[0].set(s);
+        rows[s + 1].set(s);
+    }
+    return CoverProblem(rows, std::vector<int>(rows.size(), 1), all);
+}
+
+// Each phase that can give up says why, as a value: the tie-keeping search with too little
+// work or too small a diagram, the frontier count with too wide a frontier, the count by
+// branching with too few parts. (The count's room and its states to come: above.)
+TEST(CoverCountingTest, EveryWayOfGivingUpSaysWhy) {
+    const CoverProblem band = MiddleBandOfSeven();
+    const CoverComponent whole = WholeProblem(band);
+    NoStop monitor;
+    MemoryBudget budget(std::size_t{256} << 20);
+    const auto tied = [&](std::size_t nodes, long work) {
+        FamilyDiagram families(band.RowCount(), nodes);
+        return TiedCovers(band, whole, families, monitor, budget, [](double) {}, work)
+            .Reason();
+    };
+    EXPECT_EQ(tied(std::size_t{1} << 20, 10), GiveUpReason::WorkSpent);
+    EXPECT_EQ(tied(8, 1L << 40), GiveUpReason::DiagramFull);
+
+    const CoverProblem wide = OneWideRow();
+    EXPECT_EQ(FrontierCount(wide, WholeProblem(wide), 1, budget, monitor).Reason(),
+              GiveUpReason::FrontierTooWide);
+
+    LeastCostSolver solver(band, monitor, budget);
+    EXPECT_EQ(solver.Count(whole, 0).Reason(), GiveUpReason::PartsSpent);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// The least cost from the integer-programming solver against trying every subset of rows, its
+// limit, and the stop and the budget it obeys while it works.
+
+#include "engine/search/covering_mip.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/run_error.h"
+
+#include "cover_brute_force.h"
+
+namespace bulex {
+namespace {
+
+using test::MiddleBandOfSeven;
+using test::RandomProblem;
+using test::TryEverySubset;
+
+class NoStop : public SearchMonitor {
+public:
+    void Poll() override {}
+};
+
+// Asks for a stop at its `stopAt`-th poll, and counts the polls after that.
+class StopAfter : public SearchMonitor {
+public:
+    explicit StopAfter(int stopAt) : stopAt_(stopAt) {}
+    void Poll() override {
+        if (++polls_ >= stopAt_) {
+            ++pollsAfterStop_;
+            throw SearchStopped{};
+        }
+    }
+    int PollsAfterStop() const { return pollsAfterStop_; }
+
+private:
+    int stopAt_;
+    int polls_ = 0;
+    int pollsAfterStop_ = 0;
+};
+
+TEST(CoveringMipTest, FindsTheLeastCostWithinTheLimitAsTryingEverySubset) {
+    std::mt19937 random(20261220);
+    NoStop monitor;
+    MemoryBudget budget(std::size_t{256} << 20);
+    for (int trial = 0; trial < 150; ++trial) {
+        SCOPED_TRACE(trial);
+        const CoverProblem problem = RandomProblem(random, 3 + static_cast<int>(random() % 14),
+                                                   2 + static_cast<int>(random() % 18));
+        const CoverComponent whole = WholeProblem(problem);
+        const test::BruteForce expected = TryEverySubset(problem);
+        // Within the least cost, exactly at it, and one below it.
+        for (const int limit : {expected.least + 3, expected.least, expected.least - 1}) {
+            const auto cover = SolveCoveringMip(problem, whole, limit, monitor, budget);
+            if (limit < expected.least) {
+                EXPECT_FALSE(cover.has_value()) << limit;
+                continue;
+            }
+            ASSERT_TRUE(cover.has_value()) << limit;
+            EXPECT_EQ(cover->cost, expected.least);
+            EXPECT_NE(std::find(expected.covers.begin(), expected.covers.end(), cover->rows),
+                      expected.covers.end());
+        }
+    }
+    EXPECT_EQ(budget.Used(), 0u);  // what the solver grew is given back
+}
+
+// The middle band of seven takes the solver several nodes and cut passes: a stop asked for
+// while it works ends it at the next one, and reaches the caller as the stop.
+TEST(CoveringMipTest, AStopEndsTheSolverAndReachesTheCaller) {
+    const CoverProblem problem = MiddleBandOfSeven();
+    MemoryBudget budget(std::size_t{256} << 20);
+    StopAfter monitor(3);
+    EXPECT_THROW(SolveCoveringMip(problem, WholeProblem(problem), 1 << 20, monitor, budget),
+                 SearchStopped);
+    EXPECT_EQ(monitor.PollsAfterStop(), 1);  // not asked again once it had said stop
+    EXPECT_EQ(budget.Used(), 0u);
+}
+
+TEST(CoveringMipTest, ASolverPastTheBudgetEndsWithOutOfMemory) {
+    const CoverProblem problem = MiddleBandOfSeven();
+    NoStop monitor;
+    MemoryBudget none(0);
+    try {
+        SolveCoveringMip(problem, WholeProblem(problem), 1 << 20, monitor, none);
+        GTEST_SKIP() << "the solver grew the process by less than a page here";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.Number(), kErrorOutOfMemory);
+    }
+    EXPECT_EQ(none.Used(), 0u);
+}
+
+}  // namespace
+}  // namespace bulex
