@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cover_problem.h"
+#include "set_prices.h"
 
 namespace bulex {
 
@@ -29,8 +30,7 @@ struct FixedRows {
 // used: the parts searched one after another are alike.
 class CoverBounds {
 public:
-    explicit CoverBounds(const CoverProblem& problem)
-        : problem_(problem), slack_(problem.rowCovers.size()) {}
+    explicit CoverBounds(const CoverProblem& problem) : problem_(problem) {}
 
     // Lagrangian relaxation of the covering constraints: prices on the sets, started from the
     // better of the last prices used and prices raised greedily until no row pays for more than
@@ -49,19 +49,13 @@ public:
     static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
 private:
-    const OpenSets& Covers(int row) const {
-        return problem_.rowCovers[static_cast<std::size_t>(row)];
-    }
-    int Cost(int row) const { return problem_.rowCost[static_cast<std::size_t>(row)]; }
-    // The part's rows and sets as the prices are weighed against them.
-    struct PricedPart;
-    void StartPrices(const CoverComponent& part, const PricedPart& priced,
-                     std::vector<double>& reduced);
-    void RaisePricesGreedily(const CoverComponent& part, const std::vector<std::size_t>& sets);
-    void ImprovePrices(const PricedPart& priced, int limit, std::vector<double>& reduced);
+    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
+    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+    // The part's rows (in the order given) against its sets, numbered from 0 in `sets`.
+    PricingTable Priced(const CoverComponent& part, const std::vector<int>& rows,
+                        std::vector<std::size_t>& sets) const;
 
     const CoverProblem& problem_;
-    std::vector<double> slack_;
     SetPrices price_{};
 };
 

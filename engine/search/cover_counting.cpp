@@ -1,6 +1,7 @@
 #include "cover_counting.h"
 
 #include "covering_lp.h"
+#include "set_prices.h"
 #include "frontier_states.h"
 
 #include <algorithm>
@@ -297,100 +298,66 @@ std::vector<int> CountingOrder(const LocalProblem& local) {
     return Annealed(local, pricer, PlainOrder(local, pricer));
 }
 
-// Prices on the sets towards the Lagrangian bound of the covering program of the rows from
-// `from` on: a row with a negative reduced cost is taken, and each set's price moves by how
-// far it is from being covered once. Only the sets with a row still to come (`open`) take
-// part. `target` is a bound already known.
-std::vector<double> Lagrangian(const LocalProblem& local, const std::vector<int>& order,
-                               std::size_t from, const std::vector<bool>& open,
-                               std::vector<double> price, double target) {
-    const std::size_t sets = local.setRows.size();
-    std::vector<double> best = price;
-    double bestValue = -1;
-    double step = 1.0;
-    int sinceImprovement = 0;
-    std::vector<int> chosen(sets);
-    for (int iteration = 0; iteration < kSubgradientIterations; ++iteration) {
-        double value = 0;
-        for (std::size_t s = 0; s < sets; ++s)
-            value += open[s] ? price[s] : 0;
-        std::fill(chosen.begin(), chosen.end(), 0);
-        for (std::size_t i = from; i < order.size(); ++i) {
-            const int r = order[i];
-            double reduced = local.cost[Index(r)];
-            for (const int s : local.rowSets[Index(r)])
-                reduced -= price[Index(s)];
-            if (reduced < 0) {
-                value += reduced;
-                for (const int s : local.rowSets[Index(r)])
-                    ++chosen[Index(s)];
-            }
-        }
-        if (value > bestValue + 1e-9) {
-            bestValue = value;
-            best = price;
-            sinceImprovement = 0;
-        } else if (++sinceImprovement >= 3) {
-            step /= 2;
-            sinceImprovement = 0;
-        }
-        double norm = 0;
-        for (std::size_t s = 0; s < sets; ++s) {
-            if (open[s])
-                norm += (1.0 - chosen[s]) * (1.0 - chosen[s]);
-        }
-        if (norm == 0 || step < 0.01)
-            break;
-        const double move = step * (std::max(target, value) * 1.05 + 1 - value) / norm;
-        for (std::size_t s = 0; s < sets; ++s) {
-            if (open[s])
-                price[s] = std::max(0.0, price[s] + move * (1.0 - chosen[s]));
+// The rows still to come, from `from` on in counting order, against the sets they cover: the
+// table whose prices bound what the states that follow must still pay.
+struct RowsToCome {
+    PricingTable table;
+    std::vector<int> localSet;  // per set of the table: its local set
+};
+
+RowsToCome RowsFrom(const LocalProblem& local, const std::vector<int>& order, std::size_t from) {
+    RowsToCome rest;
+    std::vector<int> tableSet(local.sets.size(), -1);
+    for (std::size_t i = from; i < order.size(); ++i) {
+        for (const int s : local.rowSets[Index(order[i])])
+            tableSet[Index(s)] = 0;
+    }
+    for (std::size_t s = 0; s < tableSet.size(); ++s) {
+        if (tableSet[s] == 0) {
+            tableSet[s] = static_cast<int>(rest.localSet.size());
+            rest.localSet.push_back(static_cast<int>(s));
         }
     }
-    return best;
-}
-
-// The prices scaled down, set by set, so that no row still to come pays more than its cost.
-std::vector<double> Feasible(const LocalProblem& local, const std::vector<int>& order,
-                             std::size_t from, std::vector<double> price) {
-    std::vector<double> scale(price.size(), 1.0);
+    std::vector<std::uint8_t> sets;
     for (std::size_t i = from; i < order.size(); ++i) {
         const int r = order[i];
-        double paid = 0;
+        sets.clear();
         for (const int s : local.rowSets[Index(r)])
-            paid += price[Index(s)];
-        if (paid <= local.cost[Index(r)])
-            continue;
-        for (const int s : local.rowSets[Index(r)])
-            scale[Index(s)] = std::min(scale[Index(s)], local.cost[Index(r)] / paid);
+            sets.push_back(static_cast<std::uint8_t>(tableSet[Index(s)]));
+        std::sort(sets.begin(), sets.end());
+        rest.table.AddRow(local.cost[Index(r)], sets);
     }
-    for (std::size_t s = 0; s < price.size(); ++s)
-        price[s] *= scale[s];
-    return price;
+    rest.table.Finish(rest.localSet.size());
+    return rest;
+}
+
+// The table's prices per local set, 0 on the sets no row still to come covers.
+std::vector<double> LocalPrices(const RowsToCome& rest, const Prices& price, std::size_t sets) {
+    std::vector<double> local(sets, 0);
+    for (std::size_t s = 0; s < rest.localSet.size(); ++s)
+        local[Index(rest.localSet[s])] = price[s];
+    return local;
 }
 
 // The prices of the linear relaxation of covering the open sets with the rows still to come:
 // the best bound a price per set can give, where the count's own prices fall short on tables of
 // many alike rows. Scaled down where rounding lets a row pay a little too much.
 std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalProblem& local,
-                                     const std::vector<int>& order, std::size_t from,
-                                     const std::vector<bool>& open) {
-    std::vector<double> price(local.sets.size(), 0);
+                                     const RowsToCome& rest, const std::vector<int>& order,
+                                     std::size_t from) {
     if (from >= order.size())
-        return price;
-    CoverComponent part{RowSet(static_cast<std::size_t>(problem.RowCount())), OpenSets{}};
+        return std::vector<double>(local.sets.size(), 0);
+    CoverComponent part{RowSet(Index(problem.RowCount())), OpenSets{}};
     for (std::size_t i = from; i < order.size(); ++i)
         part.rows.Set(local.rows[Index(order[i])]);
-    for (std::size_t s = 0; s < local.sets.size(); ++s) {
-        if (open[s])
-            part.sets.set(Index(local.sets[s]));
-    }
+    for (const int s : rest.localSet)
+        part.sets.set(Index(local.sets[Index(s)]));
     const CoveringLpBound lp = SolveCoveringLp(problem, part);
-    for (std::size_t s = 0; s < local.sets.size(); ++s) {
-        if (open[s])
-            price[s] = std::max(0.0, lp.price[Index(local.sets[s])]);
-    }
-    return Feasible(local, order, from, std::move(price));
+    Prices price(rest.localSet.size());
+    for (std::size_t s = 0; s < price.size(); ++s)
+        price[s] = std::max(0.0, lp.price[Index(local.sets[Index(rest.localSet[s])])]);
+    ScaleToFeasible(rest.table, price);
+    return LocalPrices(rest, price, local.sets.size());
 }
 
 // The linear relaxation is solved once per row: on large tables the programs would cost more
@@ -405,77 +372,38 @@ bool WorthTheRelaxation(const LocalProblem& local, std::size_t mostCells) {
 // spreads the prices; zero, which lets a set that every cover needs take the whole cost of its
 // rows; and Lagrangian prices improved by subgradient steps, scaled down where a row would pay
 // too much, which come close to the linear relaxation's bound.
-std::vector<double> DualPrices(const LocalProblem& local, const std::vector<int>& order,
-                               std::size_t from, const std::vector<int>& position) {
-    const std::size_t sets = local.setRows.size();
-    const auto toCome = [&](int r) { return Index(position[Index(r)]) >= from; };
-    std::vector<std::pair<int, std::size_t>> bySize;  // candidates still to come, set
-    std::vector<bool> open(sets, false);              // a set with a row still to come
-    std::vector<double> share(sets, 0);
-    for (std::size_t s = 0; s < sets; ++s) {
-        double least = std::numeric_limits<double>::infinity();
-        int candidates = 0;
-        for (const int r : local.setRows[s]) {
-            if (!toCome(r))
-                continue;
-            ++candidates;
-            least = std::min(
-                least, local.cost[Index(r)] / static_cast<double>(local.rowSets[Index(r)].size()));
-        }
-        if (candidates > 0) {
-            share[s] = least;
-            open[s] = true;
-            bySize.emplace_back(candidates, s);
-        }
-    }
-    std::stable_sort(bySize.begin(), bySize.end());
-    const auto raised = [&](std::vector<double> price) {
-        std::vector<double> slack(local.rows.size(), 0);
-        for (std::size_t i = from; i < order.size(); ++i) {
-            const int r = order[i];
-            slack[Index(r)] = local.cost[Index(r)];
-            for (const int s : local.rowSets[Index(r)])
-                slack[Index(r)] -= price[Index(s)];
-        }
-        for (const auto& [candidates, s] : bySize) {
-            double raise = std::numeric_limits<double>::infinity();
-            for (const int r : local.setRows[s]) {
-                if (toCome(r))
-                    raise = std::min(raise, slack[Index(r)]);
-            }
-            raise = std::max(raise, 0.0);
-            price[s] += raise;
-            for (const int r : local.setRows[s]) {
-                if (toCome(r))
-                    slack[Index(r)] -= raise;
-            }
-        }
+std::vector<double> DualPrices(const RowsToCome& rest, std::size_t sets) {
+    const PricingTable& table = rest.table;
+    const auto raised = [&](Prices price) {
+        RaiseGreedily(table, price);
         return price;
     };
-    const auto total = [](const std::vector<double>& price) {
+    const auto total = [](const Prices& price) {
         double sum = 0;
         for (const double p : price)
             sum += p;
         return sum;
     };
-    std::vector<double> best = raised(share);
-    for (auto candidate :
-         {raised(std::vector<double>(sets, 0)),
-          raised(Feasible(local, order, from,
-                          Lagrangian(local, order, from, open, share, total(best))))}) {
+    const Prices share = CheapestShares(table);
+    Prices best = raised(share);
+    Ascent ascent;
+    ascent.iterations = kSubgradientIterations;
+    ascent.firstStep = 1.0;
+    ascent.aimAbove = total(best);
+    ascent.aimFactor = 1.05;
+    Prices lagrangian = SubgradientAscent(table, share, ascent);
+    ScaleToFeasible(table, lagrangian);
+    for (auto candidate : {raised(Prices(table.SetCount(), 0)), raised(lagrangian)}) {
         if (total(candidate) > total(best))
             best = std::move(candidate);
     }
-    return best;
+    return LocalPrices(rest, best, sets);
 }
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
 std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const LocalProblem& local,
                                            std::size_t relaxationCells) {
     const std::vector<int> order = CountingOrder(local);
-    std::vector<int> position(order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        position[Index(order[i])] = static_cast<int>(i);
 
     const std::size_t sets = local.setRows.size();
     std::vector<int> remaining(sets);
@@ -505,13 +433,10 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
         active &= ~step.closes;
         step.active = active;
 
-        std::vector<std::vector<double>> prices = {DualPrices(local, order, i + 1, position)};
-        if (relaxation) {
-            std::vector<bool> open(sets);  // a set with a row still to come
-            for (std::size_t s = 0; s < sets; ++s)
-                open[s] = remaining[s] > 0;
-            prices.push_back(LinearRelaxation(problem, local, order, i + 1, open));
-        }
+        const RowsToCome rest = RowsFrom(local, order, i + 1);
+        std::vector<std::vector<double>> prices = {DualPrices(rest, sets)};
+        if (relaxation)
+            prices.push_back(LinearRelaxation(problem, local, rest, order, i + 1));
         for (const std::vector<double>& price : prices) {
             Step::Prices& bound = step.prices.emplace_back();
             for (std::size_t s = 0; s < sets; ++s) {
