@@ -34,7 +34,7 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& pa
                 members.push_back(rows[i]);
             }
         }
-        if ((part.sets & ~covered).none())
+        if ((part.sets & ~covered).None())
             f(members, cost);
     }
 }

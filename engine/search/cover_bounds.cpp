@@ -25,7 +25,7 @@ PricingTable CoverBounds::Priced(const CoverComponent& part, const std::vector<i
     for (const int r : rows) {
         rowSets.clear();
         for (const int s : problem_.rowSets[Index(r)]) {
-            if (part.sets.test(Index(s)))
+            if (part.sets.Test(Index(s)))
                 rowSets.push_back(local[Index(s)]);
         }
         table.AddRow(Cost(r), rowSets);
@@ -63,14 +63,14 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
 
 std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
     std::vector<int> fewest;
-    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size(); s = part.sets.FindNext(s)) {
         std::vector<int> rows;
         (problem_.candidates[s] & part.rows).ForEach([&rows](int r) { rows.push_back(r); });
         if (fewest.empty() || rows.size() < fewest.size())
             fewest = std::move(rows);
     }
     const auto share = [&](int r) {
-        return Cost(r) / static_cast<double>((Covers(r) & part.sets).count());
+        return Cost(r) / static_cast<double>((Covers(r) & part.sets).Count());
     };
     std::stable_sort(fewest.begin(), fewest.end(),
                      [&](int a, int b) { return share(a) < share(b); });
@@ -99,11 +99,11 @@ FixedRows CoverBounds::Fix(const CoverComponent& part, const CoverBound& bound, 
 int CoverBounds::Greedy(const CoverComponent& part) const {
     int cost = 0;
     OpenSets uncovered = part.sets;
-    while (uncovered.any()) {
+    while (uncovered.Any()) {
         int bestRow = -1;
         double bestShare = std::numeric_limits<double>::infinity();
         part.rows.ForEach([&](int r) {
-            const auto gained = (Covers(r) & uncovered).count();
+            const auto gained = (Covers(r) & uncovered).Count();
             if (gained == 0)
                 return;
             const double share = Cost(r) / static_cast<double>(gained);

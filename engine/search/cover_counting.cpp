@@ -57,7 +57,7 @@ LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
     std::array<int, OpenSets::kSize> localSet;
     localSet.fill(-1);
     int sets = 0;
-    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size(); s = part.sets.FindNext(s)) {
         localSet[s] = sets++;
         local.sets.push_back(static_cast<int>(s));
     }
@@ -351,7 +351,7 @@ std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalPro
     for (std::size_t i = from; i < order.size(); ++i)
         part.rows.Set(local.rows[Index(order[i])]);
     for (const int s : rest.localSet)
-        part.sets.set(Index(local.sets[Index(s)]));
+        part.sets.Set(Index(local.sets[Index(s)]));
     const CoveringLpBound lp = SolveCoveringLp(problem, part);
     Prices price(rest.localSet.size());
     for (std::size_t s = 0; s < price.size(); ++s)

@@ -87,7 +87,7 @@ private:
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
     bool Complete(ComponentState& state) {
         RowSet relevant(Index(problem_.RowCount()));
-        for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.size();
+        for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.Size();
              s = state.uncovered.FindNext(s)) {
             relevant |= problem_.candidates[s];
         }

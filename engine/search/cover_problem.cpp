@@ -53,11 +53,11 @@ CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, 
     : rowCovers(std::move(covers)),
       rowCost(std::move(cost)),
       allOpen(open),
-      candidates(open.size(), RowSet(rowCovers.size())),
+      candidates(open.Size(), RowSet(rowCovers.size())),
       rowSets(rowCovers.size()) {
     for (int r = 0; r < RowCount(); ++r) {
-        for (std::size_t s = 0; s < open.size(); ++s) {
-            if (!rowCovers[static_cast<std::size_t>(r)].test(s))
+        for (std::size_t s = 0; s < open.Size(); ++s) {
+            if (!rowCovers[static_cast<std::size_t>(r)].Test(s))
                 continue;
             candidates[s].Set(r);
             rowSets[static_cast<std::size_t>(r)].push_back(static_cast<int>(s));
@@ -102,14 +102,14 @@ public:
 private:
     template <typename F>
     void ForEachSet(F f) const {
-        for (std::size_t s = sets_.FindFirst(); s < sets_.size(); s = sets_.FindNext(s))
+        for (std::size_t s = sets_.FindFirst(); s < sets_.Size(); s = sets_.FindNext(s))
             f(s);
     }
 
     bool ForceEssentialRows() {
         bool changed = false;
         ForEachSet([&](std::size_t s) {
-            if (!sets_.test(s) || !result_.feasible)
+            if (!sets_.Test(s) || !result_.feasible)
                 return;  // covered by a row forced just now
             const int count = problem_.candidates[s].CountCommon(rows_);
             if (count == 0) {
@@ -136,7 +136,7 @@ private:
         bool changed = false;
         present.ForEach([&](int a) {
             const OpenSets& open = covers[Index(a)];
-            bool useless = open.none();
+            bool useless = open.None();
             // Only a row that covers one of a's sets can cover them all: its candidates.
             if (!useless) {
                 problem_.candidates[open.FindFirst()].ForEachCommon(present, [&](int b) {
@@ -161,7 +161,7 @@ private:
             return false;
         const OpenSets& ofA = covers[Index(a)];
         const OpenSets& ofB = covers[Index(b)];
-        if ((ofA & ~ofB).any())
+        if ((ofA & ~ofB).Any())
             return false;
         return other < cost || ofA != ofB || b < a;
     }
@@ -198,13 +198,13 @@ private:
             if (first < 0)
                 continue;  // cannot happen once the rows have settled: every set has one
             const OpenSets& alongside = problem_.rowCovers[Index(first)];
-            for (std::size_t s = alongside.FindFirst(); s < alongside.size();
+            for (std::size_t s = alongside.FindFirst(); s < alongside.Size();
                  s = alongside.FindNext(s)) {
-                if (!open.test(s) || !sets_.test(s) || indexOf[s] == static_cast<int>(i))
+                if (!open.Test(s) || !sets_.Test(s) || indexOf[s] == static_cast<int>(i))
                     continue;
                 const std::size_t j = Index(indexOf[s]);
                 if (subsetOf(i, j) && (i < j || !subsetOf(j, i))) {
-                    sets_.reset(s);
+                    sets_.Reset(s);
                     changed = true;
                 }
             }

@@ -28,14 +28,14 @@ constexpr int kProgressSteps = 100;
 CoverProblem MakeCoverProblem(const RunData& data) {
     OpenSets allOpen;
     for (std::size_t s = 0; s < static_cast<std::size_t>(data.openSetCount); ++s)
-        allOpen.set(s);
+        allOpen.Set(s);
     std::vector<OpenSets> rowCovers;
     std::vector<int> rowCost;
     for (std::size_t t = 0; t < data.freeImplicants.size(); ++t) {
         OpenSets covers;
         for (std::size_t s = 0; s < data.reducedMatrix[t].size(); ++s) {
             if (data.reducedMatrix[t][s])
-                covers.set(s);
+                covers.Set(s);
         }
         rowCovers.push_back(covers);
         rowCost.push_back(AdditiveComplexity(data.freeImplicants[t]));

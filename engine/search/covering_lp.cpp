@@ -15,7 +15,7 @@ constexpr int kDegenerateBeforeBland = 50;  // degenerate pivots in a row before
 class Tableau {
 public:
     Tableau(const CoverProblem& problem, const CoverComponent& part) {
-        for (std::size_t s = part.sets.FindFirst(); s < part.sets.size();
+        for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size();
              s = part.sets.FindNext(s)) {
             sets_.push_back(s);
         }
@@ -28,7 +28,7 @@ public:
         for (std::size_t i = 0; i < n_; ++i) {
             const auto& covers = problem.rowCovers[static_cast<std::size_t>(rows_[i])];
             for (std::size_t j = 0; j < m_; ++j)
-                At(i, j) = covers.test(sets_[j]) ? 1.0 : 0.0;
+                At(i, j) = covers.Test(sets_[j]) ? 1.0 : 0.0;
             At(i, m_ + i) = 1.0;
             At(i, width_ - 1) = problem.rowCost[static_cast<std::size_t>(rows_[i])];
             basis_[i] = m_ + i;

@@ -81,10 +81,10 @@ void LoadProgram(const CoverProblem& problem, const CoverComponent& part,
     matrix.setDimensions(0, columns);
     std::vector<double> rowLower;
     std::vector<double> rowUpper;
-    for (std::size_t s = part.sets.FindFirst(); s < part.sets.size(); s = part.sets.FindNext(s)) {
+    for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size(); s = part.sets.FindNext(s)) {
         CoinPackedVector constraint;
         for (int c = 0; c < columns; ++c) {
-            if (problem.rowCovers[Index(rows[Index(c)])].test(s))
+            if (problem.rowCovers[Index(rows[Index(c)])].Test(s))
                 constraint.insert(c, 1.0);
         }
         matrix.appendRow(constraint);
@@ -139,7 +139,7 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
         return std::nullopt;
     std::vector<int> rows;
     part.rows.ForEach([&rows](int r) { rows.push_back(r); });
-    if (part.sets.none())
+    if (part.sets.None())
         return LeastCostCover{};
 
     Watch watch(monitor, budget);

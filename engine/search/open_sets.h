@@ -18,29 +18,29 @@ public:
     // The sets 0..63 as the bits of `low`.
     constexpr explicit OpenSets(std::uint64_t low) : words_{low, 0, 0, 0} {}
 
-    static constexpr std::size_t size() { return kSize; }
-    bool test(std::size_t set) const { return words_[set / 64] >> (set % 64) & 1; }
-    bool operator[](std::size_t set) const { return test(set); }
-    OpenSets& set(std::size_t set) {
+    static constexpr std::size_t Size() { return kSize; }
+    bool Test(std::size_t set) const { return words_[set / 64] >> (set % 64) & 1; }
+    bool operator[](std::size_t set) const { return Test(set); }
+    OpenSets& Set(std::size_t set) {
         words_[set / 64] |= Bit(set);
         return *this;
     }
-    OpenSets& set(std::size_t set, bool on) { return on ? this->set(set) : reset(set); }
-    OpenSets& reset(std::size_t set) {
+    OpenSets& Set(std::size_t set, bool on) { return on ? Set(set) : Reset(set); }
+    OpenSets& Reset(std::size_t set) {
         words_[set / 64] &= ~Bit(set);
         return *this;
     }
 
-    bool none() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
-    bool any() const { return !none(); }
-    std::size_t count() const {
+    bool None() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
+    bool Any() const { return !None(); }
+    std::size_t Count() const {
         std::size_t total = 0;
         for (const std::uint64_t word : words_)
             total += static_cast<std::size_t>(std::popcount(word));
         return total;
     }
 
-    // The first member from `from` on, or size() when there is none.
+    // The first member from `from` on, or Size() when there is none.
     std::size_t FindFrom(std::size_t from) const {
         for (std::size_t w = from / 64; w < words_.size(); ++w) {
             std::uint64_t word = words_[w];

@@ -19,14 +19,14 @@ inline CoverProblem RandomProblem(std::mt19937& random, int rows, int sets) {
     for (auto& row : covers) {
         const int width = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < width; ++i)
-            row.set(random() % static_cast<unsigned>(sets));
+            row.Set(random() % static_cast<unsigned>(sets));
         cost.push_back(1 + static_cast<int>(random() % 3) * 2);
     }
     OpenSets all;
     for (int s = 0; s < sets; ++s)
-        all.set(static_cast<std::size_t>(s));
+        all.Set(static_cast<std::size_t>(s));
     for (int s = 0; s < sets; ++s)
-        covers[random() % covers.size()].set(static_cast<std::size_t>(s));
+        covers[random() % covers.size()].Set(static_cast<std::size_t>(s));
     return CoverProblem(std::move(covers), std::move(cost), all);
 }
 
@@ -80,7 +80,7 @@ inline CoverProblem MiddleBandOfSeven() {
         const int ones = std::popcount(static_cast<unsigned>(m));
         if (ones >= 3 && ones <= 5) {
             setOf[static_cast<std::size_t>(m)] = sets;
-            all.set(static_cast<std::size_t>(sets++));
+            all.Set(static_cast<std::size_t>(sets++));
         }
     }
     std::vector<OpenSets> rows;
@@ -91,7 +91,7 @@ inline CoverProblem MiddleBandOfSeven() {
                 continue;
             OpenSets covers;
             for (int part = free;; part = (part - 1) & free) {
-                covers.set(static_cast<std::size_t>(setOf[static_cast<std::size_t>(low | part)]));
+                covers.Set(static_cast<std::size_t>(setOf[static_cast<std::size_t>(low | part)]));
                 if (part == 0)
                     break;
             }

@@ -116,14 +116,14 @@ TEST(CoverCountingTest, CountsPastTwoWordsInOneComponent) {
     for (int s = 0; s < kSets; ++s) {
         for (int alike = 0; alike < 3; ++alike) {
             OpenSets covers;
-            covers.set(static_cast<std::size_t>(s));
-            covers.set(shared);
+            covers.Set(static_cast<std::size_t>(s));
+            covers.Set(shared);
             rows.push_back(covers);
         }
     }
     OpenSets all;
     for (std::size_t s = 0; s <= shared; ++s)
-        all.set(s);
+        all.Set(s);
     const CoverProblem problem(rows, std::vector<int>(rows.size(), 1), all);
     NoStop monitor;
     MemoryBudget budget(std::size_t{64} << 20);
@@ -139,9 +139,9 @@ CoverProblem OneWideRow() {
     std::vector<OpenSets> rows(kSets + 1);
     OpenSets all;
     for (std::size_t s = 0; s < kSets; ++s) {
-        all.set(s);
-        rows[0].set(s);
-        rows[s + 1].set(s);
+        all.Set(s);
+        rows[0].Set(s);
+        rows[s + 1].Set(s);
     }
     return CoverProblem(rows, std::vector<int>(rows.size(), 1), all);
 }

@@ -42,13 +42,13 @@ BruteForce CoversOfTheReduced(const CoverProblem& problem, const ReducedCoverPro
 
 // Two tables on sets of their own, one beside the other: a table that falls apart.
 CoverProblem SideBySide(const CoverProblem& first, const CoverProblem& second) {
-    const std::size_t shift = first.allOpen.count();
+    const std::size_t shift = first.allOpen.Count();
     std::vector<OpenSets> covers = first.rowCovers;
     std::vector<int> cost = first.rowCost;
     OpenSets all = first.allOpen;
     const auto shifted = [shift](const OpenSets& sets) {
         OpenSets moved;
-        sets.ForEach([&](std::size_t s) { moved.set(s + shift); });
+        sets.ForEach([&](std::size_t s) { moved.Set(s + shift); });
         return moved;
     };
     for (int r = 0; r < second.RowCount(); ++r) {
@@ -76,10 +76,10 @@ Case RandomCase(std::mt19937& random, int trial) {
     CoverProblem problem = trial % 2 == 0
                                ? RandomTable(random, 14, 17)
                                : SideBySide(RandomTable(random, 7, 6), RandomTable(random, 7, 6));
-    const std::size_t sets = problem.allOpen.count();
+    const std::size_t sets = problem.allOpen.Count();
     if (trial % 7 == 0) {
         OpenSets withUncovered = problem.allOpen;
-        withUncovered.set(sets);
+        withUncovered.Set(sets);
         problem = CoverProblem(problem.rowCovers, problem.rowCost, withUncovered);
     }
     CoverComponent part = WholeProblem(problem);
@@ -90,7 +90,7 @@ Case RandomCase(std::mt19937& random, int trial) {
         }
         for (std::size_t s = 0; s < sets; ++s) {
             if (random() % 5 == 0)
-                part.sets.reset(s);
+                part.sets.Reset(s);
         }
     }
     return {std::move(problem), std::move(part)};

@@ -28,10 +28,10 @@ CoverProblem Cycle(int length) {
     OpenSets all;
     for (int i = 0; i < length; ++i) {
         OpenSets covers;
-        covers.set(static_cast<std::size_t>(i));
-        covers.set(static_cast<std::size_t>((i + 1) % length));
+        covers.Set(static_cast<std::size_t>(i));
+        covers.Set(static_cast<std::size_t>((i + 1) % length));
         rows.push_back(covers);
-        all.set(static_cast<std::size_t>(i));
+        all.Set(static_cast<std::size_t>(i));
     }
     return CoverProblem(rows, std::vector<int>(rows.size(), 1), all);
 }
@@ -43,7 +43,7 @@ double MostOverpaid(const CoverProblem& problem, const CoverComponent& part,
     part.rows.ForEach([&](int r) {
         double paid = 0;
         for (const int s : problem.rowSets[Index(r)])
-            paid += part.sets.test(Index(s)) ? price[Index(s)] : 0;
+            paid += part.sets.Test(Index(s)) ? price[Index(s)] : 0;
         most = std::max(most, paid - problem.rowCost[Index(r)]);
     });
     return most;

@@ -26,7 +26,7 @@ PricingTable TableOf(const CoverProblem& problem) {
             sets.push_back(static_cast<std::uint8_t>(s));
         table.AddRow(problem.rowCost[Index(r)], sets);
     }
-    table.Finish(problem.allOpen.count());
+    table.Finish(problem.allOpen.Count());
     return table;
 }
 
