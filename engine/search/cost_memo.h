@@ -78,7 +78,7 @@ public:
 
     // The answer for the part, found by `solve` unless remembered.
     template <typename Solve>
-    std::optional<Result> Recall(const CoverComponent& part, int limit, Solve solve) {
+    std::optional<Result> Recall(const CoverPart& part, int limit, Solve solve) {
         std::vector<std::uint64_t> key = PartKey(part);
         if (auto known = Find(key, limit); known.known)
             return std::move(known.answer);

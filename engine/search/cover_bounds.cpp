@@ -13,7 +13,7 @@ constexpr int kSubgradientIterations = 50;
 
 }  // namespace
 
-PricingTable CoverBounds::Priced(const CoverComponent& part, const std::vector<int>& rows,
+PricingTable CoverBounds::Priced(const CoverPart& part, const std::vector<int>& rows,
                                  std::vector<std::size_t>& sets) const {
     std::array<std::uint8_t, OpenSets::kSize> local{};
     part.sets.ForEach([&](std::size_t s) {
@@ -36,7 +36,7 @@ PricingTable CoverBounds::Priced(const CoverComponent& part, const std::vector<i
 
 // Prices started from the better of the last prices used and prices raised greedily for this
 // part, then improved by subgradient steps; the bound stops rising once it passes the limit.
-CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
+CoverBound CoverBounds::Lower(const CoverPart& part, int limit) {
     CoverBound bound;
     part.rows.ForEach([&](int r) { bound.rows.push_back(r); });
     std::vector<std::size_t> sets;  // per set of the table: its open set
@@ -61,7 +61,7 @@ CoverBound CoverBounds::Lower(const CoverComponent& part, int limit) {
     return bound;
 }
 
-std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
+std::vector<int> CoverBounds::BranchRows(const CoverPart& part) const {
     std::vector<int> fewest;
     for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size(); s = part.sets.FindNext(s)) {
         std::vector<int> rows;
@@ -77,7 +77,7 @@ std::vector<int> CoverBounds::BranchRows(const CoverComponent& part) const {
     return fewest;
 }
 
-FixedRows CoverBounds::Fix(const CoverComponent& part, const CoverBound& bound, int limit) const {
+FixedRows CoverBounds::Fix(const CoverPart& part, const CoverBound& bound, int limit) const {
     FixedRows fixed{part, {}, 0, false};
     for (std::size_t i = 0; i < bound.rows.size(); ++i) {
         const double reduced = bound.reducedCost[i];
@@ -96,7 +96,7 @@ FixedRows CoverBounds::Fix(const CoverComponent& part, const CoverBound& bound, 
     return fixed;
 }
 
-int CoverBounds::Greedy(const CoverComponent& part) const {
+int CoverBounds::Greedy(const CoverPart& part) const {
     int cost = 0;
     OpenSets uncovered = part.sets;
     while (uncovered.Any()) {

@@ -20,7 +20,7 @@ struct CoverBound {
 // What a bound settles of a part: rows that lie in no cover within the limit are dropped, rows
 // that lie in every such cover are taken.
 struct FixedRows {
-    CoverComponent rest;     // the part without them, and without the sets the taken cover
+    CoverPart rest;     // the part without them, and without the sets the taken cover
     std::vector<int> taken;  // ascending
     int takenCost = 0;
     bool dropped = false;
@@ -36,15 +36,15 @@ public:
     // better of the last prices used and prices raised greedily until no row pays for more than
     // its cost, then improved by subgradient steps towards the bound of the linear relaxation.
     // Stops early once the bound exceeds `limit`.
-    CoverBound Lower(const CoverComponent& part, int limit);
+    CoverBound Lower(const CoverPart& part, int limit);
     // The rows of `part` that `bound` settles within `limit`.
-    FixedRows Fix(const CoverComponent& part, const CoverBound& bound, int limit) const;
+    FixedRows Fix(const CoverPart& part, const CoverBound& bound, int limit) const;
     // Candidates of the set with the fewest, cheapest share first, so that good covers come
     // early and bound the rest.
-    std::vector<int> BranchRows(const CoverComponent& part) const;
+    std::vector<int> BranchRows(const CoverPart& part) const;
     // The cost of a cover built greedily, the row of least cost per newly covered set each
     // time: an upper bound to start from.
-    int Greedy(const CoverComponent& part) const;
+    int Greedy(const CoverPart& part) const;
     // The least integer cost a bound allows.
     static int Ceiling(double value) { return static_cast<int>(std::ceil(value - 1e-6)); }
 
@@ -52,7 +52,7 @@ private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
     // The part's rows (in the order given) against its sets, numbered from 0 in `sets`.
-    PricingTable Priced(const CoverComponent& part, const std::vector<int>& rows,
+    PricingTable Priced(const CoverPart& part, const std::vector<int>& rows,
                         std::vector<std::size_t>& sets) const;
 
     const CoverProblem& problem_;

@@ -1,13 +1,14 @@
 #include "cover_listing.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace bulex {
 
 namespace {
 
-// What is still open of one component while the positions are decided in order.
-struct ComponentState {
+// What is still open of one part while the positions are decided in order.
+struct PartState {
     RowSet rowsLeft;     // its rows not yet decided
     OpenSets uncovered;  // its sets no chosen row covers
     int costLeft = 0;    // its least cost less the cost of its chosen rows
@@ -25,10 +26,10 @@ public:
           role_(Index(problem.RowCount()), kDropped) {
         for (const int p : reduced.forced)
             role_[Index(p)] = kForced;
-        for (std::size_t c = 0; c < reduced.components.size(); ++c) {
-            const CoverComponent& component = reduced.components[c];
-            component.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
-            ComponentState state{component.rows, component.sets, least[c].cost,
+        for (std::size_t c = 0; c < reduced.parts.size(); ++c) {
+            const CoverPart& part = reduced.parts[c];
+            part.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
+            PartState state{part.rows, part.sets, least[c].cost,
                                  RowSet(Index(problem.RowCount()))};
             for (const int p : least[c].rows)
                 state.completion.Set(p);
@@ -51,8 +52,8 @@ private:
             return Decide(p + 1);
         if (role == kForced)
             return DecideWith(p, [&] { return Decide(p + 1); });
-        ComponentState& state = states_[Index(role)];
-        const ComponentState before = state;
+        PartState& state = states_[Index(role)];
+        const PartState before = state;
         state.rowsLeft.Reset(p);
         const bool completionHasP = before.completion.Test(p);
 
@@ -85,28 +86,30 @@ private:
 
     // Finds a new completion of the state; false when there is none. Only the rows that meet
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
-    bool Complete(ComponentState& state) {
+    bool Complete(PartState& state) {
         RowSet relevant(Index(problem_.RowCount()));
         for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.Size();
              s = state.uncovered.FindNext(s)) {
             relevant |= problem_.candidates[s];
         }
         relevant &= state.rowsLeft;
-        const CoverComponent part{relevant, state.uncovered};
+        const CoverPart part{relevant, state.uncovered};
         const auto cover = solver_.Solve(part, state.costLeft);
         if (!cover)
             return false;
         state.completion = RowSet(Index(problem_.RowCount()));
-        for (const int r : cover->rows)
+        for (const int r : cover->rows) {
+            assert(state.rowsLeft.Test(r));  // a completion lies within the rows undecided
             state.completion.Set(r);
+        }
         return true;
     }
 
     const CoverProblem& problem_;
     LeastCostSolver& solver_;
     const std::function<bool(const std::vector<int>&)>& visit_;
-    std::vector<int> role_;  // per position: its component, kForced or kDropped
-    std::vector<ComponentState> states_;
+    std::vector<int> role_;  // per position: its part, kForced or kDropped
+    std::vector<PartState> states_;
     std::vector<int> members_;
 };
 

@@ -65,8 +65,8 @@ CoverProblem::CoverProblem(std::vector<OpenSets> covers, std::vector<int> cost, 
     }
 }
 
-CoverComponent WholeProblem(const CoverProblem& problem) {
-    CoverComponent whole{RowSet(problem.rowCovers.size()), problem.allOpen};
+CoverPart WholeProblem(const CoverProblem& problem) {
+    CoverPart whole{RowSet(problem.rowCovers.size()), problem.allOpen};
     for (int r = 0; r < problem.RowCount(); ++r)
         whole.rows.Set(r);
     return whole;
@@ -76,7 +76,7 @@ namespace {
 
 class Reduction {
 public:
-    Reduction(const CoverProblem& problem, CoverComponent part, Ties ties)
+    Reduction(const CoverProblem& problem, CoverPart part, Ties ties)
         : problem_(problem), rows_(std::move(part.rows)), sets_(part.sets), ties_(ties) {}
 
     ReducedCoverProblem Run() {
@@ -95,7 +95,7 @@ public:
         std::sort(result_.forced.begin(), result_.forced.end());
         for (const int row : result_.forced)
             result_.forcedCost += problem_.rowCost[Index(row)];
-        SplitComponents();
+        SplitParts();
         return std::move(result_);
     }
 
@@ -212,7 +212,7 @@ private:
         return changed;
     }
 
-    void SplitComponents() {
+    void SplitParts() {
         std::vector<int> parent(problem_.rowCovers.size());
         std::iota(parent.begin(), parent.end(), 0);
         const auto find = [&parent](int x) {
@@ -230,16 +230,16 @@ private:
                 }
             });
         });
-        std::vector<int> componentOfRoot(parent.size(), -1);
+        std::vector<int> partOfRoot(parent.size(), -1);
         rows_.ForEach([&](int r) {
             const int root = find(r);
-            if (componentOfRoot[Index(root)] < 0) {
-                componentOfRoot[Index(root)] = static_cast<int>(result_.components.size());
-                result_.components.push_back({RowSet(parent.size()), OpenSets()});
+            if (partOfRoot[Index(root)] < 0) {
+                partOfRoot[Index(root)] = static_cast<int>(result_.parts.size());
+                result_.parts.push_back({RowSet(parent.size()), OpenSets()});
             }
-            auto& component = result_.components[Index(componentOfRoot[Index(root)])];
-            component.rows.Set(r);
-            component.sets |= problem_.rowCovers[Index(r)] & sets_;
+            auto& part = result_.parts[Index(partOfRoot[Index(root)])];
+            part.rows.Set(r);
+            part.sets |= problem_.rowCovers[Index(r)] & sets_;
         });
     }
 
@@ -252,7 +252,7 @@ private:
 
 }  // namespace
 
-ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part,
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverPart part,
                                        Ties ties) {
     return Reduction(problem, std::move(part), ties).Run();
 }

@@ -68,13 +68,13 @@ struct CoverProblem {
 };
 
 // A part of the table: these rows against these sets.
-struct CoverComponent {
+struct CoverPart {
     RowSet rows;
     OpenSets sets;
 };
 
 // The words of a part's rows and sets: what the searches remember it by.
-inline std::vector<std::uint64_t> PartKey(const CoverComponent& part) {
+inline std::vector<std::uint64_t> PartKey(const CoverPart& part) {
     std::vector<std::uint64_t> key = part.rows.Words();
     const OpenSets::Words& sets = part.sets.AllWords();
     key.insert(key.end(), sets.begin(), sets.end());
@@ -93,20 +93,20 @@ struct PartKeyHash {
 
 // A part after the reductions that keep every cover of least cost: rows that alone cover
 // some set are forced; rows that can be in no cover of least cost are dropped; sets implied by
-// others are dropped; what remains falls apart into independent components. Where only the
+// others are dropped; what remains falls apart into independent parts. Where only the
 // least cost matters, rows that another row as cheap covers as well go too.
 struct ReducedCoverProblem {
     bool feasible = true;     // false when some set has no row left
     std::vector<int> forced;  // positions in every cover of least cost, ascending
     int forcedCost = 0;
-    std::vector<CoverComponent> components;
+    std::vector<CoverPart> parts;
 };
 
 enum class Ties { Keep, Drop };
-ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverComponent part,
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverPart part,
                                        Ties ties = Ties::Keep);
 
 // The whole table as one part.
-CoverComponent WholeProblem(const CoverProblem& problem);
+CoverPart WholeProblem(const CoverProblem& problem);
 
 }  // namespace bulex

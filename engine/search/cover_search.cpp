@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "batch_order.h"
-#include "cover_counting.h"
+#include "frontier_count.h"
 #include "cover_listing.h"
 #include "cover_problem.h"
 #include "engine/cover_complexity.h"
@@ -15,7 +15,7 @@
 #include "engine/run_error.h"
 #include "engine/search_monitor.h"
 #include "family_diagram.h"
-#include "optimal_covers.h"
+#include "least_cost_solver.h"
 #include "tied_covers.h"
 
 namespace bulex {
@@ -87,9 +87,9 @@ public:
 
     SearchResult Run() {
         reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        stats_.components = reduced_.components.size();
-        for (const auto& component : reduced_.components)
-            stats_.largestRows = std::max(stats_.largestRows, component.rows.Count());
+        stats_.parts = reduced_.parts.size();
+        for (const auto& part : reduced_.parts)
+            stats_.largestRows = std::max(stats_.largestRows, part.rows.Count());
         if (FindTiedFamilyOrGiveWay()) {
             stats_.settledBy = "tied";
         } else {
@@ -116,15 +116,15 @@ private:
     static constexpr double kListingPhaseEnd = 0.45;
     static constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
-    // Components weigh by their rows.
+    // Parts weigh by their rows.
     template <typename F>
-    void ForEachComponent(double from, double to, F f) {
+    void ForEachPart(double from, double to, F f) {
         int rowsDone = 0;
         int rowsTotal = 0;
-        for (const auto& component : reduced_.components)
-            rowsTotal += component.rows.Count();
-        for (std::size_t c = 0; c < reduced_.components.size(); ++c) {
-            const int rows = reduced_.components[c].rows.Count();
+        for (const auto& part : reduced_.parts)
+            rowsTotal += part.rows.Count();
+        for (std::size_t c = 0; c < reduced_.parts.size(); ++c) {
+            const int rows = reduced_.parts[c].rows.Count();
             f(c, [&, rows](double share) {
                 progress_.SetPhase(from, to, (rowsDone + share * rows) / rowsTotal);
             });
@@ -136,14 +136,14 @@ private:
     // Most tables have few covers of least cost: the search that keeps every tie finds them all
     // at once, in a diagram that counts and lists them. It gives up on tables with many alike.
     // A first try with a part of the work settles nearly all the tables it can settle; where
-    // it gives up and the frontier count can take every component, that count is quicker than
+    // it gives up and the frontier count can take every part, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
     bool FindTiedFamilyOrGiveWay() {
         if (FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
             return true;
         const bool countable =
-            std::all_of(reduced_.components.begin(), reduced_.components.end(),
-                        [&](const CoverComponent& c) { return FitsFrontierCount(problem_, c); });
+            std::all_of(reduced_.parts.begin(), reduced_.parts.end(),
+                        [&](const CoverPart& c) { return FitsFrontierCount(problem_, c); });
         return !countable && FindTiedFamily(params_.tiedWork);
     }
 
@@ -152,10 +152,10 @@ private:
         FamilyDiagram::Node family = families_->Single(reduced_.forced);
         additiveLeast_ = reduced_.forcedCost;
         std::optional<GiveUpReason> gaveUp;
-        ForEachComponent(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
+        ForEachPart(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
             if (gaveUp)
                 return;
-            auto part = TiedCovers(problem_, reduced_.components[c], *families_, stop_, budget_,
+            auto part = TiedCovers(problem_, reduced_.parts[c], *families_, stop_, budget_,
                                    progress, work);
             if (!part) {
                 gaveUp = part.Reason();
@@ -173,16 +173,16 @@ private:
         }
         family_ = family;
         familyCount_ = families_->Count(family);
-        stats_.countedBy.assign(reduced_.components.size(), "family");
+        stats_.countedBy.assign(reduced_.parts.size(), "family");
         return true;
     }
 
     void FindLeastCost() {
         additiveLeast_ = reduced_.forcedCost;
-        ForEachComponent(kTiedPhaseEnd, kCostPhaseEnd, [&](std::size_t c, auto progress) {
-            const CoverComponent& component = reduced_.components[c];
+        ForEachPart(kTiedPhaseEnd, kCostPhaseEnd, [&](std::size_t c, auto progress) {
+            const CoverPart& part = reduced_.parts[c];
             solver_.SetProgress(progress);
-            auto cover = solver_.Solve(component, solver_.GreedyCost(component));
+            auto cover = solver_.Solve(part, solver_.GreedyCost(part));
             solver_.SetProgress(nullptr);
             assert(cover);  // the greedy cover's cost is within reach
             additiveLeast_ += cover->cost;
@@ -193,10 +193,10 @@ private:
     void CountCovers() {
         familyCount_ = CoverCount(1);
         stats_.countedBy.clear();
-        ForEachComponent(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
+        ForEachPart(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
             if (!familyCount_)
                 return;
-            const auto count = CountComponent(c, progress);
+            const auto count = CountPart(c, progress);
             if (count) {
                 *familyCount_ *= *count;
             } else {
@@ -206,11 +206,11 @@ private:
     }
 
     // The cheapest way first: listing, the frontier count, then branching, which counts few
-    // of the components the frontier count leaves. A lone component has more covers than the
+    // of the parts the frontier count leaves. A lone part has more covers than the
     // first listing took: listing it again is no use.
-    std::optional<CoverCount> CountComponent(std::size_t c,
+    std::optional<CoverCount> CountPart(std::size_t c,
                                              const std::function<void(double)>& progress) {
-        if (reduced_.components.size() > 1) {
+        if (reduced_.parts.size() > 1) {
             if (auto count = CountByListing(c)) {
                 stats_.countedBy.push_back("listing");
                 return count;
@@ -222,7 +222,7 @@ private:
             return *frontier;
         }
         stats_.countGaveUp.push_back(frontier.Reason());
-        auto branching = solver_.Count(reduced_.components[c], params_.countedParts);
+        auto branching = solver_.Count(reduced_.parts[c], params_.countedParts);
         if (branching) {
             stats_.countedBy.push_back("branching");
             return *branching;
@@ -232,7 +232,7 @@ private:
         return std::nullopt;
     }
 
-    // The frontier count of component c in a room of its own, taken from the run's budget. The
+    // The frontier count of part c in a room of its own, taken from the run's budget. The
     // count's time grows with its states, and a count past that share takes longer than a
     // user waits for a number (the counts of textbook functions that finish need a sixth of
     // the budget at most), while the forms are shown either way.
@@ -241,15 +241,15 @@ private:
         const ScopedCharge room(budget_,
                                 std::min(budget_.Left(), budget_.Limit() / params_.countShare));
         MemoryBudget countRoom(room.Bytes());
-        return CountLeastCostCovers(problem_, reduced_.components[c], least_[c].cost,
+        return CountLeastCostCovers(problem_, reduced_.parts[c], least_[c].cost,
                                     {params_.statesToCome, params_.relaxationCells}, countRoom,
                                     stop_, progress);
     }
 
-    // The covers of least cost of component c, when they are few enough to list them all.
+    // The covers of least cost of part c, when they are few enough to list them all.
     std::optional<CoverCount> CountByListing(std::size_t c) {
         ReducedCoverProblem alone;
-        alone.components.push_back(reduced_.components[c]);
+        alone.parts.push_back(reduced_.parts[c]);
         unsigned long count = 0;
         const unsigned long most = params_.listedCount;
         ListLeastCostCovers(problem_, alone, {least_[c]}, solver_,
@@ -265,6 +265,7 @@ private:
         const std::size_t wanted = std::max<std::size_t>(listLimit_, params_.listedCount) + 1;
         ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
             stop_.Poll();
+            assert(CoversAtLeastCost(members));
             Keep(first_, members);
             progress_.SetPhase(kCostPhaseEnd, kListingPhaseEnd,
                                static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
@@ -272,7 +273,7 @@ private:
         });
         if (first_.size() < wanted) {
             familyCount_ = CoverCount(static_cast<unsigned long>(first_.size()));
-            stats_.countedBy.assign(reduced_.components.size(), "listing");
+            stats_.countedBy.assign(reduced_.parts.size(), "listing");
         }
     }
 
@@ -295,6 +296,17 @@ private:
         });
     }
 
+    // Whether the positions cover every open set at the least additive cost.
+    bool CoversAtLeastCost(const std::vector<int>& members) const {
+        OpenSets covered;
+        int cost = 0;
+        for (const int p : members) {
+            covered |= problem_.rowCovers[Index(p)];
+            cost += problem_.rowCost[Index(p)];
+        }
+        return covered == problem_.allOpen && cost == additiveLeast_;
+    }
+
     // Lists of every form (--max-forms 0) can outgrow any machine: each listed cover is
     // charged, and past the budget the run ends with "Out of memory".
     void Keep(std::vector<std::vector<int>>& listed, const std::vector<int>& members) {
@@ -315,7 +327,7 @@ private:
     CoverProblem problem_;
     LeastCostSolver solver_;
     ReducedCoverProblem reduced_;
-    std::vector<LeastCostCover> least_;  // per component
+    std::vector<LeastCostCover> least_;  // per part
     int additiveLeast_ = 0;
     std::optional<CoverCount> familyCount_;  // covers of least additive cost
     std::vector<std::vector<int>> first_;    // the first of them, in combination order

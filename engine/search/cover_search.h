@@ -2,27 +2,32 @@
 
 // The exact search for the minimal covers, phase by phase (each a file):
 //
-//   cover_problem     the free implicants against the open sets, and the reductions that keep
-//                     every cover of least cost (forced rows, dominated rows and sets), which
-//                     split the table into independent components.
-//   tied_covers       first, the branch and bound that keeps every tie, building the family of
-//                     covers of least cost in a decision diagram (family_diagram); it gives up
-//                     on tables of many alike covers.
-//   optimal_covers    otherwise the least cost of each component: our own branch and bound
-//                     with Lagrangian bounds (cover_bounds) for the questions it settles
-//                     quickly, the integer-programming solver (covering_mip) for the others.
-//   cover_listing     the first covers of least cost in combination order, by deciding the
-//                     positions in order and asking the least-cost solver whether a completion
-//                     within the cost is left.
-//   cover_counting    their number per component: by listing, by the frontier count (states of
-//                     the half-decided sets, frontier_states), or by branching; unknown where
-//                     all give up.
-//   batch_order       the rule of the old batches of combinations, applied to what was found.
+//   cover_problem      the free implicants against the open sets, and the reductions that
+//                      keep every cover of least cost (forced rows, dominated rows and sets),
+//                      which split the table into independent parts.
+//   tied_covers        first, the branch and bound that keeps every tie, building the family
+//                      of covers of least cost in a decision diagram (family_diagram); it
+//                      gives up on tables of many alike covers.
+//   least_cost_solver  otherwise the least cost of each part: our own branch and bound with
+//                      Lagrangian bounds (cover_bounds, set_prices) for the questions it
+//                      settles quickly, the integer-programming solver (covering_mip) for the
+//                      others.
+//   cover_listing      the first covers of least cost in combination order, by deciding the
+//                      positions in order and asking the least-cost solver whether a
+//                      completion within the cost is left.
+//   counting           their number per part, in cover_search.cpp: by listing, by the
+//                      frontier count (frontier_count, its states in frontier_states), or by
+//                      branching; unknown where all give up.
+//   batch_order        the rule of the old batches of combinations, applied to what was found.
 //
-// Invariants: a listed cover covers every open set at the least additive cost; a completion
-// the listing holds lies within the rows still undecided; set prices are dual-feasible (no
-// row pays more than its cost), so every bound is at most the least cost. Giving up is a value
-// with a reason (search_params.h); only SearchStopped crosses the phases as an exception.
+// part_search holds what both branch and bounds share; search_params every limit, the reasons
+// for giving up and the stats.
+//
+// Invariants, asserted where cheap (the sanitizer build runs them): a listed cover covers every
+// open set at the least additive cost; a completion the listing holds lies within the rows
+// still undecided; a lower bound never passes the cost of a cover found; a cover is found
+// before its cost is read. Giving up is a value with a reason; only SearchStopped crosses the
+// phases as an exception.
 
 #include <optional>
 #include <vector>

@@ -14,7 +14,7 @@ constexpr int kDegenerateBeforeBland = 50;  // degenerate pivots in a row before
 // slack column per row, then the right-hand side (the row's cost).
 class Tableau {
 public:
-    Tableau(const CoverProblem& problem, const CoverComponent& part) {
+    Tableau(const CoverProblem& problem, const CoverPart& part) {
         for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size();
              s = part.sets.FindNext(s)) {
             sets_.push_back(s);
@@ -141,7 +141,7 @@ private:
 
 }  // namespace
 
-CoveringLpBound SolveCoveringLp(const CoverProblem& problem, const CoverComponent& part) {
+CoveringLpBound SolveCoveringLp(const CoverProblem& problem, const CoverPart& part) {
     Tableau tableau(problem, part);
     tableau.Solve();
     return tableau.Bound();

@@ -18,6 +18,6 @@ struct CoveringLpBound {
 // Our own dense simplex, not the solver's: the frontier count asks it once per row of small
 // tables, where it is quicker than a general LP, and its vertex prunes more states (measured:
 // 0.59 s against 0.72 s with CLP on "exactly 2 or 7 ones of 7", negated).
-CoveringLpBound SolveCoveringLp(const CoverProblem& problem, const CoverComponent& part);
+CoveringLpBound SolveCoveringLp(const CoverProblem& problem, const CoverPart& part);
 
 }  // namespace bulex

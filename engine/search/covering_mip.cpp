@@ -74,7 +74,7 @@ private:
 };
 
 // The cover table of the part as a 0-1 program over the part's rows.
-void LoadProgram(const CoverProblem& problem, const CoverComponent& part,
+void LoadProgram(const CoverProblem& problem, const CoverPart& part,
                  const std::vector<int>& rows, OsiClpSolverInterface& solver) {
     const int columns = static_cast<int>(rows.size());
     CoinPackedMatrix matrix(false, 0, 0);
@@ -133,7 +133,7 @@ void RunSolver(CbcModel& model, int limit) {
 }  // namespace
 
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
-                                               const CoverComponent& part, int limit,
+                                               const CoverPart& part, int limit,
                                                SearchMonitor& monitor, MemoryBudget& budget) {
     if (limit < 0)
         return std::nullopt;

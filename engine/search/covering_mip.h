@@ -19,7 +19,7 @@ namespace bulex {
 // its growth of the process's memory is charged to `budget`: past the budget it is stopped
 // and the "Out of memory" RunError is thrown.
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
-                                               const CoverComponent& part, int limit,
+                                               const CoverPart& part, int limit,
                                                SearchMonitor& monitor, MemoryBudget& budget);
 
 }  // namespace bulex

@@ -21,7 +21,7 @@ struct SearchParams {
     // Parts our own branch and bound may split for one question before the
     // integer-programming solver takes it.
     long partsBeforeSolver = 100;
-    // Components with up to this many covers of least cost are counted by listing them.
+    // Parts with up to this many covers of least cost are counted by listing them.
     unsigned long listedCount = 1000;
     // The frontier count's room: this share of the run's budget (1 / countShare).
     std::size_t countShare = 3;
@@ -30,7 +30,7 @@ struct SearchParams {
     double statesToCome = 1e8;
     // Tables up to this many cells get the linear relaxation's prices in the frontier count.
     std::size_t relaxationCells = 20000;
-    // Components the frontier count leaves are counted by branching up to this many parts.
+    // Parts the frontier count leaves are counted by branching up to this many parts.
     long countedParts = 2000;
     // How long the search works before it starts the stop program.
     std::chrono::milliseconds stopProgramDelay{500};
@@ -73,14 +73,14 @@ private:
 
 // What settled the search, for the benchmarks and `bulex-cli --json`.
 struct SearchStats {
-    std::size_t components = 0;  // after the reductions
-    int largestRows = 0;         // rows of the largest component
+    std::size_t parts = 0;  // after the reductions
+    int largestRows = 0;         // rows of the largest part
     // "tied" where the search that keeps every tie found them all; "least cost" where the
     // least cost, the listing and the count did.
     std::string settledBy;
     std::vector<GiveUpReason> tiedGaveUp;  // each try of the tie-keeping search that gave up
     long solverCalls = 0;                  // questions the integer-programming solver took
-    // Per component, how its covers were counted: "family", "listing", "frontier",
+    // Per part, how its covers were counted: "family", "listing", "frontier",
     // "branching", or "none" where every way gave up (with the reasons in countGaveUp).
     std::vector<std::string> countedBy;
     std::vector<GiveUpReason> countGaveUp;

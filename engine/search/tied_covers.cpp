@@ -1,6 +1,6 @@
 #include "tied_covers.h"
 
-#include "component_search.h"
+#include "part_search.h"
 #include "cost_memo.h"
 #include "cover_bounds.h"
 
@@ -30,7 +30,7 @@ public:
           workLeft_(work) {}
 
     // Every cover of least cost of the part, when that cost is at most `limit`.
-    std::optional<ComponentCovers> Solve(CoverComponent part, int limit) {
+    std::optional<PartCovers> Solve(CoverPart part, int limit) {
         monitor_.Poll();
         workLeft_ -= part.rows.Count();
         if (workLeft_ < 0)
@@ -40,31 +40,31 @@ public:
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        return SearchComponents(
-            reduced, limit, ComponentCovers{reduced.forcedCost, families_.Single(reduced.forced)},
-            bounds_, [&](const CoverComponent& component) { return EveryCombination(component); },
-            [&](const CoverComponent& component, const CoverBound& bound, int within) {
-                return SolveComponent(component, bound, within);
+        return SearchParts(
+            reduced, limit, PartCovers{reduced.forcedCost, families_.Single(reduced.forced)},
+            bounds_, [&](const CoverPart& each) { return EveryCombination(each); },
+            [&](const CoverPart& each, const CoverBound& bound, int within) {
+                return SolvePart(each, bound, within);
             },
-            [&](auto& result, const auto& part) {
-                result.covers = families_.Join(result.covers, part.covers);
+            [&](auto& result, const auto& covers) {
+                result.covers = families_.Join(result.covers, covers.covers);
             });
     }
 
-    int GreedyCost(const CoverComponent& part) const { return bounds_.Greedy(part); }
+    int GreedyCost(const CoverPart& part) const { return bounds_.Greedy(part); }
 
 private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    std::optional<ComponentCovers> SolveComponent(const CoverComponent& part,
+    std::optional<PartCovers> SolvePart(const CoverPart& part,
                                                   const CoverBound& bound, int limit) {
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
     // Every cover of least cost of a small part, from all subsets of its rows.
-    ComponentCovers EveryCombination(const CoverComponent& part) {
-        ComponentCovers found{kUnbounded, FamilyDiagram::kEmpty};
+    PartCovers EveryCombination(const CoverPart& part) {
+        PartCovers found{kUnbounded, FamilyDiagram::kEmpty};
         ForEachCoveringSubset(problem_, part, [&](const std::vector<int>& members, int cost) {
             if (cost > found.cost)
                 return;
@@ -78,18 +78,18 @@ private:
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
-    std::optional<ComponentCovers> Branch(const CoverComponent& part, const CoverBound& bound,
+    std::optional<PartCovers> Branch(const CoverPart& part, const CoverBound& bound,
                                           int limit) {
-        const auto settled = SettleByBound<ComponentCovers>(
+        const auto settled = SettleByBound<PartCovers>(
             bounds_, part, bound, limit,
-            [&](const CoverComponent& rest, int within) { return Solve(rest, within); },
-            [&](ComponentCovers& covers, const std::vector<int>& taken) {
+            [&](const CoverPart& rest, int within) { return Solve(rest, within); },
+            [&](PartCovers& covers, const std::vector<int>& taken) {
                 covers.covers = families_.Join(covers.covers, families_.Single(taken));
             });
         if (settled.known)
             return settled.answer;
-        CoverComponent rest = part;
-        ComponentCovers found{limit, FamilyDiagram::kEmpty};
+        CoverPart rest = part;
+        PartCovers found{limit, FamilyDiagram::kEmpty};
         const std::vector<int> rows = bounds_.BranchRows(part);
         ++branchDepth_;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -100,7 +100,7 @@ private:
             if (Cost(row) > found.cost)
                 continue;
             const auto sub =
-                Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, found.cost - Cost(row));
+                Solve(CoverPart{rest.rows, part.sets & ~Covers(row)}, found.cost - Cost(row));
             if (!sub)
                 continue;
             const int cost = Cost(row) + sub->cost;
@@ -125,20 +125,20 @@ private:
     long workLeft_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
     // The answers hold a node of the diagram, whose nodes are counted apart.
-    CostMemo<ComponentCovers> solved_{budget_,
-                                      [](const ComponentCovers&) { return std::size_t{0}; }};
+    CostMemo<PartCovers> solved_{budget_,
+                                      [](const PartCovers&) { return std::size_t{0}; }};
     CoverBounds bounds_{problem_};
 };
 
 }  // namespace
 
-Attempt<ComponentCovers> TiedCovers(const CoverProblem& problem,
-                                    const CoverComponent& component, FamilyDiagram& families,
+Attempt<PartCovers> TiedCovers(const CoverProblem& problem,
+                                    const CoverPart& part, FamilyDiagram& families,
                                     SearchMonitor& monitor, MemoryBudget& budget,
                                     const std::function<void(double)>& progress, long work) {
     Solver solver(problem, families, monitor, budget, progress, work);
     try {
-        ComponentCovers covers = *solver.Solve(component, solver.GreedyCost(component));
+        PartCovers covers = *solver.Solve(part, solver.GreedyCost(part));
         if (families.Full())
             return GiveUpReason::DiagramFull;
         return covers;

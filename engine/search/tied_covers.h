@@ -11,8 +11,8 @@
 
 namespace bulex {
 
-// Every cover of least cost of one component.
-struct ComponentCovers {
+// Every cover of least cost of one part.
+struct PartCovers {
     int cost = 0;
     FamilyDiagram::Node covers = FamilyDiagram::kEmpty;  // each cover as its rows (positions)
 };
@@ -25,7 +25,7 @@ struct ComponentCovers {
 // diagram is full.
 // `progress` hears the share of the outermost branches done, 0 to 1. Its memo is charged to
 // `budget`.
-Attempt<ComponentCovers> TiedCovers(const CoverProblem& problem, const CoverComponent& component,
+Attempt<PartCovers> TiedCovers(const CoverProblem& problem, const CoverPart& part,
                            FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
                            const std::function<void(double)>& progress, long work);
 

@@ -38,7 +38,7 @@ struct BruteForce {
 };
 
 // The covers of the part's sets by the part's rows.
-inline BruteForce TryEverySubset(const CoverProblem& problem, const CoverComponent& part) {
+inline BruteForce TryEverySubset(const CoverProblem& problem, const CoverPart& part) {
     std::vector<int> rows;
     part.rows.ForEach([&rows](int r) { rows.push_back(r); });
     const auto n = static_cast<int>(rows.size());

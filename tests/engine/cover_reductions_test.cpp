@@ -1,5 +1,5 @@
 // The reductions against trying every subset: with ties kept, the forced rows joined with every
-// least-cost cover of each component are exactly the covers of least cost of the table; with
+// least-cost cover of each part are exactly the covers of least cost of the table; with
 // ties dropped, some of them at the same cost.
 
 #include "engine/search/cover_problem.h"
@@ -19,17 +19,17 @@ using test::BruteForce;
 using test::TryEverySubset;
 using Covers = std::vector<std::vector<int>>;
 
-// The forced rows joined with one least-cost cover of each component, every way; sorted.
+// The forced rows joined with one least-cost cover of each part, every way; sorted.
 BruteForce CoversOfTheReduced(const CoverProblem& problem, const ReducedCoverProblem& reduced) {
     BruteForce joined{reduced.forcedCost, {reduced.forced}};
-    for (const CoverComponent& component : reduced.components) {
-        const BruteForce own = TryEverySubset(problem, component);
+    for (const CoverPart& part : reduced.parts) {
+        const BruteForce own = TryEverySubset(problem, part);
         joined.least += own.least;
         Covers grown;
         for (const auto& cover : joined.covers) {
-            for (const auto& part : own.covers) {
+            for (const auto& more : own.covers) {
                 std::vector<int> both = cover;
-                both.insert(both.end(), part.begin(), part.end());
+                both.insert(both.end(), more.begin(), more.end());
                 std::sort(both.begin(), both.end());
                 grown.push_back(both);
             }
@@ -69,7 +69,7 @@ CoverProblem RandomTable(std::mt19937& random, int maxRows, int maxSets) {
 // table or a random part of it.
 struct Case {
     CoverProblem problem;
-    CoverComponent part;
+    CoverPart part;
 };
 
 Case RandomCase(std::mt19937& random, int trial) {
@@ -82,7 +82,7 @@ Case RandomCase(std::mt19937& random, int trial) {
         withUncovered.Set(sets);
         problem = CoverProblem(problem.rowCovers, problem.rowCost, withUncovered);
     }
-    CoverComponent part = WholeProblem(problem);
+    CoverPart part = WholeProblem(problem);
     if (trial % 3 == 0) {
         for (int r = 0; r < problem.RowCount(); ++r) {
             if (random() % 5 == 0)
@@ -118,7 +118,7 @@ TEST(CoverReductionsTest, TiesKeptGiveEveryCoverOfLeastCost) {
         EXPECT_EQ(found.least, expected.least);
         EXPECT_EQ(found.covers, expected.covers);
         several += expected.covers.size() > 1;
-        split += reduced.components.size() > 1;
+        split += reduced.parts.size() > 1;
     }
     // The cases the reductions are for all came up.
     EXPECT_GT(several, 100);

@@ -37,7 +37,7 @@ CoverProblem Cycle(int length) {
 }
 
 // The most any row of the part pays beyond its cost at these prices.
-double MostOverpaid(const CoverProblem& problem, const CoverComponent& part,
+double MostOverpaid(const CoverProblem& problem, const CoverPart& part,
                     const SetPrices& price) {
     double most = 0;
     part.rows.ForEach([&](int r) {
@@ -65,7 +65,7 @@ TEST(CoveringLpTest, PricesAreFeasibleAndBoundNoMoreThanTheLeastCost) {
         SCOPED_TRACE(trial);
         const CoverProblem problem = RandomProblem(random, 4 + static_cast<int>(random() % 13),
                                                    3 + static_cast<int>(random() % 16));
-        const CoverComponent whole = WholeProblem(problem);
+        const CoverPart whole = WholeProblem(problem);
         const int least = TryEverySubset(problem).least;
         const CoveringLpBound lp = SolveCoveringLp(problem, whole);
         EXPECT_LE(MostOverpaid(problem, whole, lp.price), kTolerance);

@@ -49,7 +49,7 @@ TEST(CoveringMipTest, FindsTheLeastCostWithinTheLimitAsTryingEverySubset) {
         SCOPED_TRACE(trial);
         const CoverProblem problem = RandomProblem(random, 3 + static_cast<int>(random() % 14),
                                                    2 + static_cast<int>(random() % 18));
-        const CoverComponent whole = WholeProblem(problem);
+        const CoverPart whole = WholeProblem(problem);
         const test::BruteForce expected = TryEverySubset(problem);
         // Within the least cost, exactly at it, and one below it.
         for (const int limit : {expected.least + 3, expected.least, expected.least - 1}) {

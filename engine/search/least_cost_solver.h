@@ -28,12 +28,12 @@ public:
     ~LeastCostSolver();
 
     // A cover of least cost of `part`, when that cost is at most `limit`.
-    std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit);
+    std::optional<LeastCostCover> Solve(const CoverPart& part, int limit);
     // The number of covers of least cost of `part`, by branching as Solve does and multiplying
     // the counts of independent parts; gives up once more than `nodes` parts have been split.
-    Attempt<CoverCount> Count(const CoverComponent& part, long nodes);
+    Attempt<CoverCount> Count(const CoverPart& part, long nodes);
     // The cost of a cover found greedily: an upper bound to start from.
-    int GreedyCost(const CoverComponent& part) const;
+    int GreedyCost(const CoverPart& part) const;
     // Hears the share of the outermost branching done, 0 to 1, while Solve works.
     void SetProgress(std::function<void(double)> progress);
     // The questions the integer-programming solver has taken.

@@ -7,9 +7,9 @@
 #include <bit>
 #include <random>
 
-#include "engine/search/cover_counting.h"
+#include "engine/search/frontier_count.h"
 #include "engine/search/cover_listing.h"
-#include "engine/search/optimal_covers.h"
+#include "engine/search/least_cost_solver.h"
 #include "engine/search/tied_covers.h"
 
 #include "cover_brute_force.h"
@@ -23,9 +23,9 @@ public:
 };
 
 // The frontier count with the search's own limits: its count, or why it gave up.
-Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverComponent& component,
+Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverPart& part,
                                   int least, MemoryBudget& budget, SearchMonitor& monitor) {
-    return CountLeastCostCovers(problem, component, least, CountLimits{}, budget, monitor,
+    return CountLeastCostCovers(problem, part, least, CountLimits{}, budget, monitor,
                                 [](double) {});
 }
 
@@ -34,7 +34,7 @@ using test::MiddleBandOfSeven;
 using test::RandomProblem;
 using test::TryEverySubset;
 
-TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
+TEST(FrontierCountTest, CountsAndListsAsTryingEverySubset) {
     std::mt19937 random(20261219);
     int several = 0;
     for (int trial = 0; trial < 400; ++trial) {
@@ -48,7 +48,7 @@ TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
         NoStop monitor;
         MemoryBudget budget(std::size_t{64} << 20);
         LeastCostSolver solver(problem, monitor, budget);
-        const CoverComponent whole = WholeProblem(problem);
+        const CoverPart whole = WholeProblem(problem);
         const auto least = solver.Solve(whole, solver.GreedyCost(whole));
         ASSERT_TRUE(least.has_value());
         EXPECT_EQ(least->cost, expected.least);
@@ -56,13 +56,13 @@ TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
         EXPECT_EQ(*solver.Count(whole, 1 << 20), count);
         EXPECT_EQ(*FrontierCount(problem, whole, expected.least, budget, monitor), count);
 
-        // The listing works on the reduced table, a cover of least cost per component given.
+        // The listing works on the reduced table, a cover of least cost per part given.
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem, whole);
-        std::vector<LeastCostCover> perComponent;
-        for (const auto& component : reduced.components)
-            perComponent.push_back(*solver.Solve(component, solver.GreedyCost(component)));
+        std::vector<LeastCostCover> perPart;
+        for (const auto& part : reduced.parts)
+            perPart.push_back(*solver.Solve(part, solver.GreedyCost(part)));
         std::vector<std::vector<int>> listed;
-        ListLeastCostCovers(problem, reduced, perComponent, solver, [&](const auto& members) {
+        ListLeastCostCovers(problem, reduced, perPart, solver, [&](const auto& members) {
             listed.push_back(members);
             return true;
         });
@@ -71,7 +71,7 @@ TEST(CoverCountingTest, CountsAndListsAsTryingEverySubset) {
     EXPECT_GT(several, 100);  // ties are what the count and the listing are for
 }
 
-TEST(CoverCountingTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
+TEST(FrontierCountTest, StatesBeyondTheBudgetLeaveTheCountUnknown) {
     std::mt19937 random(7);
     const CoverProblem problem = RandomProblem(random, 16, 18);
     const BruteForce expected = TryEverySubset(problem);
@@ -95,9 +95,9 @@ private:
     long polls_ = 0;
 };
 
-TEST(CoverCountingTest, GivesUpPromptlyWhenTooManyStatesAreToCome) {
+TEST(FrontierCountTest, GivesUpPromptlyWhenTooManyStatesAreToCome) {
     const CoverProblem problem = MiddleBandOfSeven();
-    const CoverComponent whole = WholeProblem(problem);
+    const CoverPart whole = WholeProblem(problem);
     NoStop noStop;
     MemoryBudget budget(std::size_t{64} << 30);  // a limit only: far more than the count takes
     LeastCostSolver solver(problem, noStop, budget);
@@ -108,8 +108,8 @@ TEST(CoverCountingTest, GivesUpPromptlyWhenTooManyStatesAreToCome) {
 }
 
 // Each of 81 sets has three rows of its own, and every row also covers one shared set: a single
-// component with 3^81 covers of least cost, past one word and past two.
-TEST(CoverCountingTest, CountsPastTwoWordsInOneComponent) {
+// part with 3^81 covers of least cost, past one word and past two.
+TEST(FrontierCountTest, CountsPastTwoWordsInOnePart) {
     constexpr int kSets = 81;
     const std::size_t shared = kSets;
     std::vector<OpenSets> rows;
@@ -149,9 +149,9 @@ CoverProblem OneWideRow() {
 // Each phase that can give up says why, as a value: the tie-keeping search with too little
 // work or too small a diagram, the frontier count with too wide a frontier, the count by
 // branching with too few parts. (The count's room and its states to come: above.)
-TEST(CoverCountingTest, EveryWayOfGivingUpSaysWhy) {
+TEST(FrontierCountTest, EveryWayOfGivingUpSaysWhy) {
     const CoverProblem band = MiddleBandOfSeven();
-    const CoverComponent whole = WholeProblem(band);
+    const CoverPart whole = WholeProblem(band);
     NoStop monitor;
     MemoryBudget budget(std::size_t{256} << 20);
     const auto tied = [&](std::size_t nodes, long work) {

@@ -10,14 +10,14 @@
 
 namespace bulex {
 
-// Rows of a component up to which every subset of them costs less than a bound.
-inline constexpr int kSmallComponent = 9;
+// Rows of a part up to which every subset of them costs less than a bound.
+inline constexpr int kSmallPart = 9;
 
 // Calls f(members, cost) for every subset of a small part's rows that covers its sets, in
 // ascending order of the subsets as numbers (bit i for the part's i-th row); `members` are
 // ascending.
 template <typename F>
-void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& part, F f) {
+void ForEachCoveringSubset(const CoverProblem& problem, const CoverPart& part, F f) {
     std::vector<int> rows;
     part.rows.ForEach([&rows](int r) { rows.push_back(r); });
     const std::uint32_t subsets = 1u << rows.size();
@@ -44,7 +44,7 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverComponent& pa
 // taken added (`addTaken(covers, taken)`). Unknown where it settles nothing: then the part is
 // branched on.
 template <typename Covers, typename Solve, typename AddTaken>
-Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverComponent& part,
+Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverPart& part,
                               const CoverBound& bound, int limit, Solve solve,
                               AddTaken addTaken) {
     if (CoverBounds::Ceiling(bound.value) > limit)
@@ -63,37 +63,37 @@ Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverComponent& p
     return Settled<Covers>::Unknown();
 }
 
-// The covers of a reduced part within `limit`, component after component, as both searches
-// take them: small components are settled by trying every subset of their rows (`settle`); the
+// The covers of a reduced part within `limit`, part after part, as both searches
+// take them: small parts are settled by trying every subset of their rows (`settle`); the
 // others get a bound first (`bounds.Lower`), so that the sum of all bounds can cut the search
-// short, and are then searched (`search(component, bound, limit)`). `result` starts as the
-// forced rows' covers; `join(result, covers)` adds a component's. Covers has a member `cost`.
+// short, and are then searched (`search(part, bound, limit)`). `result` starts as the
+// forced rows' covers; `join(result, covers)` adds a part's. Covers has a member `cost`.
 template <typename Covers, typename Settle, typename Search, typename Join>
-std::optional<Covers> SearchComponents(const ReducedCoverProblem& reduced, int limit, Covers result,
+std::optional<Covers> SearchParts(const ReducedCoverProblem& reduced, int limit, Covers result,
                                        CoverBounds& bounds, Settle settle, Search search,
                                        Join join) {
     std::vector<std::optional<Covers>> settled;
     std::vector<CoverBound> lower;
     int boundSum = 0;
-    for (const auto& component : reduced.components) {
-        if (component.rows.Count() <= kSmallComponent) {
-            settled.push_back(settle(component));
+    for (const auto& part : reduced.parts) {
+        if (part.rows.Count() <= kSmallPart) {
+            settled.push_back(settle(part));
             lower.emplace_back();
             boundSum += settled.back()->cost;
         } else {
             settled.emplace_back();
-            lower.push_back(bounds.Lower(component, limit - reduced.forcedCost));
+            lower.push_back(bounds.Lower(part, limit - reduced.forcedCost));
             boundSum += CoverBounds::Ceiling(lower.back().value);
         }
     }
     if (reduced.forcedCost + boundSum > limit)
         return std::nullopt;
 
-    for (std::size_t c = 0; c < reduced.components.size(); ++c) {
+    for (std::size_t c = 0; c < reduced.parts.size(); ++c) {
         boundSum -= settled[c] ? settled[c]->cost : CoverBounds::Ceiling(lower[c].value);
         const auto part =
             settled[c] ? settled[c]
-                       : search(reduced.components[c], lower[c], limit - result.cost - boundSum);
+                       : search(reduced.parts[c], lower[c], limit - result.cost - boundSum);
         if (!part)
             return std::nullopt;
         result.cost += part->cost;

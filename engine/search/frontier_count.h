@@ -17,7 +17,7 @@ struct CountLimits {
     std::size_t relaxationCells = 20000;
 };
 
-// The number of covers of cost `leastCost` (the least) of one component. The rows are taken one
+// The number of covers of cost `leastCost` (the least) of one part. The rows are taken one
 // by one in an order that keeps few sets half-decided; a state is which of those sets are
 // covered, with the least cost that reaches it and how many ways do. A state whose cost and
 // lower bound pass `leastCost` is dropped. Gives up when the half-decided sets do not fit a
@@ -25,12 +25,12 @@ struct CountLimits {
 // count would take longer than a user waits.
 // `progress` hears the share of the rows taken, 0 to 1.
 Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
-                                         const CoverComponent& component, int leastCost,
+                                         const CoverPart& part, int leastCost,
                                          const CountLimits& limits, MemoryBudget& budget,
                                          SearchMonitor& monitor,
                                          const std::function<void(double)>& progress);
 
-// Whether the component's half-decided sets, in the plain counting order, fit a state.
-bool FitsFrontierCount(const CoverProblem& problem, const CoverComponent& component);
+// Whether the part's half-decided sets, in the plain counting order, fit a state.
+bool FitsFrontierCount(const CoverProblem& problem, const CoverPart& part);
 
 }  // namespace bulex

@@ -1,4 +1,4 @@
-#include "cover_counting.h"
+#include "frontier_count.h"
 
 #include "covering_lp.h"
 #include "set_prices.h"
@@ -43,7 +43,7 @@ struct Step {
     std::vector<Prices> prices;
 };
 
-// The component's rows against its own sets, numbered from 0.
+// The part's rows against its own sets, numbered from 0.
 struct LocalProblem {
     std::vector<int> rows;                  // positions
     std::vector<int> sets;                  // per local set: its open set
@@ -52,7 +52,7 @@ struct LocalProblem {
     std::vector<std::vector<int>> setRows;  // per local set: its local rows
 };
 
-LocalProblem Localise(const CoverProblem& problem, const CoverComponent& part) {
+LocalProblem Localise(const CoverProblem& problem, const CoverPart& part) {
     LocalProblem local;
     std::array<int, OpenSets::kSize> localSet;
     localSet.fill(-1);
@@ -347,7 +347,7 @@ std::vector<double> LinearRelaxation(const CoverProblem& problem, const LocalPro
                                      std::size_t from) {
     if (from >= order.size())
         return std::vector<double>(local.sets.size(), 0);
-    CoverComponent part{RowSet(Index(problem.RowCount())), OpenSets{}};
+    CoverPart part{RowSet(Index(problem.RowCount())), OpenSets{}};
     for (std::size_t i = from; i < order.size(); ++i)
         part.rows.Set(local.rows[Index(order[i])]);
     for (const int s : rest.localSet)
@@ -635,18 +635,18 @@ CoverCount CountStates(const std::vector<Step>& steps, int leastCost, double sta
 
 }  // namespace
 
-bool FitsFrontierCount(const CoverProblem& problem, const CoverComponent& component) {
-    const LocalProblem local = Localise(problem, component);
+bool FitsFrontierCount(const CoverProblem& problem, const CoverPart& part) {
+    const LocalProblem local = Localise(problem, part);
     FrontierPricer pricer(local);
     return pricer.Widest(PlainOrder(local, pricer)) <= kMaxFrontier;
 }
 
 Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
-                                         const CoverComponent& component, int leastCost,
+                                         const CoverPart& part, int leastCost,
                                          const CountLimits& limits, MemoryBudget& budget,
                                          SearchMonitor& monitor,
                                          const std::function<void(double)>& progress) {
-    const LocalProblem local = Localise(problem, component);
+    const LocalProblem local = Localise(problem, part);
     const auto steps = PlanSteps(problem, local, limits.relaxationCells);
     if (!steps)
         return GiveUpReason::FrontierTooWide;

@@ -1,6 +1,6 @@
-#include "optimal_covers.h"
+#include "least_cost_solver.h"
 
-#include "component_search.h"
+#include "part_search.h"
 #include "cost_memo.h"
 #include "cover_bounds.h"
 #include "covering_mip.h"
@@ -51,7 +51,7 @@ public:
     // A question is first answered by our own branch and bound, which settles most parts in
     // microseconds; one that takes long goes to the integer-programming solver, whose cuts
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
-    std::optional<LeastCostCover> SolveAdaptively(const CoverComponent& part, int limit) {
+    std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit) {
         partsLeft_ = partsBeforeSolver_;
         settled_ = {};
         try {
@@ -69,7 +69,7 @@ public:
     }
 
     // A cover of least cost of the part, when that cost is at most `limit`.
-    std::optional<LeastCostCover> Solve(const CoverComponent& part, int limit) {
+    std::optional<LeastCostCover> Solve(const CoverPart& part, int limit) {
         monitor_.Poll();
         if (limit < 0)
             return std::nullopt;
@@ -79,23 +79,23 @@ public:
     }
 
     // Solve, without the memo.
-    std::optional<LeastCostCover> Reduced(CoverComponent part, int limit) {
+    std::optional<LeastCostCover> Reduced(CoverPart part, int limit) {
         const ReducedCoverProblem reduced =
             ReduceCoverProblem(problem_, std::move(part), Ties::Drop);
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        return SearchComponents(
+        return SearchParts(
             reduced, limit, LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_,
-            [&](const CoverComponent& component) { return EveryCombination(component); },
-            [&](const CoverComponent& component, const CoverBound& bound, int within) {
-                return SolveComponent(component, bound, within);
+            [&](const CoverPart& each) { return EveryCombination(each); },
+            [&](const CoverPart& each, const CoverBound& bound, int within) {
+                return SolvePart(each, bound, within);
             },
-            [&](auto& result, const auto& part) { Merge(result.rows, part.rows); });
+            [&](auto& result, const auto& covers) { Merge(result.rows, covers.rows); });
     }
 
     // The number of covers of least cost of the part, or nullopt once more than `nodes` parts
     // have been split.
-    std::optional<CoverCount> Count(const CoverComponent& part, long& nodes) {
+    std::optional<CoverCount> Count(const CoverPart& part, long& nodes) {
         monitor_.Poll();
         const std::vector<std::uint64_t> key = PartKey(part);
         if (const auto known = counted_.find(key); known != counted_.end())
@@ -104,11 +104,11 @@ public:
             return std::nullopt;
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, part, Ties::Keep);
         CoverCount count(1);
-        for (const auto& component : reduced.components) {
-            const auto part = CountComponent(component, nodes);
-            if (!part)
+        for (const auto& each : reduced.parts) {
+            const auto ways = CountPart(each, nodes);
+            if (!ways)
                 return std::nullopt;
-            count *= *part;
+            count *= *ways;
         }
         const std::size_t bytes = kMemoEntryBytes + 8 * key.size() + sizeof(CoverCount);
         if (budget_.TryCharge(bytes)) {
@@ -120,14 +120,14 @@ public:
 
     // Branch i takes the branching set's i-th candidate and none of the earlier ones; the
     // branches whose part cannot be covered within the cost left add nothing.
-    std::optional<CoverCount> CountComponent(const CoverComponent& part, long& nodes) {
+    std::optional<CoverCount> CountPart(const CoverPart& part, long& nodes) {
         const auto least = SolveAdaptively(part, GreedyCost(part));
         CoverCount total(0);
-        CoverComponent rest = part;
+        CoverPart rest = part;
         for (const int row : bounds_.BranchRows(part)) {
             rest.rows.Reset(row);
             const int left = least->cost - Cost(row);
-            const CoverComponent sub{rest.rows, part.sets & ~Covers(row)};
+            const CoverPart sub{rest.rows, part.sets & ~Covers(row)};
             if (left < 0 || !SolveAdaptively(sub, left))
                 continue;
             const auto count = Count(sub, nodes);
@@ -138,20 +138,20 @@ public:
         return total;
     }
 
-    int GreedyCost(const CoverComponent& part) const { return bounds_.Greedy(part); }
+    int GreedyCost(const CoverPart& part) const { return bounds_.Greedy(part); }
     long SolverCalls() const { return solverCalls_; }
 
 private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    std::optional<LeastCostCover> SolveComponent(const CoverComponent& part,
+    std::optional<LeastCostCover> SolvePart(const CoverPart& part,
                                                  const CoverBound& bound, int limit) {
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
     // A cover of least cost of a small part, from all subsets of its rows: the first of them.
-    LeastCostCover EveryCombination(const CoverComponent& part) const {
+    LeastCostCover EveryCombination(const CoverPart& part) const {
         LeastCostCover found{kUnbounded, {}};
         ForEachCoveringSubset(problem_, part, [&](const std::vector<int>& members, int cost) {
             if (cost < found.cost)
@@ -164,16 +164,16 @@ private:
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once. Each
     // cover found lowers the limit below its cost; one that meets the bound ends the search.
-    std::optional<LeastCostCover> Branch(const CoverComponent& part, const CoverBound& bound,
+    std::optional<LeastCostCover> Branch(const CoverPart& part, const CoverBound& bound,
                                          int limit) {
         const auto settled = SettleByBound<LeastCostCover>(
             bounds_, part, bound, limit,
-            [&](const CoverComponent& rest, int within) { return Solve(rest, within); },
+            [&](const CoverPart& rest, int within) { return Solve(rest, within); },
             [](LeastCostCover& cover, const std::vector<int>& taken) { Merge(cover.rows, taken); });
         if (settled.known)
             return settled.answer;
         const int floor = CoverBounds::Ceiling(bound.value);
-        CoverComponent rest = part;
+        CoverPart rest = part;
         std::optional<LeastCostCover> best;
         int within = limit;
         const std::vector<int> rows = bounds_.BranchRows(part);
@@ -187,7 +187,7 @@ private:
             if (Cost(row) > within)
                 continue;
             auto sub =
-                Solve(CoverComponent{rest.rows, part.sets & ~Covers(row)}, within - Cost(row));
+                Solve(CoverPart{rest.rows, part.sets & ~Covers(row)}, within - Cost(row));
             if (!sub)
                 continue;
             sub->cost += Cost(row);
@@ -229,15 +229,15 @@ LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& mon
 
 LeastCostSolver::~LeastCostSolver() = default;
 
-std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverComponent& part, int limit) {
+std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverPart& part, int limit) {
     return impl_->SolveAdaptively(part, limit);
 }
 
-int LeastCostSolver::GreedyCost(const CoverComponent& part) const {
+int LeastCostSolver::GreedyCost(const CoverPart& part) const {
     return impl_->GreedyCost(part);
 }
 
-Attempt<CoverCount> LeastCostSolver::Count(const CoverComponent& part, long nodes) {
+Attempt<CoverCount> LeastCostSolver::Count(const CoverPart& part, long nodes) {
     auto count = impl_->Count(part, nodes);
     if (!count)
         return GiveUpReason::PartsSpent;
