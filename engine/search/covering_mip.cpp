@@ -163,7 +163,7 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
                     cover.cost += problem.rowCost[Index(rows[c])];
                 }
             }
-            assert((part.sets & ~CoveredBy(problem, cover.rows)).none());
+            assert((part.sets & ~CoveredBy(problem, cover.rows)).None());
             found = std::move(cover);
         }
     }
