@@ -25,6 +25,7 @@
 #include "engine/memory_budget.h"
 #include "engine/minimisation_run.h"
 #include "engine/run_error.h"
+#include "engine/stage_context.h"
 #include "engine/stop_check.h"
 #include "engine/truth_table.h"
 #include "tests/support/recording_host.h"
@@ -54,15 +55,17 @@ std::optional<int> FreeImplicantCount(const TruthTable& table) {
     ProgressBar bar(host);
     RunData data;
     ProcessTables tables;
-    MemoryBudget budget(RunParams{}.memoryBudgetBytes);
+    const RunParams params;
+    MemoryBudget budget(params.memoryBudgetBytes);
     StopCheck stop(host);
+    const StageContext context{host, bar, budget, stop, params};
     BuildFunctionLists(table, data);
-    GlueTerms(data, tables, host, bar, RunParams{}, budget, stop);
-    GroupGluingColumns(data, tables, stop);
-    AbsorbTerms(data, tables, host, bar, stop);
-    BuildCoverTable(data, tables, stop);
+    GlueTerms(data, tables, context);
+    GroupGluingColumns(data, tables, context);
+    AbsorbTerms(data, tables, context);
+    BuildCoverTable(data, tables, context);
     LayOutGrid32(tables);
-    MarkCoverTable(data, tables, stop);
+    MarkCoverTable(data, tables, context);
     FindCore(data);
     return data.freeImplicantCount;
 }
@@ -114,14 +117,14 @@ TruthTable Majority() {
     return TableOf(values);
 }
 
-void RunWhole(benchmark::State& state, const TruthTable& table) {
+void RunWhole(benchmark::State& state, const TruthTable& table,
+              const RunParams& params = RunParams{}) {
     NullHost host;
     int freeImplicants = 0;
     for (auto _ : state) {
-        RunData data;
-        ProcessTables tables;
-        benchmark::DoNotOptimize(RunMinimisation(table, RunParams{}, host, data, tables));
-        freeImplicants = data.freeImplicantCount;
+        const RunOutcome outcome = RunMinimisation(table, params, host);
+        benchmark::DoNotOptimize(outcome.ending);
+        freeImplicants = outcome.data.freeImplicantCount;
     }
     state.counters["K"] = freeImplicants;
 }
@@ -156,6 +159,14 @@ void BM_WholeRun_Majority(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeRun_Majority)->Unit(benchmark::kMillisecond);
 
+// The same run without the process tables, as bulex-cli makes it without --tables or --html.
+void BM_WholeRunWithoutTables_Majority(benchmark::State& state) {
+    RunParams params;
+    params.drawTables = false;
+    RunWhole(state, Majority(), params);
+}
+BENCHMARK(BM_WholeRunWithoutTables_Majority)->Unit(benchmark::kMillisecond);
+
 // Gluing alone; the glued term count as a counter.
 void GlueOnly(benchmark::State& state, const TruthTable& table, const RunParams& params) {
     NullHost host;
@@ -167,7 +178,7 @@ void GlueOnly(benchmark::State& state, const TruthTable& table, const RunParams&
         MemoryBudget budget(params.memoryBudgetBytes);
         StopCheck stop(host);
         BuildFunctionLists(table, data);
-        GlueTerms(data, tables, host, bar, params, budget, stop);
+        GlueTerms(data, tables, {host, bar, budget, stop, params});
         glued = data.gluedTerms.size();
         benchmark::DoNotOptimize(glued);
     }
@@ -212,7 +223,7 @@ void BM_FullGluing_OutOfMemory_AllOnesButOneZero(benchmark::State& state) {
         StopCheck stop(host);
         BuildFunctionLists(table, data);
         try {
-            GlueTerms(data, tables, host, bar, params, budget, stop);
+            GlueTerms(data, tables, {host, bar, budget, stop, params});
             state.SkipWithError("the full output fitted the budget");
         } catch (const RunError& error) {
             benchmark::DoNotOptimize(error.Number());
@@ -230,17 +241,19 @@ void GroupAndAbsorb(benchmark::State& state, const TruthTable& table, const RunP
         MemoryBudget budget(RunParams{}.memoryBudgetBytes);
         StopCheck stop(host);
         BuildFunctionLists(table, glued);
-        GlueTerms(glued, gluedTables, host, bar, params, budget, stop);
+        GlueTerms(glued, gluedTables, {host, bar, budget, stop, params});
     }
     for (auto _ : state) {
         state.PauseTiming();
         RunData data = glued;
         ProcessTables tables = gluedTables;
         ProgressBar bar(host);
+        MemoryBudget budget(params.memoryBudgetBytes);
         StopCheck stop(host);
+        const StageContext context{host, bar, budget, stop, params};
         state.ResumeTiming();
-        GroupGluingColumns(data, tables, stop);
-        AbsorbTerms(data, tables, host, bar, stop);
+        GroupGluingColumns(data, tables, context);
+        AbsorbTerms(data, tables, context);
         benchmark::DoNotOptimize(data.primeImplicants.size());
     }
 }
@@ -260,10 +273,14 @@ BENCHMARK(BM_FullGroupingAndAbsorption_EightyFivePercentOnes)->Unit(benchmark::k
 void BM_CoefficientTable(benchmark::State& state) {
     const TruthTable table = Majority();
     NullHost host;
+    ProgressBar bar(host);
+    const RunParams params;
+    MemoryBudget budget(params.memoryBudgetBytes);
     StopCheck stop(host);
+    const StageContext context{host, bar, budget, stop, params};
     for (auto _ : state) {
         Grid grid31;
-        BuildCoefficientTable(table, grid31, stop);
+        BuildCoefficientTable(table, grid31, context);
         benchmark::DoNotOptimize(grid31.Rows());
     }
 }

@@ -23,12 +23,12 @@ CheckOutcome CheckAnswer(const Formula& answer, const TruthTable& table, const R
         RunParams other = params;
         other.negate = run.targetValue == '1';
         other.conjunctiveForms = false;
-        other.maxListedCovers = 1;
-        RunData otherRun;
-        ProcessTables tables;
-        outcome.ending = RunMinimisation(table, other, host, otherRun, tables);
-        if (outcome.ending == RunEnding::Normal) {
-            const LeastComplexities found = LeastComplexitiesOf(otherRun);
+        other.search.listLimit = 1;
+        other.drawTables = false;
+        const RunOutcome otherRun = RunMinimisation(table, other, host);
+        outcome.ending = otherRun.ending;
+        if (otherRun.Normal()) {
+            const LeastComplexities found = LeastComplexitiesOf(otherRun.data);
             least.disjunctive = least.disjunctive ? least.disjunctive : found.disjunctive;
             least.conjunctive = least.conjunctive ? least.conjunctive : found.conjunctive;
         }

@@ -21,18 +21,14 @@ namespace {
 constexpr const char* kProgram = "bulex-cli";
 constexpr const char* kStandardOutput = "-";
 
-struct RunOutcome {
-    RunEnding ending = RunEnding::Normal;
-    RunData data;
-    ProcessTables tables;
-};
-
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
     params.negate = options.negate;
     params.conjunctiveForms = options.cnf;
-    params.maxListedCovers = options.maxForms;
+    params.search.listLimit = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
+    // Only the page and the JSON tables show them.
+    params.drawTables = options.tables || options.html.has_value();
     if (options.memoryLimitMib)
         params.memoryBudgetBytes = *options.memoryLimitMib * kBytesPerMib;
     return params;
@@ -50,15 +46,15 @@ void WriteOutputFile(const std::string& path, const std::string& bytes) {
         throw OutputError("cannot write " + path + ": " + *reason);
 }
 
-// The exit status of a run that has ended: a refusal shows a message, a stop request none.
-int StatusOf(RunEnding ending, const CliRunHost& host, bool interrupted) {
+// The exit status of a run that has ended.
+int StatusOf(const RunOutcome& outcome, bool interrupted) {
     if (interrupted)
         return kExitInterrupted;
-    switch (ending) {
+    switch (outcome.ending) {
         case RunEnding::Normal:
             return kExitDone;
         case RunEnding::Abandoned:
-            return host.Messages().empty() ? kExitInterrupted : kExitRefused;
+            return outcome.refused ? kExitRefused : kExitInterrupted;
         case RunEnding::Error:
             return kExitRunError;
     }
@@ -80,11 +76,10 @@ int Run(const CliOptions& options, CliStreams streams,
     if (options.check)
         answer = ReadAnswer(*options.check, function.names);
     CliRunHost host(interruptRequested);
-    RunOutcome outcome;
     const RunParams params = ParamsFor(options);
-    outcome.ending = RunMinimisation(table, params, host, outcome.data, outcome.tables);
+    RunOutcome outcome = RunMinimisation(table, params, host);
     std::optional<AnswerVerdict> verdict;
-    if (answer && outcome.ending == RunEnding::Normal && !interruptRequested()) {
+    if (answer && outcome.Normal() && !interruptRequested()) {
         CheckOutcome checked = CheckAnswer(*answer, table, params, outcome.data, host);
         outcome.ending = checked.ending;
         verdict = std::move(checked.verdict);
@@ -92,7 +87,7 @@ int Run(const CliOptions& options, CliStreams streams,
 
     for (const std::string& message : host.Messages())
         streams.err << JoinLines(SplitLines(message));
-    const int status = StatusOf(outcome.ending, host, interruptRequested());
+    const int status = StatusOf(outcome, interruptRequested());
     if (status != kExitDone)
         return status;
     if (options.writePla) {

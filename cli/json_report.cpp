@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/cover_count.h"
+#include "engine/search/search_params.h"
 #include "engine/term.h"
 #include "json_writer.h"
 #include "text_lines.h"
@@ -140,6 +141,32 @@ void TablesReport(JsonWriter& json, const ProcessTables& tables) {
     json.EndObject();
 }
 
+// What settled the search, for a reader who wants to know why a count is missing or a run slow.
+void SearchReport(JsonWriter& json, const SearchStats& stats) {
+    const auto reasons = [&json](const std::vector<GiveUpReason>& gaveUp) {
+        json.BeginArray();
+        for (const GiveUpReason reason : gaveUp)
+            json.String(GiveUpName(reason));
+        json.EndArray();
+    };
+    json.BeginObject();
+    json.Key("countGaveUp");
+    reasons(stats.countGaveUp);
+    json.Key("countedBy");
+    Strings(json, stats.countedBy);
+    json.Key("largestPartRows");
+    json.Int(stats.largestRows);
+    json.Key("parts");
+    json.Int(static_cast<std::int64_t>(stats.parts));
+    json.Key("settledBy");
+    json.String(stats.settledBy);
+    json.Key("solverCalls");
+    json.Int(stats.solverCalls);
+    json.Key("tiedGaveUp");
+    reasons(stats.tiedGaveUp);
+    json.EndObject();
+}
+
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
@@ -203,6 +230,10 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
     json.EndArray();
     json.Key("result");
     Lines(json, texts.result);
+    if (data.searchStats) {
+        json.Key("search");
+        SearchReport(json, *data.searchStats);
+    }
     if (tables) {
         json.Key("tables");
         TablesReport(json, *tables);

@@ -33,8 +33,10 @@ void StrikeAbsorbedCells(const RunData& data, const std::vector<bool>& absorbed,
 
 }  // namespace
 
-void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar,
-                 StopCheck& stop) {
+void AbsorbTerms(RunData& data, ProcessTables& tables, const StageContext& context) {
+    RunHost& host = context.host;
+    ProgressBar& bar = context.bar;
+    StopCheck& stop = context.stop;
     // AllTerms: the initial terms, then the glued ones, read in place.
     const std::size_t initial = data.initialTerms.size();
     const std::size_t total = initial + data.gluedTerms.size();
@@ -78,7 +80,8 @@ void AbsorbTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBa
             survivors.push_back(term);
         }
     }
-    StrikeAbsorbedCells(data, absorbed, tables, stop);
+    if (context.params.drawTables)
+        StrikeAbsorbedCells(data, absorbed, tables, stop);
 
     data.primeImplicants.assign(survivors.rbegin(), survivors.rend());
     std::string block = "Импл.:\r\n";

@@ -89,7 +89,8 @@ constexpr std::string_view kDot = "\u2022";
 
 }  // namespace
 
-void BuildCoefficientTable(const TruthTable& table, Grid& grid31, StopCheck& stop) {
+void BuildCoefficientTable(const TruthTable& table, Grid& grid31, const StageContext& context) {
+    StopCheck& stop = context.stop;
     const int n = table.ArgumentCount();
     const int sets = 1 << n;
     const auto subsets = ArgumentSubsets(table);
@@ -136,7 +137,8 @@ void BuildCoefficientTable(const TruthTable& table, Grid& grid31, StopCheck& sto
     }
 }
 
-void MarkCoefficientTable(const RunData& data, Grid& grid31, StopCheck& stop) {
+void MarkCoefficientTable(const RunData& data, Grid& grid31, const StageContext& context) {
+    StopCheck& stop = context.stop;
     const int sets = 1 << data.n;
     std::unordered_map<std::string, std::vector<int>> columnsByHeader;
     for (int c = 1; c < sets; ++c)

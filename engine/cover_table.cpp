@@ -33,7 +33,8 @@ void SetColumnLayout(Grid& grid, int bodyWidth, int twipsPerCharacter) {
 
 }  // namespace
 
-void BuildCoverTable(const RunData& data, ProcessTables& tables, StopCheck& stop) {
+void BuildCoverTable(const RunData& data, ProcessTables& tables, const StageContext& context) {
+    StopCheck& stop = context.stop;
     const int n = data.n;
     const int implicants = static_cast<int>(data.primeImplicants.size());
     const int targets = static_cast<int>(data.targetTerms.size());
@@ -56,7 +57,9 @@ void BuildCoverTable(const RunData& data, ProcessTables& tables, StopCheck& stop
     SetColumnLayout(tables.Grid22, std::max(150 * n, 480), 150);
 }
 
-void MarkCoverTable(RunData& data, ProcessTables& tables, StopCheck& stop) {
+void MarkCoverTable(RunData& data, ProcessTables& tables, const StageContext& context) {
+    StopCheck& stop = context.stop;
+    const bool draw = context.params.drawTables;
     const std::size_t targets = data.targetTerms.size();
     data.coverMatrix.assign(data.primeImplicants.size(), std::vector<std::uint8_t>(targets, 0));
     for (std::size_t i = 0; i < data.primeImplicants.size(); ++i) {
@@ -65,6 +68,8 @@ void MarkCoverTable(RunData& data, ProcessTables& tables, StopCheck& stop) {
             if (!Covers(data.primeImplicants[i], data.targetTerms[k]))
                 continue;
             data.coverMatrix[i][k] = 1;
+            if (!draw)
+                continue;
             const int row = static_cast<int>(i) + 1;
             const int col = static_cast<int>(k) + 1;
             for (Grid* grid : {&tables.Grid12, &tables.Grid22, &tables.Grid32}) {

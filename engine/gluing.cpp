@@ -98,16 +98,16 @@ private:
 
 class Gluing {
 public:
-    Gluing(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar,
-           const RunParams& params, MemoryBudget& budget, StopCheck& stop)
+    Gluing(RunData& data, ProcessTables& tables, const StageContext& context)
         : data_(data),
           tables_(tables),
-          host_(host),
-          bar_(bar),
-          budget_(budget),
-          stop_(stop),
+          host_(context.host),
+          bar_(context.bar),
+          budget_(context.budget),
+          stop_(context.stop),
           n_(data.n),
-          full_(params.gluingMode == GluingOutputMode::Full) {}
+          full_(context.params.gluingMode == GluingOutputMode::Full),
+          draw_(context.params.drawTables) {}
 
     void Run() {
         // The tables over all keys, and the texts of at most 3^8 distinct terms.
@@ -192,23 +192,27 @@ private:
     static std::string RankHeader(int rank) { return std::to_string(rank) + "-й ранг"; }
 
     void DrawFirstColumn() {
-        const int rows = static_cast<int>(data_.initialTerms.size()) + 1;
-        for (Grid* grid : {&tables_.Grid11, &tables_.Grid21}) {
-            grid->SetCols(1);
-            grid->SetRows(rows);
+        if (draw_) {
+            const int rows = static_cast<int>(data_.initialTerms.size()) + 1;
+            for (Grid* grid : {&tables_.Grid11, &tables_.Grid21}) {
+                grid->SetCols(1);
+                grid->SetRows(rows);
+            }
+            WriteColumn(0, n_, data_.initialTerms);
         }
-        WriteColumn(0, n_, data_.initialTerms);
         data_.gluingColumns.assign(1, data_.initialTerms);
     }
 
     void DrawRank(int column, int rank, const std::vector<Term>& terms) {
-        const int rows = static_cast<int>(terms.size()) + 1;
-        for (Grid* grid : {&tables_.Grid11, &tables_.Grid21}) {
-            if (grid->Rows() < rows)
-                grid->SetRows(rows);
-            grid->SetCols(column + 1);
+        if (draw_) {
+            const int rows = static_cast<int>(terms.size()) + 1;
+            for (Grid* grid : {&tables_.Grid11, &tables_.Grid21}) {
+                if (grid->Rows() < rows)
+                    grid->SetRows(rows);
+                grid->SetCols(column + 1);
+            }
+            WriteColumn(column, rank, terms);
         }
-        WriteColumn(column, rank, terms);
         LogTerms(terms);
     }
 
@@ -374,6 +378,9 @@ private:
     StopCheck& stop_;
     const int n_;
     const bool full_;
+    // Without the tables, what they would hold is charged all the same: an input then ends
+    // alike with or without them.
+    const bool draw_;
     std::size_t plannedTerms_ = 0;
     // TermText of every term met (at most 3^8), by key through textSlot_ (0: not yet): a
     // rank of millions of terms has a few thousand distinct ones.
@@ -386,9 +393,8 @@ private:
 
 }  // namespace
 
-void GlueTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar,
-               const RunParams& params, MemoryBudget& budget, StopCheck& stop) {
-    Gluing(data, tables, host, bar, params, budget, stop).Run();
+void GlueTerms(RunData& data, ProcessTables& tables, const StageContext& context) {
+    Gluing(data, tables, context).Run();
 }
 
 }  // namespace bulex

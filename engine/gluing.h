@@ -1,10 +1,8 @@
 #pragma once
 
-#include "memory_budget.h"
 #include "process_tables.h"
-#include "progress_bar.h"
 #include "run_data.h"
-#include "stop_check.h"
+#include "stage_context.h"
 
 namespace bulex {
 
@@ -13,8 +11,8 @@ namespace bulex {
 // term strings, each rank closed by "------". Full output keeps a term once per pair that
 // produced it. What it keeps (term lists, grid cells, the log) is charged to `budget` before
 // each rank is built, so a rank that does not fit throws the "Out of memory" RunError and
-// leaves the ranks before it drawn and logged. Polls `stop` throughout.
-void GlueTerms(RunData& data, ProcessTables& tables, RunHost& host, ProgressBar& bar,
-               const RunParams& params, MemoryBudget& budget, StopCheck& stop);
+// leaves the ranks before it drawn and logged; without context.params.drawTables it draws
+// nothing and charges the same. Polls the stop check throughout.
+void GlueTerms(RunData& data, ProcessTables& tables, const StageContext& context);
 
 }  // namespace bulex

@@ -38,7 +38,8 @@ GroupedLayout::GroupedLayout(const std::vector<Term>& terms, char targetValue) {
     }
 }
 
-void GroupGluingColumns(const RunData& data, ProcessTables& tables, StopCheck& stop) {
+void GroupGluingColumns(const RunData& data, ProcessTables& tables, const StageContext& context) {
+    StopCheck& stop = context.stop;
     tables.Grid11.SetFixedRows(1);
     Grid& grid = tables.Grid21;
 

@@ -7,7 +7,7 @@
 
 #include "process_tables.h"
 #include "run_data.h"
-#include "stop_check.h"
+#include "stage_context.h"
 
 namespace bulex {
 
@@ -34,7 +34,7 @@ struct GroupedLayout {
 };
 
 // Makes the rank headers of both gluing tables fixed and rewrites every column of Grid21 in
-// its grouped order. Grid21 must hold what gluing drew. Polls `stop` throughout.
-void GroupGluingColumns(const RunData& data, ProcessTables& tables, StopCheck& stop);
+// its grouped order. Grid21 must hold what gluing drew. Polls the stop check throughout.
+void GroupGluingColumns(const RunData& data, ProcessTables& tables, const StageContext& context);
 
 }  // namespace bulex

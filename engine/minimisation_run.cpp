@@ -15,6 +15,7 @@
 #include "result_text.h"
 #include "run_error.h"
 #include "search/cover_search.h"
+#include "stage_context.h"
 #include "stop_check.h"
 
 namespace bulex {
@@ -23,73 +24,129 @@ namespace {
 
 constexpr int kErrorInternal = 51;
 
+// Shares of the host's bar, as a random function of eight arguments spends its work: of the
+// whole run, the result's lines after both passes; of a pass, gluing and absorption with the
+// tables drawn after each (the search takes the rest, or the bar jumps to the pass's end).
+constexpr double kResultShare = 0.05;
+constexpr double kGluingShare = 0.25;
+constexpr double kAbsorptionShare = 0.15;
+
+char OtherValue(char value) {
+    return value == '1' ? '0' : '1';
+}
+
+// A share [from, to) of the host's bar.
+struct Window {
+    double from = 0.0;
+    double to = 1.0;
+    // The share [partFrom, partTo) of this window.
+    Window Part(double partFrom, double partTo) const {
+        return {from + (to - from) * partFrom, from + (to - from) * partTo};
+    }
+};
+
 class Run {
 public:
-    Run(const TruthTable& table, const RunParams& params, RunHost& host, RunData& data,
-        ProcessTables& tables)
+    Run(const TruthTable& table, const RunParams& params, RunHost& host, ProcessTables tables)
         : table_(table),
           params_(params),
+          // The second pass's tables are not kept, so it draws none.
+          negationParams_(WithoutTables(params)),
           host_(host),
-          data_(data),
-          tables_(tables),
           bar_(host),
           budget_(params.memoryBudgetBytes),
-          stop_(host) {}
+          stop_(host),
+          context_{host, bar_, budget_, stop_, params_},
+          negationContext_{host, bar_, budget_, stop_, negationParams_} {
+        outcome_.tables = std::move(tables);
+    }
 
-    RunEnding Execute() {
+    RunOutcome Execute() && {
         host_.SetBusyPointer(true);
         try {
-            return Stages();
+            outcome_.ending = Stages();
         } catch (const SearchStopped&) {
-            return AbandonedEnding();
+            outcome_.ending = AbandonedEnding();
         } catch (const RunError& error) {
-            return ErrorEnding(error.Number(), error.Description());
+            outcome_.ending = ErrorEnding(error.Number(), error.Description());
         } catch (const std::bad_alloc&) {
-            return ErrorEnding(kErrorOutOfMemory, "Out of memory");
+            outcome_.ending = ErrorEnding(kErrorOutOfMemory, "Out of memory");
         } catch (const std::exception& error) {
-            return ErrorEnding(kErrorInternal, error.what());
+            outcome_.ending = ErrorEnding(kErrorInternal, error.what());
         }
+        return std::move(outcome_);
     }
 
 private:
+    static RunParams WithoutTables(RunParams params) {
+        params.drawTables = false;
+        return params;
+    }
+
     RunEnding Stages() {
+        RunData& data = outcome_.data;
         host_.ShowMainWindow();
-        tables_.ClearGluingViews();
+        if (params_.drawTables)
+            outcome_.tables.ClearGluingViews();
+        else
+            outcome_.tables.Clear();  // nothing drawn before may pass for this run's
         host_.SetProgressVisible(true);
 
-        data_ = RunData{};
-        data_.targetValue = params_.negate ? '0' : '1';
-        data_.gluingMode = params_.gluingMode;
+        data = RunData{};
+        data.targetValue = params_.negate ? '0' : '1';
+        data.gluingMode = params_.gluingMode;
         if (const auto refusal = RefusalMessage()) {
             host_.ShowMessage(*refusal);
+            outcome_.refused = true;
             return AbandonedEnding();
         }
-        BuildFunctionLists(table_, data_);
-        if (!Minimise(data_, tables_))
+        BuildFunctionLists(table_, data);
+        // The bar before the result's lines, split between the passes by their terms: gluing,
+        // absorption and the search all grow with them.
+        const double first = CountSets(table_, data.targetValue).termSetCount;
+        const double second = params_.conjunctiveForms
+                                  ? CountSets(table_, OtherValue(data.targetValue)).termSetCount
+                                  : 0.0;
+        const double passesEnd = 1.0 - kResultShare;
+        const double middle = passesEnd * first / (first + second);
+
+        if (!Minimise(data, outcome_.tables, context_, {0.0, middle}))
             return AbandonedEnding();
         std::optional<RunData> negation;
-        if (params_.conjunctiveForms && !(negation = MinimiseNegation()))
+        if (params_.conjunctiveForms && !(negation = MinimiseNegation({middle, passesEnd})))
             return AbandonedEnding();
         // Written once both passes are through, so a run stopped in either writes nothing.
-        WriteResult(data_, bar_);
+        const Window result{passesEnd, 1.0};
+        SetWindow(negation ? result.Part(0.0, 0.5) : result);
+        WriteResult(data, context_);
         if (negation) {
-            data_.conjunctiveForms = WriteConjunctiveForms(data_, *negation, bar_);
-            data_.resultText += data_.conjunctiveForms->resultText;
+            SetWindow(result.Part(0.5, 1.0));
+            data.conjunctiveForms = WriteConjunctiveForms(data, *negation, context_);
+            data.resultText += data.conjunctiveForms->resultText;
         }
         return NormalEnding();
     }
 
     // The stages from gluing to the choice of the minimal covers, over the lists already in
-    // `data`, drawing into `tables`; false when the search was stopped.
-    bool Minimise(RunData& data, ProcessTables& tables) {
-        GlueTerms(data, tables, host_, bar_, params_, budget_, stop_);
-        GroupGluingColumns(data, tables, stop_);
-        BuildCoefficientTable(table_, tables.grid31, stop_);
-        AbsorbTerms(data, tables, host_, bar_, stop_);
-        MarkCoefficientTable(data, tables.grid31, stop_);
-        BuildCoverTable(data, tables, stop_);
-        LayOutGrid32(tables);
-        MarkCoverTable(data, tables, stop_);
+    // `data`, drawing into `tables` as context.params asks and filling `window` of the bar;
+    // false when the search was stopped.
+    bool Minimise(RunData& data, ProcessTables& tables, const StageContext& context,
+                  Window window) {
+        const bool draw = context.params.drawTables;
+        SetWindow(window.Part(0.0, kGluingShare));
+        GlueTerms(data, tables, context);
+        if (draw) {
+            GroupGluingColumns(data, tables, context);
+            BuildCoefficientTable(table_, tables.grid31, context);
+        }
+        SetWindow(window.Part(kGluingShare, kGluingShare + kAbsorptionShare));
+        AbsorbTerms(data, tables, context);
+        if (draw) {
+            MarkCoefficientTable(data, tables.grid31, context);
+            BuildCoverTable(data, tables, context);
+            LayOutGrid32(tables);
+        }
+        MarkCoverTable(data, tables, context);
         FindCore(data);
 
         std::vector<CoverRow> fullCovers;
@@ -99,56 +156,59 @@ private:
                 fullCovers.back()[i] = data.implicantOutsideCore[i] ? 0 : 1;
             }
         } else {
-            auto searched = SearchMinimalCovers(
-                data, host_, bar_,
-                {params_.maxListedCovers, params_.tiedSearchWork, params_.stopProgramDelay},
-                budget_, stop_);
+            SetWindow(window.Part(kGluingShare + kAbsorptionShare, 1.0));
+            data.searchStats.emplace();
+            auto searched =
+                SearchMinimalCovers(data, context.host, context.bar, context.params.search,
+                                    context.budget, context.stop, &*data.searchStats);
             if (!searched)
                 return false;
             fullCovers = std::move(*searched);
         }
         if (data.openSetCount == 0)
             data.minimalCoverCount = CoverCount(1);
-        SelectMinimalCovers(data, fullCovers, host_);
+        SelectMinimalCovers(data, fullCovers, context.host);
         return true;
     }
 
-    // The second pass: the other target value minimised on tables of its own, for the
-    // conjunctive forms; nullopt when the search was stopped. A function the first pass took
-    // has sets of both values, so the second pass takes it too.
-    std::optional<RunData> MinimiseNegation() {
+    // The second pass: the other target value minimised for the conjunctive forms, drawing
+    // nothing; nullopt when the search was stopped. A function the first pass took has sets
+    // of both values, so the second pass takes it too.
+    std::optional<RunData> MinimiseNegation(Window window) {
         RunData negation;
-        negation.targetValue = data_.targetValue == '1' ? '0' : '1';
-        negation.gluingMode = data_.gluingMode;
+        negation.targetValue = OtherValue(outcome_.data.targetValue);
+        negation.gluingMode = outcome_.data.gluingMode;
         BuildFunctionLists(table_, negation);
         ProcessTables tables;
-        if (!Minimise(negation, tables))
+        if (!Minimise(negation, tables, negationContext_, window))
             return std::nullopt;
         return negation;
     }
 
     // The function must take the target value somewhere, and the other value somewhere.
     std::optional<std::string> RefusalMessage() const {
-        const SetCounts counts = CountSets(table_, data_.targetValue);
+        const char target = outcome_.data.targetValue;
+        const SetCounts counts = CountSets(table_, target);
         const int sets = 1 << table_.ArgumentCount();
         if (counts.targetSetCount == 0)
-            return MustTakeValueMessage(data_.targetValue);
-        if (counts.termSetCount == sets) {
-            return MustTakeValueMessage(data_.targetValue == '1' ? '0' : '1');
-        }
+            return MustTakeValueMessage(target);
+        if (counts.termSetCount == sets)
+            return MustTakeValueMessage(OtherValue(target));
         return std::nullopt;
     }
 
+    void SetWindow(Window window) { bar_.SetWindow(window.from, window.to); }
+
     void CloseRun() {
-        bar_.SetValue(1);
+        bar_.Reset();
         host_.SetProgressVisible(false);
         host_.SetBusyPointer(false);
     }
 
     RunEnding NormalEnding() {
         CloseRun();
-        if (!data_.minimalCovers.empty())
-            HighlightCover(tables_, data_.minimalCovers.front());
+        if (params_.drawTables && !outcome_.data.minimalCovers.empty())
+            HighlightCover(outcome_.tables, outcome_.data.minimalCovers.front());
         WriteFinished(true);
         return RunEnding::Normal;
     }
@@ -179,12 +239,14 @@ private:
 
     const TruthTable& table_;
     const RunParams& params_;
+    const RunParams negationParams_;
     RunHost& host_;
-    RunData& data_;
-    ProcessTables& tables_;
     ProgressBar bar_;
     MemoryBudget budget_;  // shared by every stage
     StopCheck stop_;       // every stage polls it
+    const StageContext context_;
+    const StageContext negationContext_;
+    RunOutcome outcome_;
 };
 
 }  // namespace
@@ -194,9 +256,9 @@ std::string MustTakeValueMessage(char value) {
            "\r\nхотя бы  на одном наборе.";
 }
 
-RunEnding RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
-                          RunData& data, ProcessTables& tables) {
-    return Run(table, params, host, data, tables).Execute();
+RunOutcome RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
+                           ProcessTables tables) {
+    return Run(table, params, host, std::move(tables)).Execute();
 }
 
 }  // namespace bulex

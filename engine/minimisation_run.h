@@ -3,21 +3,28 @@
 #include "process_tables.h"
 #include "run_data.h"
 #include "run_host.h"
+#include "run_outcome.h"
+#include "run_params.h"
 #include "truth_table.h"
 
 namespace bulex {
 
-enum class RunEnding {
-    Normal,     // the minimal forms were written
-    Abandoned,  // input refused, or a stop request read during the search
-    Error,      // a failure, shown in one message
-};
-
 // The whole minimisation of the function in `table`, stage by stage, with its three endings.
 // Every ending hides the progress bar, restores the pointer and writes "finished" to the
-// status file. `data` and `tables` keep what the run computed and drew.
-RunEnding RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
-                          RunData& data, ProcessTables& tables);
+// status file. The run starts from `tables` (what the process window shows), empties the
+// gluing views, or every table without RunParams::drawTables, and draws into them; the
+// outcome keeps what it computed and drew.
+RunOutcome RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
+                           ProcessTables tables = {});
+
+// The same, for callers that keep their own data and tables; to go once none is left.
+inline RunEnding RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
+                                 RunData& data, ProcessTables& tables) {
+    RunOutcome outcome = RunMinimisation(table, params, host, std::move(tables));
+    data = std::move(outcome.data);
+    tables = std::move(outcome.tables);
+    return outcome.ending;
+}
 
 // "Функция должна принимать значение <v>" CR LF "хотя бы  на одном наборе."
 std::string MustTakeValueMessage(char value);

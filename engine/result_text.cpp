@@ -76,7 +76,8 @@ void StartBar(ProgressBar& bar, std::size_t forms) {
 
 }  // namespace
 
-void WriteResult(RunData& data, ProgressBar& bar) {
+void WriteResult(RunData& data, const StageContext& context) {
+    ProgressBar& bar = context.bar;
     StartBar(bar, data.minimalCovers.size());
     std::vector<std::string> bracketed;
     for (const Term implicant : data.primeImplicants)
@@ -87,7 +88,8 @@ void WriteResult(RunData& data, ProgressBar& bar) {
 }
 
 ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negation,
-                                       ProgressBar& bar) {
+                                       const StageContext& context) {
+    ProgressBar& bar = context.bar;
     StartBar(bar, negation.minimalCovers.size());
     // A term of the negation's form is 1 exactly where its clause is 0.
     std::vector<std::string> bracketed;

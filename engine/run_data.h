@@ -1,20 +1,19 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cover_count.h"
+#include "run_params.h"
+#include "search/search_params.h"
 #include "term.h"
 
 namespace bulex {
 
 // Member flags over the prime implicants (or, in the search, over the free implicants).
 using CoverRow = std::vector<std::uint8_t>;
-
-enum class GluingOutputMode { Short = 0, Full = 1 };
 
 // The minimal conjunctive forms of the function a run minimised, read by De Morgan's laws off
 // the minimal disjunctive forms of its negation.
@@ -57,6 +56,7 @@ struct RunData {
     // All of them, listed or not; nullopt when they could not be counted within the memory
     // budget (the listed ones and their complexity are exact all the same).
     std::optional<CoverCount> minimalCoverCount;
+    std::optional<SearchStats> searchStats;  // what settled the search, where one ran
     int minimalComplexity = 0;
     std::vector<std::string> coverItems;  // the formula of each minimal cover
     // Asked for by RunParams::conjunctiveForms; their lines end resultText.
@@ -64,26 +64,6 @@ struct RunData {
 
     std::string gluingLog;   // the rank blocks, the prime implicants and the search's "k:"
     std::string resultText;  // the lines the result box gets, after a normal end only
-};
-
-struct RunParams {
-    GluingOutputMode gluingMode = GluingOutputMode::Short;
-    bool negate = false;  // minimise the negation: TargetValue "0"
-    // Also minimise the other polarity and write the minimal conjunctive forms after the
-    // disjunctive ones: a second pass of the same run, its tables not kept.
-    bool conjunctiveForms = false;
-    // The whole run's memory: gluing, tables, search and listing. Past it the run ends with
-    // "Out of memory", or the search leaves its count of the minimal covers unfinished.
-    std::size_t memoryBudgetBytes = std::size_t{1} << 30;
-    // Functions of many arguments can have hundreds of thousands of minimal forms; this many
-    // are listed (0: all), and all are counted.
-    std::size_t maxListedCovers = 1000;
-    // The work after which the search that keeps every tie gives way to the search for tables
-    // of many alike covers (0: at once): both find the same covers; tests try each.
-    long tiedSearchWork = 200000;
-    // A search still working after this long starts the stop program; a shorter one never
-    // shows its window.
-    std::chrono::milliseconds stopProgramDelay{500};
 };
 
 }  // namespace bulex

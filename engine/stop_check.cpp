@@ -4,8 +4,27 @@
 
 namespace bulex {
 
+StopCheck::StopCheck(RunHost& host)
+    : host_(host), ticker_([this](std::stop_token stop) {
+          std::unique_lock lock(tickMutex_);
+          // Waits a tick, or less when the check ends; the predicate only asks for the end.
+          while (!tick_.wait_for(lock, stop, kInterval, [] { return false; }) &&
+                 !stop.stop_requested())
+              due_.store(true, std::memory_order_relaxed);
+      }) {}
+
+StopCheck::~StopCheck() = default;
+
+void StopCheck::PollDue() {
+    if (stopProgramDue_ && std::chrono::steady_clock::now() >= *stopProgramDue_)
+        StartStopProgram();
+    Check();
+}
+
 void StopCheck::Check() {
-    lastCheck_ = std::chrono::steady_clock::now();
+    due_.store(false, std::memory_order_relaxed);
+    // Acquire: what was done before the wake-up (an interrupt counted) is seen by the read.
+    wakeupsSeen_ = detail::stopCheckWakeups.load(std::memory_order_acquire);
     host_.ShowMainWindow();
     if (onCheck_)
         onCheck_();

@@ -21,14 +21,14 @@ void BackgroundRun::Start(const TruthTable& table, const RunParams& params,
         return;
     table_ = table;
     params_ = params;
+    tables_ = tables;
     outcome_ = RunOutcome{};
-    outcome_.tables = tables;
     thread_.reset(QThread::create([this] {
         try {
-            outcome_.ending =
-                RunMinimisation(table_, params_, host_, outcome_.data, outcome_.tables);
+            outcome_ = RunMinimisation(table_, params_, host_, std::move(tables_));
         } catch (...) {
             // The run catches its own failures; anything else must not take the program down.
+            outcome_ = RunOutcome{};
             outcome_.ending = RunEnding::Error;
         }
     }));

@@ -11,13 +11,6 @@
 
 namespace bulex::ui {
 
-// What a run leaves: its ending, its data and the process tables as it drew them.
-struct RunOutcome {
-    RunEnding ending = RunEnding::Abandoned;
-    RunData data;
-    ProcessTables tables;
-};
-
 // One minimisation at a time on a thread of its own, so that the windows stay painted and
 // the bar moves while it works. It works on copies: nothing the windows show changes until
 // `finished`, when the outcome is taken in one piece.
@@ -49,6 +42,7 @@ private:
     std::unique_ptr<QThread> thread_;
     TruthTable table_;
     RunParams params_;
+    ProcessTables tables_;  // what the run starts from
     RunOutcome outcome_;
 };
 

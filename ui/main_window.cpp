@@ -389,7 +389,7 @@ void MainWindow::RunEnded() {
     inputBlocker_->SetActive(false);
     runData_ = std::move(outcome.data);
     processTables_ = std::move(outcome.tables);
-    runValid_ = outcome.ending == RunEnding::Normal;
+    runValid_ = outcome.Normal();
     process_->ResetTables();
     if (runValid_) {
         AppendResult(runData_.resultText);

@@ -46,8 +46,7 @@ bool InFamily(const CoverFamily& family, int position) {
 
 // The covers of least additive cost among the combinations of one batch, tried one by one
 // as the batches once tried them all.
-std::uint64_t CoversInBatch(const CoverFamily& family, const Batch& batch,
-                            SearchMonitor& monitor) {
+std::uint64_t CoversInBatch(const CoverFamily& family, const Batch& batch, SearchMonitor& monitor) {
     const CoverProblem& problem = family.problem;
     std::uint64_t count = 0;
     CombinationNumber number = batch.first;

@@ -38,8 +38,7 @@ using KeepCover = std::function<void(std::vector<std::vector<int>>&, const std::
 
 // Without a core a lone term of two or more literals costs one less than its share: such
 // terms may undercut or join the family.
-SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
-                           const KeepCover& keep);
+SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep);
 
 // With a core every combination costs the core's part plus its positions' shares. Of the
 // covers of one batch only those least complex without the core were kept, which drops the

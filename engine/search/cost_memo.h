@@ -56,19 +56,26 @@ public:
     // What a search of the part within `limit` found: an answer of least cost, or none.
     void Remember(std::vector<std::uint64_t> key, const std::optional<Result>& result, int limit) {
         auto found = entries_.find(key);
-        if (found == entries_.end()) {
-            const std::size_t bytes =
-                kEntryBytes + 8 * key.size() + (result ? bytesOf_(*result) : 0);
-            if (!budget_.TryCharge(bytes)) {
-                Clear();
-                if (!budget_.TryCharge(bytes))
-                    return;
-            }
+        // An answer is charged when it comes: an entry can learn it after a limit.
+        const std::size_t answerBytes = result ? bytesOf_(*result) : 0;
+        const std::size_t bytes =
+            answerBytes + (found == entries_.end() ? MemoEntryBytes<Entry>(key) : 0);
+        if (!budget_.TryCharge(bytes)) {
+            Clear();
+            found = entries_.end();
+            const std::size_t fresh = answerBytes + MemoEntryBytes<Entry>(key);
+            if (!budget_.TryCharge(fresh))
+                return;
+            bytes_ += fresh;
+        } else {
             bytes_ += bytes;
-            found = entries_.emplace(std::move(key), Known{}).first;
         }
+        if (found == entries_.end())
+            found = entries_.emplace(std::move(key), Known{}).first;
         Known& entry = found->second;
         if (result) {
+            if (entry.exact)
+                ReleaseAnswer(entry.answer);
             entry.exact = true;
             entry.answer = *result;
         } else {
@@ -88,14 +95,20 @@ public:
     }
 
 private:
-    // Rough bytes of one entry beside its key and answer: the hash node and its vectors.
-    static constexpr std::size_t kEntryBytes = 96;
-
     struct Known {
         bool exact = false;
         Result answer{};
         int noneUpTo = -1;  // no answer costs this much or less
     };
+
+    using Entry = std::pair<const std::vector<std::uint64_t>, Known>;
+
+    // An answer replaced by a better one gives its bytes back.
+    void ReleaseAnswer(const Result& answer) {
+        const std::size_t bytes = bytesOf_(answer);
+        budget_.Release(bytes);
+        bytes_ -= std::min(bytes_, bytes);
+    }
 
     void Clear() {
         entries_.clear();

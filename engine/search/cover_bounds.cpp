@@ -1,9 +1,9 @@
 #include "cover_bounds.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <cassert>
+#include <limits>
 
 namespace bulex {
 

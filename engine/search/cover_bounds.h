@@ -20,7 +20,7 @@ struct CoverBound {
 // What a bound settles of a part: rows that lie in no cover within the limit are dropped, rows
 // that lie in every such cover are taken.
 struct FixedRows {
-    CoverPart rest;     // the part without them, and without the sets the taken cover
+    CoverPart rest;          // the part without them, and without the sets the taken cover
     std::vector<int> taken;  // ascending
     int takenCost = 0;
     bool dropped = false;

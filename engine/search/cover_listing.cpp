@@ -29,8 +29,7 @@ public:
         for (std::size_t c = 0; c < reduced.parts.size(); ++c) {
             const CoverPart& part = reduced.parts[c];
             part.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
-            PartState state{part.rows, part.sets, least[c].cost,
-                                 RowSet(Index(problem.RowCount()))};
+            PartState state{part.rows, part.sets, least[c].cost, RowSet(Index(problem.RowCount()))};
             for (const int p : least[c].rows)
                 state.completion.Set(p);
             states_.push_back(std::move(state));

@@ -252,8 +252,7 @@ private:
 
 }  // namespace
 
-ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverPart part,
-                                       Ties ties) {
+ReducedCoverProblem ReduceCoverProblem(const CoverProblem& problem, CoverPart part, Ties ties) {
     return Reduction(problem, std::move(part), ties).Run();
 }
 

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "batch_order.h"
-#include "frontier_count.h"
 #include "cover_listing.h"
 #include "cover_problem.h"
 #include "engine/cover_complexity.h"
@@ -15,6 +14,7 @@
 #include "engine/run_error.h"
 #include "engine/search_monitor.h"
 #include "family_diagram.h"
+#include "frontier_count.h"
 #include "least_cost_solver.h"
 #include "tied_covers.h"
 
@@ -155,8 +155,8 @@ private:
         ForEachPart(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
             if (gaveUp)
                 return;
-            auto part = TiedCovers(problem_, reduced_.parts[c], *families_, stop_, budget_,
-                                   progress, work);
+            auto part =
+                TiedCovers(problem_, reduced_.parts[c], *families_, stop_, budget_, progress, work);
             if (!part) {
                 gaveUp = part.Reason();
                 return;
@@ -209,7 +209,7 @@ private:
     // of the parts the frontier count leaves. A lone part has more covers than the
     // first listing took: listing it again is no use.
     std::optional<CoverCount> CountPart(std::size_t c,
-                                             const std::function<void(double)>& progress) {
+                                        const std::function<void(double)>& progress) {
         if (reduced_.parts.size() > 1) {
             if (auto count = CountByListing(c)) {
                 stats_.countedBy.push_back("listing");
@@ -391,17 +391,6 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     for (const auto& positions : result.listed)
         fullCovers.push_back(FullCover(data, positions));
     return fullCovers;
-}
-
-std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar,
-                                                         const SearchLimits& limits,
-                                                         MemoryBudget& budget, StopCheck& stop) {
-    SearchParams params;
-    params.listLimit = limits.listLimit;
-    params.tiedWork = limits.tiedWork;
-    params.stopProgramDelay = limits.stopProgramDelay;
-    return SearchMinimalCovers(data, host, bar, params, budget, stop);
 }
 
 void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,

@@ -40,13 +40,6 @@
 
 namespace bulex {
 
-// The limits a run gives the search.
-struct SearchLimits {
-    std::size_t listLimit = 1000;  // covers listed; 0 lists all
-    long tiedWork = 200000;
-    std::chrono::milliseconds stopProgramDelay{500};
-};
-
 // Finds the covering combinations of the free implicants whose complexity, core included, is
 // least, exactly as trying every combination in batches of 35000 would list them: in
 // ascending combination number (position 1 the most significant bit), without the covers
@@ -62,10 +55,6 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
                                                          const SearchParams& params,
                                                          MemoryBudget& budget, StopCheck& stop,
                                                          SearchStats* stats = nullptr);
-std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar,
-                                                         const SearchLimits& limits,
-                                                         MemoryBudget& budget, StopCheck& stop);
 
 // The covers among fullCovers whose complexity, core included, is least: fills
 // data.minimalCovers and data.minimalComplexity.

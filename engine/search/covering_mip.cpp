@@ -74,8 +74,8 @@ private:
 };
 
 // The cover table of the part as a 0-1 program over the part's rows.
-void LoadProgram(const CoverProblem& problem, const CoverPart& part,
-                 const std::vector<int>& rows, OsiClpSolverInterface& solver) {
+void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::vector<int>& rows,
+                 OsiClpSolverInterface& solver) {
     const int columns = static_cast<int>(rows.size());
     CoinPackedMatrix matrix(false, 0, 0);
     matrix.setDimensions(0, columns);
@@ -124,17 +124,16 @@ void RunSolver(CbcModel& model, int limit) {
     settings.useSignalHandler_ = false;  // Ctrl+C is the program's own
     CbcMain0(model, settings);
     const std::string cutoff = std::to_string(limit + 0.5);
-    const char* arguments[] = {"bulex",    "-log", "0",    "-cutoff", cutoff.c_str(),
-                               "-threads", "0",    "-feas", "off",    "-solve",
-                               "-quit"};
+    const char* arguments[] = {"bulex", "-log",  "0",   "-cutoff", cutoff.c_str(), "-threads",
+                               "0",     "-feas", "off", "-solve",  "-quit"};
     CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, settings);
 }
 
 }  // namespace
 
-std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
-                                               const CoverPart& part, int limit,
-                                               SearchMonitor& monitor, MemoryBudget& budget) {
+std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
+                                               int limit, SearchMonitor& monitor,
+                                               MemoryBudget& budget) {
     if (limit < 0)
         return std::nullopt;
     std::vector<int> rows;

@@ -18,8 +18,8 @@ namespace bulex {
 // The solver polls `monitor` while it works (a stop ends it within a node or a cut pass) and
 // its growth of the process's memory is charged to `budget`: past the budget it is stopped
 // and the "Out of memory" RunError is thrown.
-std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem,
-                                               const CoverPart& part, int limit,
-                                               SearchMonitor& monitor, MemoryBudget& budget);
+std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
+                                               int limit, SearchMonitor& monitor,
+                                               MemoryBudget& budget);
 
 }  // namespace bulex

@@ -1,8 +1,8 @@
 #include "frontier_count.h"
 
 #include "covering_lp.h"
-#include "set_prices.h"
 #include "frontier_states.h"
+#include "set_prices.h"
 
 #include <algorithm>
 #include <array>
@@ -568,8 +568,8 @@ bool TooLongToCome(std::size_t states, std::size_t stepsToCome, double statesToC
 // that skips the row keeps its order, so only the states that take it are sorted, then merged.
 template <typename Count>
 std::size_t TakeSteps(const std::vector<Step>& steps, std::size_t first, int leastCost,
-                      double statesToCome, StateList<Count>& current, MemoryBudget& budget, SearchMonitor& monitor,
-                      CountProgress& progress) {
+                      double statesToCome, StateList<Count>& current, MemoryBudget& budget,
+                      SearchMonitor& monitor, CountProgress& progress) {
     StateList<Count> skipping(budget);
     StateList<Count> taking(budget);
     StateList<Count> scratch(budget);
@@ -613,13 +613,14 @@ CoverCount FinalCount(const StateList<Count>& last, int leastCost) {
 }
 
 CoverCount CountStates(const std::vector<Step>& steps, int leastCost, double statesToCome,
-                       MemoryBudget& budget,
-                       SearchMonitor& monitor, const std::function<void(double)>& report) {
+                       MemoryBudget& budget, SearchMonitor& monitor,
+                       const std::function<void(double)>& report) {
     CountProgress progress(steps.size(), budget, report);
     StateList<std::uint64_t> oneWord(budget);
     oneWord.Reserve(1);
     oneWord.States().push_back({0, 0, 1});
-    std::size_t at = TakeSteps(steps, 0, leastCost, statesToCome, oneWord, budget, monitor, progress);
+    std::size_t at =
+        TakeSteps(steps, 0, leastCost, statesToCome, oneWord, budget, monitor, progress);
     if (at == steps.size())
         return FinalCount(oneWord, leastCost);
     StateList<TwoWords> twoWords(budget);
@@ -641,10 +642,9 @@ bool FitsFrontierCount(const CoverProblem& problem, const CoverPart& part) {
     return pricer.Widest(PlainOrder(local, pricer)) <= kMaxFrontier;
 }
 
-Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
-                                         const CoverPart& part, int leastCost,
-                                         const CountLimits& limits, MemoryBudget& budget,
-                                         SearchMonitor& monitor,
+Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem, const CoverPart& part,
+                                         int leastCost, const CountLimits& limits,
+                                         MemoryBudget& budget, SearchMonitor& monitor,
                                          const std::function<void(double)>& progress) {
     const LocalProblem local = Localise(problem, part);
     const auto steps = PlanSteps(problem, local, limits.relaxationCells);

@@ -24,10 +24,9 @@ struct CountLimits {
 // state, when the states do not fit the budget, or when so many are still to come that the
 // count would take longer than a user waits.
 // `progress` hears the share of the rows taken, 0 to 1.
-Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem,
-                                         const CoverPart& part, int leastCost,
-                                         const CountLimits& limits, MemoryBudget& budget,
-                                         SearchMonitor& monitor,
+Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem, const CoverPart& part,
+                                         int leastCost, const CountLimits& limits,
+                                         MemoryBudget& budget, SearchMonitor& monitor,
                                          const std::function<void(double)>& progress);
 
 // Whether the part's half-decided sets, in the plain counting order, fit a state.

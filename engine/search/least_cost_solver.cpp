@@ -1,9 +1,9 @@
 #include "least_cost_solver.h"
 
-#include "part_search.h"
 #include "cost_memo.h"
 #include "cover_bounds.h"
 #include "covering_mip.h"
+#include "part_search.h"
 
 #include <algorithm>
 #include <array>
@@ -19,11 +19,8 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-// Rough bytes of one memo entry beside its key: the hash node and its vectors.
-constexpr std::size_t kMemoEntryBytes = 96;
-
 std::size_t WitnessBytes(const LeastCostCover& cover) {
-    return sizeof(int) * cover.rows.size();
+    return HeapBlockBytes(sizeof(int) * cover.rows.capacity());
 }
 
 // The union of two covers of disjoint parts, ascending.
@@ -110,7 +107,10 @@ public:
                 return std::nullopt;
             count *= *ways;
         }
-        const std::size_t bytes = kMemoEntryBytes + 8 * key.size() + sizeof(CoverCount);
+        // A count past a word holds its digits on the heap too.
+        const std::size_t bytes =
+            MemoEntryBytes<std::pair<const std::vector<std::uint64_t>, CoverCount>>(key) +
+            HeapBlockBytes(mpz_size(count.get_mpz_t()) * sizeof(mp_limb_t));
         if (budget_.TryCharge(bytes)) {
             countedBytes_ += bytes;
             counted_.emplace(key, count);
@@ -145,8 +145,8 @@ private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    std::optional<LeastCostCover> SolvePart(const CoverPart& part,
-                                                 const CoverBound& bound, int limit) {
+    std::optional<LeastCostCover> SolvePart(const CoverPart& part, const CoverBound& bound,
+                                            int limit) {
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
@@ -186,8 +186,7 @@ private:
             rest.rows.Reset(row);
             if (Cost(row) > within)
                 continue;
-            auto sub =
-                Solve(CoverPart{rest.rows, part.sets & ~Covers(row)}, within - Cost(row));
+            auto sub = Solve(CoverPart{rest.rows, part.sets & ~Covers(row)}, within - Cost(row));
             if (!sub)
                 continue;
             sub->cost += Cost(row);

@@ -45,8 +45,7 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverPart& part, F
 // branched on.
 template <typename Covers, typename Solve, typename AddTaken>
 Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverPart& part,
-                              const CoverBound& bound, int limit, Solve solve,
-                              AddTaken addTaken) {
+                              const CoverBound& bound, int limit, Solve solve, AddTaken addTaken) {
     if (CoverBounds::Ceiling(bound.value) > limit)
         return Settled<Covers>::Of(std::nullopt);
     const FixedRows fixed = bounds.Fix(part, bound, limit);
@@ -70,8 +69,7 @@ Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverPart& part,
 // forced rows' covers; `join(result, covers)` adds a part's. Covers has a member `cost`.
 template <typename Covers, typename Settle, typename Search, typename Join>
 std::optional<Covers> SearchParts(const ReducedCoverProblem& reduced, int limit, Covers result,
-                                       CoverBounds& bounds, Settle settle, Search search,
-                                       Join join) {
+                                  CoverBounds& bounds, Settle settle, Search search, Join join) {
     std::vector<std::optional<Covers>> settled;
     std::vector<CoverBound> lower;
     int boundSum = 0;
@@ -91,9 +89,9 @@ std::optional<Covers> SearchParts(const ReducedCoverProblem& reduced, int limit,
 
     for (std::size_t c = 0; c < reduced.parts.size(); ++c) {
         boundSum -= settled[c] ? settled[c]->cost : CoverBounds::Ceiling(lower[c].value);
-        const auto part =
-            settled[c] ? settled[c]
-                       : search(reduced.parts[c], lower[c], limit - result.cost - boundSum);
+        const auto part = settled[c]
+                              ? settled[c]
+                              : search(reduced.parts[c], lower[c], limit - result.cost - boundSum);
         if (!part)
             return std::nullopt;
         result.cost += part->cost;

@@ -38,12 +38,12 @@ struct SearchParams {
 
 // Why a phase gave up: the search then takes another way, or leaves the count unknown.
 enum class GiveUpReason {
-    WorkSpent,       // the tie-keeping search did the work it was given
-    DiagramFull,     // the family of tied covers reached its node limit
-    RoomSpent,       // the frontier count's states outgrew its room
-    CountTooLong,    // the frontier count had too many states still to come
-    FrontierTooWide, // the frontier count's half-decided sets do not fit a state
-    PartsSpent,      // counting by branching split its parts
+    WorkSpent,        // the tie-keeping search did the work it was given
+    DiagramFull,      // the family of tied covers reached its node limit
+    RoomSpent,        // the frontier count's states outgrew its room
+    CountTooLong,     // the frontier count had too many states still to come
+    FrontierTooWide,  // the frontier count's half-decided sets do not fit a state
+    PartsSpent,       // counting by branching split its parts
 };
 std::string GiveUpName(GiveUpReason reason);
 
@@ -74,7 +74,7 @@ private:
 // What settled the search, for the benchmarks and `bulex-cli --json`.
 struct SearchStats {
     std::size_t parts = 0;  // after the reductions
-    int largestRows = 0;         // rows of the largest part
+    int largestRows = 0;    // rows of the largest part
     // "tied" where the search that keeps every tie found them all; "least cost" where the
     // least cost, the listing and the count did.
     std::string settledBy;
@@ -84,7 +84,7 @@ struct SearchStats {
     // "branching", or "none" where every way gave up (with the reasons in countGaveUp).
     std::vector<std::string> countedBy;
     std::vector<GiveUpReason> countGaveUp;
-    double seconds = 0;
+    double seconds = 0;  // the benchmarks' only: the JSON report stays the same run to run
 };
 
 }  // namespace bulex

@@ -62,7 +62,7 @@ struct Ascent {
     double firstStep = 2.0;
     // The aim of a step from a bound of `value`: a known upper bound, or a little above a
     // known lower bound.
-    double aimAbove = 0;        // aim = max(aimAbove, value) * aimFactor + 1
+    double aimAbove = 0;  // aim = max(aimAbove, value) * aimFactor + 1
     double aimFactor = 1.0;
     double stopAbove = std::numeric_limits<double>::infinity();  // once the bound passes it
 };

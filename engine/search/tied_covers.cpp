@@ -1,8 +1,8 @@
 #include "tied_covers.h"
 
-#include "part_search.h"
 #include "cost_memo.h"
 #include "cover_bounds.h"
+#include "part_search.h"
 
 #include <algorithm>
 #include <array>
@@ -57,8 +57,7 @@ private:
     const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
     int Cost(int row) const { return problem_.rowCost[Index(row)]; }
 
-    std::optional<PartCovers> SolvePart(const CoverPart& part,
-                                                  const CoverBound& bound, int limit) {
+    std::optional<PartCovers> SolvePart(const CoverPart& part, const CoverBound& bound, int limit) {
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
     }
 
@@ -78,8 +77,7 @@ private:
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
-    std::optional<PartCovers> Branch(const CoverPart& part, const CoverBound& bound,
-                                          int limit) {
+    std::optional<PartCovers> Branch(const CoverPart& part, const CoverBound& bound, int limit) {
         const auto settled = SettleByBound<PartCovers>(
             bounds_, part, bound, limit,
             [&](const CoverPart& rest, int within) { return Solve(rest, within); },
@@ -125,17 +123,16 @@ private:
     long workLeft_;
     int branchDepth_ = 0;  // branching loops under way: the outermost one shows progress
     // The answers hold a node of the diagram, whose nodes are counted apart.
-    CostMemo<PartCovers> solved_{budget_,
-                                      [](const PartCovers&) { return std::size_t{0}; }};
+    CostMemo<PartCovers> solved_{budget_, [](const PartCovers&) { return std::size_t{0}; }};
     CoverBounds bounds_{problem_};
 };
 
 }  // namespace
 
-Attempt<PartCovers> TiedCovers(const CoverProblem& problem,
-                                    const CoverPart& part, FamilyDiagram& families,
-                                    SearchMonitor& monitor, MemoryBudget& budget,
-                                    const std::function<void(double)>& progress, long work) {
+Attempt<PartCovers> TiedCovers(const CoverProblem& problem, const CoverPart& part,
+                               FamilyDiagram& families, SearchMonitor& monitor,
+                               MemoryBudget& budget, const std::function<void(double)>& progress,
+                               long work) {
     Solver solver(problem, families, monitor, budget, progress, work);
     try {
         PartCovers covers = *solver.Solve(part, solver.GreedyCost(part));

@@ -26,7 +26,8 @@ struct PartCovers {
 // `progress` hears the share of the outermost branches done, 0 to 1. Its memo is charged to
 // `budget`.
 Attempt<PartCovers> TiedCovers(const CoverProblem& problem, const CoverPart& part,
-                           FamilyDiagram& families, SearchMonitor& monitor, MemoryBudget& budget,
-                           const std::function<void(double)>& progress, long work);
+                               FamilyDiagram& families, SearchMonitor& monitor,
+                               MemoryBudget& budget, const std::function<void(double)>& progress,
+                               long work);
 
 }  // namespace bulex

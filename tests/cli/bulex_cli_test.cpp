@@ -663,6 +663,7 @@ TEST(BulexCliJsonTest, ReportsTheWorkedExample) {
                              "minimalCoverCountKnown",
                              "complexity",
                              "result",
+                             "search",
                              "log"};
     EXPECT_EQ(Keys(json), keys);
 

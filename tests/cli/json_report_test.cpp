@@ -112,6 +112,16 @@ TEST_P(CliJsonReportRunTest, ReportHasQtsLayout) {
                   static_cast<qsizetype>(data.minimalCovers.size()));
         EXPECT_EQ(report.object["result"].toArray().last().toString().toStdString(),
                   "Сложность: " + std::to_string(data.minimalComplexity));
+        // Where a search ran, what settled it: a count per part, or the reasons it gave up.
+        ASSERT_EQ(report.object.contains("search"), data.searchStats.has_value());
+        if (data.searchStats) {
+            const QJsonObject search = report.object["search"].toObject();
+            const QString settledBy = search["settledBy"].toString();
+            EXPECT_TRUE(settledBy == "tied" || settledBy == "least cost") << report.text;
+            EXPECT_EQ(search["parts"].toInt(), static_cast<int>(data.searchStats->parts));
+            EXPECT_TRUE(data.minimalCoverCount.has_value() ||
+                        !search["countGaveUp"].toArray().isEmpty());
+        }
     }
 }
 

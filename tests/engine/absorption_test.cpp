@@ -26,10 +26,10 @@ struct AbsorptionStage : test::GluedFunction {
     explicit AbsorptionStage(std::string_view values,
                              GluingOutputMode mode = GluingOutputMode::Short, char target = '1')
         : GluedFunction(values, mode, target) {
-        GroupGluingColumns(data, tables, stop);
+        GroupGluingColumns(data, tables, context);
         gluingLog = data.gluingLog;
         host.stageLabels.clear();
-        AbsorbTerms(data, tables, host, bar, stop);
+        AbsorbTerms(data, tables, context);
     }
 
     Lines Primes() const { return TermStrings(data.primeImplicants, data.n); }

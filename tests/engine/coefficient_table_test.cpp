@@ -21,8 +21,8 @@ using test::TableOf;
 using Lines = std::vector<std::string>;
 
 // The status file of these builds answers the start line, so the check never stops them.
-test::NullHost quietHost;
-StopCheck stop(quietHost);
+test::StageHarness harness;
+const StageContext& stage = harness.context;
 
 // Strike flags of rows 1..Rows()-1 over every column, one string per row.
 Lines StruckRows(const Grid& grid) {
@@ -38,7 +38,7 @@ Lines StruckRows(const Grid& grid) {
 
 TEST(CoefficientTableTest, SubsetsBySizeThenByDescendingNumber) {
     Grid grid;
-    BuildCoefficientTable(TableOf("01101001", {"a", "b", "c"}), grid, stop);
+    BuildCoefficientTable(TableOf("01101001", {"a", "b", "c"}), grid, stage);
     ASSERT_EQ(grid.Rows(), 9);
     ASSERT_EQ(grid.Cols(), 9);
     EXPECT_EQ(grid.FixedRows(), 1);
@@ -61,7 +61,7 @@ TEST(CoefficientTableTest, SubsetsBySizeThenByDescendingNumber) {
 
 TEST(CoefficientTableTest, OneAndEightArguments) {
     Grid one;
-    BuildCoefficientTable(TableOf("10"), one, stop);
+    BuildCoefficientTable(TableOf("10"), one, stage);
     ASSERT_EQ(one.Rows(), 3);
     ASSERT_EQ(one.Cols(), 3);
     EXPECT_EQ(RowTexts(one, 0), (Lines{"X1", "X1", "F"}));
@@ -69,7 +69,7 @@ TEST(CoefficientTableTest, OneAndEightArguments) {
     EXPECT_EQ(RowTexts(one, 2), (Lines{"1", "1", "0"}));
 
     Grid eight;
-    BuildCoefficientTable(TableOf(std::string(255, '0') + "1"), eight, stop);
+    BuildCoefficientTable(TableOf(std::string(255, '0') + "1"), eight, stage);
     ASSERT_EQ(eight.Rows(), 257);
     ASSERT_EQ(eight.Cols(), 257);
     const std::string all = "X8•X7•X6•X5•X4•X3•X2•X1";
@@ -120,7 +120,7 @@ TEST(CoefficientTableTest, BuildingAnewClearsEveryStrikeMark) {
     ASSERT_EQ(run->ending, RunEnding::Normal);
     Grid grid = run->tables.grid31;
     ASSERT_TRUE(grid.Struck(1, 1));
-    BuildCoefficientTable(TableOf("1011"), grid, stop);
+    BuildCoefficientTable(TableOf("1011"), grid, stage);
     ASSERT_EQ(grid.Rows(), 5);
     for (const std::string& row : StruckRows(grid))
         EXPECT_EQ(row, "00000");

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "engine/search/cover_search.h"
-#include "tests/support/recording_host.h"
 #include "reference_batch_search.h"
+#include "tests/support/recording_host.h"
 
 namespace bulex {
 namespace {
@@ -53,8 +53,8 @@ struct Tally {
 void Compare(const TruthTable& table, bool negate, bool manyAlike, Tally& tally) {
     RunParams params;
     params.negate = negate;
-    params.maxListedCovers = 0;
-    params.tiedSearchWork = manyAlike ? 0 : params.tiedSearchWork;
+    params.search.listLimit = 0;
+    params.search.tiedWork = manyAlike ? 0 : params.search.tiedWork;
     NullHost host;
     RunData data;
     ProcessTables tables;
@@ -71,7 +71,8 @@ void Compare(const TruthTable& table, bool negate, bool manyAlike, Tally& tally)
 
     ASSERT_EQ(data.minimalComplexity, reference.minimalComplexity);
     ASSERT_EQ(data.minimalCovers, reference.minimalCovers);
-    ASSERT_EQ(data.minimalCoverCount, CoverCount(static_cast<unsigned long>(reference.minimalCovers.size())));
+    ASSERT_EQ(data.minimalCoverCount,
+              CoverCount(static_cast<unsigned long>(reference.minimalCovers.size())));
 
     ++tally.compared;
     tally.severalBatches += data.freeImplicantCount >= 16;

@@ -25,8 +25,10 @@ std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, Progre
                                             std::size_t listLimit) {
     MemoryBudget budget(std::size_t{1} << 30);
     StopCheck stop(host);
-    return SearchMinimalCovers(data, host, bar, {listLimit, 200000, std::chrono::milliseconds(0)},
-                               budget, stop);
+    SearchParams params;
+    params.listLimit = listLimit;
+    params.stopProgramDelay = std::chrono::milliseconds(0);
+    return SearchMinimalCovers(data, host, bar, params, budget, stop);
 }
 
 std::vector<Term> Terms(const Lines& strings) {
@@ -410,21 +412,21 @@ TEST(CoverSearchTest, WorkedExampleFindsTwoCoversOfComplexityNine) {
     EXPECT_EQ(run->host.statusReads, 2);
 }
 
-// A near-symmetric function of seven arguments keeps the search busy for a while: its bar moves
-// forwards only, more than once, and stands full at the end.
+// A near-symmetric function of seven arguments keeps the search busy for a while: searched
+// again on a bar of its own, its bar moves forwards only, more than once, and stands full at
+// the end.
 TEST(CoverSearchTest, ProgressOfALongSearchOnlyMovesForwardAndEndsFull) {
-    const auto run = Minimise(test::NearSymmetric("00111100", 2, 1, 10));
+    auto run = Minimise(test::NearSymmetric("00111100", 2, 1, 10));
     ASSERT_EQ(run->ending, RunEnding::Normal);
-    const auto& progress = run->host.progress;
-    const auto searching = [](const test::ProgressState& state) { return state.maximum == 101; };
-    const auto first = std::find_if(progress.begin(), progress.end(), searching);
-    const auto last = std::find_if_not(first, progress.end(), searching);
-    ASSERT_NE(first, last);
+    RecordingHost host;
+    ProgressBar bar(host);
+    ASSERT_TRUE(Search(run->data, host, bar, 1000).has_value());
     std::vector<int> values;
-    for (auto state = first; state != last; ++state)
-        values.push_back(state->value);
+    for (const test::ProgressState& state : host.progress)
+        values.push_back(state.value);
+    ASSERT_FALSE(values.empty());
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << ::testing::PrintToString(values);
-    EXPECT_EQ(values.back(), 101);
+    EXPECT_EQ(values.back(), host.progress.back().maximum);
     values.erase(std::unique(values.begin(), values.end()), values.end());
     EXPECT_GE(values.size(), 3u) << "the bar stood still";
 }
@@ -433,7 +435,7 @@ TEST(CoverSearchTest, ProgressOfALongSearchOnlyMovesForwardAndEndsFull) {
 // ends with "Out of memory" instead of growing.
 TEST(CoverSearchTest, ListingEveryFormEndsWithinTheBudget) {
     RunParams params;
-    params.maxListedCovers = 0;
+    params.search.listLimit = 0;
     params.memoryBudgetBytes = std::size_t{4} << 20;
     const auto run = Minimise(test::SymmetricValues("0011000"), params);
     EXPECT_EQ(run->ending, RunEnding::Error);

@@ -71,7 +71,7 @@ void CheckForms(const std::string& values, const Names& names, bool negate) {
     const int n = static_cast<int>(names.size());
     RunParams params;
     params.negate = negate;
-    params.maxListedCovers = 50;
+    params.search.listLimit = 50;
     params.conjunctiveForms = true;
     test::RecordedRun run;
     ASSERT_EQ(run.Execute(test::TableOf(values, names), params), RunEnding::Normal);

@@ -17,23 +17,18 @@ namespace bulex::test {
 
 // A literal truth table's function lists and gluing, as the run builds them; the tests of the
 // stages after gluing carry on from here, with the same budget and stop check.
-struct GluedFunction {
-    RecordingHost host;
-    ProgressBar bar{host};
+struct GluedFunction : StageHarness {
     RunData data;
     ProcessTables tables;
-    MemoryBudget budget{RunParams{}.memoryBudgetBytes};
-    StopCheck stop{host};
 
     explicit GluedFunction(std::string_view values, GluingOutputMode mode = GluingOutputMode::Short,
                            char target = '1', std::vector<std::string> names = {}) {
         data.targetValue = target;
         data.gluingMode = mode;
         BuildFunctionLists(TableOf(values, std::move(names)), data);
-        RunParams params;
         params.gluingMode = mode;
         params.negate = target == '0';
-        GlueTerms(data, tables, host, bar, params, budget, stop);
+        GlueTerms(data, tables, context);
     }
 };
 

@@ -29,7 +29,7 @@ struct GroupingStage : test::GluedFunction {
         : GluedFunction(values, mode, target) {
         grid11BeforeGrouping = tables.Grid11;
         rowsBeforeGrouping = tables.Grid21.Rows();
-        GroupGluingColumns(data, tables, stop);
+        GroupGluingColumns(data, tables, context);
     }
 };
 

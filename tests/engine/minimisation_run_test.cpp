@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex {
 namespace {
@@ -90,6 +91,7 @@ TEST(MinimisationRunTest, FunctionWithoutEitherValueIsRefused) {
 
         EXPECT_EQ(run.Execute(TableOf(c.values), c.negate ? Negated() : RunParams{}),
                   RunEnding::Abandoned);
+        EXPECT_TRUE(run.refused);
         EXPECT_EQ(run.host.messages, Lines{MustTakeValueMessage(c.value)});
         for (const Grid* grid :
              {&run.tables.Grid11, &run.tables.Grid21, &run.tables.Grid12, &run.tables.Grid22}) {
@@ -177,6 +179,7 @@ TEST(MinimisationRunTest, StopRequestDuringTheSearchAbandonsTheRun) {
     // The file at the search's start, then the request made while it works.
     run.host.statusScript = {std::string("Bulex started"), std::string("cancel")};
     EXPECT_EQ(run.Execute(TableOf("11100111")), RunEnding::Abandoned);
+    EXPECT_FALSE(run.refused);
     EXPECT_TRUE(run.host.messages.empty());
     EXPECT_EQ(run.host.statusReads, 2);
     ExpectClosed(run);
@@ -197,7 +200,7 @@ TEST(MinimisationRunTest, UnreadableStatusFileEndsInError) {
 
 RunParams StopProgramAtOnce() {
     RunParams params;
-    params.stopProgramDelay = std::chrono::milliseconds(0);
+    params.search.stopProgramDelay = std::chrono::milliseconds(0);
     return params;
 }
 
@@ -352,10 +355,10 @@ TEST(MinimisationRunTest, StopRequestDuringALongStageAbandonsTheRun) {
         SCOPED_TRACE(stage);
         SlowProgressHost host(stage);
         host.statusDefault = "cancel";
-        RunData data;
-        ProcessTables tables;
-        const RunEnding ending = RunMinimisation(TableOf(values), FullOutput(), host, data, tables);
-        EXPECT_EQ(ending, RunEnding::Abandoned);
+        const RunOutcome outcome = RunMinimisation(TableOf(values), FullOutput(), host);
+        const RunData& data = outcome.data;
+        EXPECT_EQ(outcome.ending, RunEnding::Abandoned);
+        EXPECT_FALSE(outcome.refused);
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(host.statusReads, 1);
         EXPECT_EQ(host.statusWrites, Lines{"finished"});
@@ -452,6 +455,90 @@ TEST(MinimisationRunTest, OneStopProgramServesBothPasses) {
     EXPECT_EQ(run.host.stopProgramCalls, 1);
     EXPECT_EQ(run.host.statusWrites, (Lines{"11", "12", "finished"}));
     ExpectClosed(run);
+}
+
+// The host sees one bar for the whole run, over one pass or both: from the first gluing to
+// the last form it stands still or moves forwards, and it is full before the end empties it.
+TEST(MinimisationRunTest, TheBarOnlyMovesForwards) {
+    struct Case {
+        std::string values;
+        RunParams params;
+    };
+    const Case cases[] = {
+        {kElevenAndTwelveFree, {}},
+        {kElevenAndTwelveFree, WithConjunctiveForms()},
+        {"0110", WithConjunctiveForms()},               // gluing yields nothing
+        {"00011000", WithConjunctiveForms(Negated())},  // a pass without a search
+        {AllOnesButOneZero(5, 9), WithConjunctiveForms(FullOutput())},
+        {test::NearSymmetric("00111100", 2, 1, 10), {}},  // long searches
+        {test::NearSymmetric("00111100", 2, 1, 10), WithConjunctiveForms()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values + (c.params.conjunctiveForms ? " with conjunctive forms" : ""));
+        const auto run = Minimise(c.values, c.params);
+        ASSERT_EQ(run->ending, RunEnding::Normal);
+        ExpectClosed(*run);
+        std::vector<test::ProgressState> progress = run->host.progress;
+        ASSERT_GE(progress.size(), 2u);
+        const test::ProgressState end = progress.back();
+        progress.pop_back();
+        std::vector<double> shares;
+        for (const test::ProgressState& state : progress) {
+            ASSERT_EQ(state.minimum, end.minimum);
+            ASSERT_EQ(state.maximum, end.maximum);
+            shares.push_back(static_cast<double>(state.value - state.minimum) /
+                             (state.maximum - state.minimum));
+        }
+        EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()))
+            << ::testing::PrintToString(shares);
+        EXPECT_EQ(shares.back(), 1.0);
+        EXPECT_EQ(end.value, end.minimum);
+    }
+}
+
+// Without the tables a run computes exactly what it computes with them, and leaves every table
+// empty, those of an earlier run too.
+TEST(MinimisationRunTest, RunWithoutTablesComputesTheSameAndDrawsNothing) {
+    struct Case {
+        std::string values;
+        RunParams params;
+    };
+    const Case cases[] = {
+        {"11100111", {}},
+        {kTenFree, Negated()},
+        {kElevenAndTwelveFree, WithConjunctiveForms()},
+        {AllOnesButOneZero(5, 9), FullOutput()},
+        {test::NearSymmetric("00111100", 2, 1, 10), WithConjunctiveForms()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.values);
+        RecordedRun run;
+        ASSERT_EQ(run.Execute(TableOf(c.values), c.params), RunEnding::Normal);
+        const RunData drawn = run.data;
+        for (const ProcessView& view : ProcessTables::Views())
+            ASSERT_GT((run.tables.*view.cover).Rows(), 0) << view.coverName;
+
+        RunParams params = c.params;
+        params.drawTables = false;
+        run.host = test::RecordingHost{};
+        ASSERT_EQ(run.Execute(TableOf(c.values), params), RunEnding::Normal);
+        EXPECT_EQ(run.data.resultText, drawn.resultText);
+        EXPECT_EQ(run.data.gluingLog, drawn.gluingLog);
+        EXPECT_EQ(run.data.minimalCovers, drawn.minimalCovers);
+        EXPECT_EQ(run.data.minimalComplexity, drawn.minimalComplexity);
+        EXPECT_EQ(run.data.minimalCoverCount, drawn.minimalCoverCount);
+        EXPECT_EQ(run.data.coverItems, drawn.coverItems);
+        EXPECT_EQ(run.data.coverMatrix, drawn.coverMatrix);
+        EXPECT_EQ(run.data.conjunctiveForms.has_value(), drawn.conjunctiveForms.has_value());
+        for (const ProcessView& view : ProcessTables::Views()) {
+            for (const auto& [grid, name] :
+                 {std::pair(view.gluing, view.gluingName), std::pair(view.cover, view.coverName)}) {
+                EXPECT_EQ((run.tables.*grid).Rows(), 0) << name;
+                EXPECT_EQ((run.tables.*grid).Cols(), 0) << name;
+            }
+        }
+        ExpectClosed(run);
+    }
 }
 
 }  // namespace

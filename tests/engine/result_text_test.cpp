@@ -59,9 +59,9 @@ TEST(ResultTextTest, OneFormulaPerCoverThenTheComplexity) {
         data.minimalCovers = c.covers;
         data.minimalComplexity = c.complexity;
         data.minimalCoverCount = CoverCount(static_cast<unsigned long>(c.covers.size()));
-        RecordingHost host;
-        ProgressBar bar(host);
-        WriteResult(data, bar);
+        test::StageHarness stage;
+        const ProgressBar& bar = stage.bar;
+        WriteResult(data, stage.context);
 
         Lines expected = c.items;
         expected.push_back("Сложность: " + std::to_string(c.complexity));
@@ -85,7 +85,7 @@ TEST(ResultTextTest, WorkedExampleLines) {
 
 TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
     RunParams params;
-    params.maxListedCovers = 1;
+    params.search.listLimit = 1;
     const auto run = Minimise("11100111", params);
     ASSERT_EQ(run->ending, RunEnding::Normal);
     EXPECT_EQ(run->data.resultText,
@@ -166,7 +166,7 @@ TEST(ResultTextTest, ConjunctiveFormsFollowTheDisjunctiveOnes) {
          "00011000",
          [] {
              RunParams params = WithConjunctiveForms();
-             params.maxListedCovers = 1;
+             params.search.listLimit = 1;
              return params;
          }(),
          {"Fмднф1=(-X3•X2•X1)V(X3•-X2•-X1)", "Сложность: 8", "Fмкнф1=(X3VX1)•(X2V-X1)•(-X3V-X2)",

@@ -27,28 +27,20 @@ TEST(PlaWriterTest, NamesThatAreNoTokensAreLeftOut) {
     }
 }
 
-struct Minimised {
-    RunData data;
-    RunEnding ending;
-};
-
-Minimised Minimise(const TruthTable& table, bool negate) {
-    Minimised run;
+RunOutcome Minimise(const TruthTable& table, bool negate) {
     test::NullHost host;
-    ProcessTables tables;
     RunParams params;
     params.negate = negate;
-    run.ending = RunMinimisation(table, params, host, run.data, tables);
-    return run;
+    return RunMinimisation(table, params, host);
 }
 
 TEST(PlaWriterTest, MinimalFormAsItsImplicants) {
-    const Minimised direct = Minimise(TableOf("0111"), false);
+    const RunOutcome direct = Minimise(TableOf("0111"), false);
     ASSERT_EQ(direct.ending, RunEnding::Normal);
     EXPECT_EQ(MinimalFormPla(direct.data, 0, {"X2", "X1"}),
               "# Fмднф1=(X1)V(X2)\n.i 2\n.o 1\n.ilb X2 X1\n.ob F\n.type f\n.p 2\n-1 1\n1- 1\n.e\n");
     // The negation's form covers the zeros: they are the OFF-set, the rest the ON-set.
-    const Minimised negated = Minimise(TableOf("0111"), true);
+    const RunOutcome negated = Minimise(TableOf("0111"), true);
     ASSERT_EQ(negated.ending, RunEnding::Normal);
     EXPECT_EQ(MinimalFormPla(negated.data, 0, {"p", "q"}),
               ".i 2\n.o 1\n.ilb p q\n.ob F\n.type r\n.p 1\n00 0\n.e\n");
@@ -90,7 +82,7 @@ TEST(PlaWriterTest, AMinimalFormReadsBackAsTheFunctionOnItsSpecifiedSets) {
         for (int round = 0; round < (n < 7 ? 12 : 3); ++round) {
             const std::string values = RandomValues(random, n, n < 7 ? "01-" : "0001111-");
             const bool negate = round % 2 != 0;
-            const Minimised run = Minimise(TableOf(values), negate);
+            const RunOutcome run = Minimise(TableOf(values), negate);
             if (run.ending != RunEnding::Normal)
                 continue;  // a function without a one or a zero is refused
             const PlaReadResult back = ReadPla(MinimalFormPla(run.data, 0, run.data.names));

@@ -12,10 +12,15 @@
 #include <vector>
 
 #include "engine/grid.h"
+#include "engine/memory_budget.h"
 #include "engine/minimisation_run.h"
 #include "engine/process_tables.h"
+#include "engine/progress_bar.h"
 #include "engine/run_data.h"
 #include "engine/run_host.h"
+#include "engine/run_params.h"
+#include "engine/stage_context.h"
+#include "engine/stop_check.h"
 #include "engine/term.h"
 #include "engine/truth_table.h"
 
@@ -116,6 +121,17 @@ public:
     bool StartStopProgram() override { return true; }
 };
 
+// What a run gives its stages, for tests that call them one by one: a recording host, a bar,
+// the default budget and a stop check; set `params` before the stage runs.
+struct StageHarness {
+    RecordingHost host;
+    ProgressBar bar{host};
+    RunParams params;
+    MemoryBudget budget{RunParams{}.memoryBudgetBytes};
+    StopCheck stop{host};
+    StageContext context{host, bar, budget, stop, params};
+};
+
 // A truth table from its value column: values[s] is the value of set s ('0', '1' or '-'),
 // so the length is 2^n. Numbered names unless `names` is given.
 inline TruthTable TableOf(std::string_view values, std::vector<std::string> names = {}) {
@@ -210,9 +226,14 @@ struct RecordedRun {
     RunData data;
     ProcessTables tables;
     RunEnding ending = RunEnding::Normal;
+    bool refused = false;
 
     RunEnding Execute(const TruthTable& table, const RunParams& params = {}) {
-        ending = RunMinimisation(table, params, host, data, tables);
+        RunOutcome outcome = RunMinimisation(table, params, host, std::move(tables));
+        ending = outcome.ending;
+        refused = outcome.refused;
+        data = std::move(outcome.data);
+        tables = std::move(outcome.tables);
         return ending;
     }
 };

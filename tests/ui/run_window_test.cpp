@@ -45,10 +45,15 @@ protected:
     }
 
     // A run far longer than the test: the negation of an eight-argument near-symmetric
-    // function, whose search takes minutes. The test ends it by the status file.
+    // function (1 on two ones or none, a weight class mostly "-"), whose cover table takes
+    // an integer-programming solver minutes too. The test ends it by the status file.
     void StartLongRun() {
         window.SetCount(8);
-        SetValues(window, bulex::test::NearSymmetric("001100110", 2, 1, 11).c_str());
+        SetValues(window,
+                  "011-1--01--0-0001--0-000-00000001--0-000-0000000-0000000000000001--0-000-"
+                  "0000000-000000000000000-00000000000000000000000000000001--00000-0000000-"
+                  "000000000000000-0000000000000000000000000000000-0000000000000000000000000"
+                  "00000000000000000000000000000000000001");
         window.CheckOtrits()->setChecked(true);
         window.Minimize();
         ASSERT_TRUE(window.Running());

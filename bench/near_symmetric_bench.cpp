@@ -1,0 +1,100 @@
+// Near-symmetric functions of 7 and 8 arguments (bench/near_symmetric_functions.h), one
+// benchmark per case: one run, short gluing output, the first 1000 forms listed. Counters: the
+// complexity, whether the forms were counted (1) or not (0), the forms listed.
+//
+// Goals on one core: 7 arguments 2 s a case, 8 arguments 5 s, peak memory below 1 GiB.
+// `--seed N` draws the changed sets from another seed; `--list-cases` prints
+// "name n negate values" per case for bench/near_symmetric_survey.sh, which runs the same
+// functions through bulex-cli and checks their least complexity against cbc.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/near_symmetric_functions.h"
+#include "engine/minimisation_run.h"
+#include "tests/support/recording_host.h"
+
+namespace {
+
+using namespace bulex;
+
+void RunCase(benchmark::State& state, const bench::NearSymmetricCase& c) {
+    const TruthTable table = test::TableOf(c.values);
+    RunParams params;
+    params.negate = c.negate;
+    RunData data;
+    for (auto _ : state) {
+        test::NullHost host;
+        data = RunData{};
+        ProcessTables tables;
+        if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal) {
+            state.SkipWithError("the run did not end normally");
+            return;
+        }
+    }
+    state.counters["complexity"] = data.minimalComplexity;
+    state.counters["count_exact"] = data.minimalCoverCount.has_value() ? 1 : 0;
+    state.counters["listed"] = static_cast<double>(data.minimalCovers.size());
+}
+
+// Takes "--seed N" and "--list-cases" out of argv, leaving the rest to Google Benchmark.
+struct OwnOptions {
+    std::uint64_t seed = bench::kNearSymmetricSeed;
+    bool listCases = false;
+    bool bad = false;
+};
+
+OwnOptions TakeOwnOptions(int& argc, char** argv) {
+    OwnOptions options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--list-cases") == 0) {
+            options.listCases = true;
+        } else if (std::strcmp(argv[i], "--seed") == 0) {
+            char* end = nullptr;
+            if (i + 1 >= argc || *argv[i + 1] == '\0' ||
+                (options.seed = std::strtoull(argv[i + 1], &end, 10), *end != '\0')) {
+                options.bad = true;
+                return options;
+            }
+            ++i;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const OwnOptions options = TakeOwnOptions(argc, argv);
+    if (options.bad) {
+        std::fprintf(stderr, "--seed takes a decimal number\n");
+        return 1;
+    }
+    const std::vector<bench::NearSymmetricCase> cases = bench::NearSymmetricCases(options.seed);
+    if (options.listCases) {
+        for (const bench::NearSymmetricCase& c : cases)
+            std::printf("%s %d %d %s\n", c.name.c_str(), c.n, c.negate ? 1 : 0, c.values.c_str());
+        return 0;
+    }
+    for (const bench::NearSymmetricCase& c : cases) {
+        benchmark::RegisterBenchmark(c.name.c_str(), RunCase, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

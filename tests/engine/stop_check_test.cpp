@@ -1,0 +1,187 @@
+#include "engine/stop_check.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/minimisation_run.h"
+#include "engine/run_error.h"
+#include "tests/common/test_case_name.h"
+#include "tests/support/recording_host.h"
+
+namespace bulex {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The first of the hard functions of 8 arguments: listing all its minimal forms takes the
+// search a minute and more memory than the tests give it, so a stop always finds it working.
+const char* const kHardFunction =
+    "0000000100010111000101110111111100010111011111110111111111111110"
+    "0001011101111111011111111111111001111111111111101111111011101001"
+    "0001011101111111011111111111111001111111111111101111111011101001"
+    "-111111111111110111111101110100111111110111010011110100110010110";
+
+TEST(StopCheckTest, FastPollsReadTheHostOnlyAtItsTicks) {
+    test::RecordingHost host;
+    StopCheck stop(host);
+    for (int i = 0; i < 1000000; ++i)
+        stop.Poll();
+    // A million polls take milliseconds; reading at every 256th would read thousands of times.
+    EXPECT_LT(host.statusReads, 100);
+}
+
+// The fault this guards against: a check that counts calls before it looks at the clock lets
+// a stage whose every step is long run on for seconds after a stop request.
+TEST(StopCheckTest, APollAfterALongStepReadsTheHost) {
+    test::RecordingHost host;
+    StopCheck stop(host);
+    for (int step = 1; step <= 3; ++step) {
+        std::this_thread::sleep_for(300ms);  // three ticks of work
+        stop.Poll();
+        EXPECT_EQ(host.statusReads, step);
+    }
+}
+
+TEST(StopCheckTest, AWakeUpHasTheNextPollReadAtOnce) {
+    test::RecordingHost host;
+    StopCheck stop(host);
+    for (int wake = 1; wake <= 3; ++wake) {
+        const int before = host.statusReads;
+        WakeStopChecks();
+        stop.Poll();
+        EXPECT_GT(host.statusReads, before);
+    }
+}
+
+struct ReadCase {
+    const char* label;
+    std::optional<std::string> line;
+    std::optional<int> error;  // the RunError's number; nullopt for a stop, or for going on
+    bool stops;
+};
+
+class StopCheckReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(StopCheckReadTest, ThePollThatReadsEndsTheWorkOrLetsItGoOn) {
+    test::RecordingHost host;
+    host.statusDefault = GetParam().line;
+    StopCheck stop(host);
+    WakeStopChecks();
+    std::optional<int> error;
+    bool stopped = false;
+    try {
+        stop.Poll();
+    } catch (const SearchStopped&) {
+        stopped = true;
+    } catch (const RunError& e) {
+        error = e.Number();
+    }
+    EXPECT_EQ(host.statusReads, 1);
+    EXPECT_EQ(stopped, GetParam().stops);
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StopCheckReadTest,
+    ::testing::Values(ReadCase{"cancel", std::string("cancel"), std::nullopt, true},
+                      ReadCase{"a count", std::string("173"), std::nullopt, false},
+                      ReadCase{"finished", std::string("finished"), std::nullopt, false},
+                      ReadCase{"unreadable", std::nullopt, kErrorFileNotFound, false}),
+    test::ByLabel());
+
+TEST(StopCheckTest, TheStopProgramStartsOnceAtThePollAfterItsDelay) {
+    test::RecordingHost host;
+    StopCheck stop(host);
+    const auto start = Clock::now();
+    stop.StartStopProgramAfter(300ms);
+    while (host.stopProgramCalls == 0 && Clock::now() - start < 5s) {
+        stop.Poll();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(host.stopProgramCalls, 1);
+    EXPECT_GE(Clock::now() - start, 300ms);
+
+    stop.StartStopProgramAfter(0ms);  // a second search of the same run
+    WakeStopChecks();
+    stop.Poll();
+    EXPECT_EQ(host.stopProgramCalls, 1);
+}
+
+TEST(StopCheckTest, ADelayOfZeroStartsTheStopProgramAtOnce) {
+    test::RecordingHost host;
+    StopCheck stop(host);
+    stop.StartStopProgramAfter(0ms);
+    EXPECT_EQ(host.stopProgramCalls, 1);
+}
+
+// Its ticking thread must end with it, not at its next tick: a run makes one per run.
+TEST(StopCheckTest, ManyChecksComeAndGoWithoutWaitingForTheirTicks) {
+    test::RecordingHost host;
+    const auto start = Clock::now();
+    for (int i = 0; i < 100; ++i)
+        StopCheck stop(host);
+    EXPECT_LT(Clock::now() - start, 5s);  // 100 waits of a tick would take 10 s
+}
+
+// A host whose status file says "cancel" from a given moment on, as the stop program writes
+// it when the user presses its button.
+class CancellingHost : public test::NullHost {
+public:
+    explicit CancellingHost(Clock::duration after) : cancelAt_(Clock::now() + after) {}
+
+    std::optional<std::string> ReadStatusLine() override {
+        if (Clock::now() < cancelAt_)
+            return std::string("Bulex started");
+        if (!firstCancelRead_)
+            firstCancelRead_ = Clock::now();
+        return std::string("cancel");
+    }
+
+    Clock::time_point CancelAt() const { return cancelAt_; }
+    std::optional<Clock::time_point> FirstCancelRead() const { return firstCancelRead_; }
+
+private:
+    Clock::time_point cancelAt_;
+    std::optional<Clock::time_point> firstCancelRead_;
+};
+
+struct StopCase {
+    const char* label;
+    std::chrono::milliseconds after;
+    bool conjunctiveForms;
+};
+
+class RunStopTest : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(RunStopTest, AStopDuringALongSearchEndsTheRunPromptly) {
+    RunParams params;
+    params.search.listLimit = 0;
+    params.conjunctiveForms = GetParam().conjunctiveForms;
+    params.memoryBudgetBytes = std::size_t{256} << 20;
+    CancellingHost host(GetParam().after);
+    RunData data;
+    ProcessTables tables;
+    const RunEnding ending =
+        RunMinimisation(test::TableOf(kHardFunction), params, host, data, tables);
+    const auto end = Clock::now();
+    ASSERT_EQ(ending, RunEnding::Abandoned);
+    ASSERT_TRUE(host.FirstCancelRead());
+    // Generous: the stop itself is read within a tick, and giving the tables back is quick.
+    EXPECT_LT(*host.FirstCancelRead() - host.CancelAt(), 1s);
+    EXPECT_LT(end - host.CancelAt(), 3s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, RunStopTest,
+                         ::testing::Values(StopCase{"at once", 0ms, false},
+                                           StopCase{"after 0.3 s", 300ms, false},
+                                           StopCase{"after 1 s, conjunctive forms", 1000ms, true},
+                                           StopCase{"after 3 s", 3000ms, false}),
+                         test::ByLabel());
+
+}  // namespace
+}  // namespace bulex
