@@ -45,10 +45,12 @@ protected:
     }
 };
 
+// What a run leaves, and the host it ran with.
 struct FinishedRun {
     CliRunHost host{[] { return false; }};
-    RunData data;
-    ProcessTables tables;
+    RunOutcome outcome;
+    const RunData& data = outcome.data;
+    const ProcessTables& tables = outcome.tables;
 };
 
 const FinishedRun& RunOf(const char* values) {
@@ -56,7 +58,7 @@ const FinishedRun& RunOf(const char* values) {
     std::unique_ptr<FinishedRun>& run = runs[values];
     if (!run) {
         run = std::make_unique<FinishedRun>();
-        RunMinimisation(test::TableOf(values), RunParams{}, run->host, run->data, run->tables);
+        run->outcome = RunMinimisation(test::TableOf(values), RunParams{}, run->host);
     }
     return *run;
 }
@@ -95,9 +97,9 @@ BENCHMARK_CAPTURE(BM_Output, Random8, kRandom8)->Apply(OutputKinds);
 void BM_Run(benchmark::State& state, const char* values) {
     const TruthTable table = test::TableOf(values);
     for (auto _ : state) {
-        FinishedRun run;
-        RunMinimisation(table, RunParams{}, run.host, run.data, run.tables);
-        benchmark::DoNotOptimize(run.data.minimalCovers.data());
+        CliRunHost host([] { return false; });
+        const RunOutcome outcome = RunMinimisation(table, RunParams{}, host);
+        benchmark::DoNotOptimize(outcome.data.minimalCovers.data());
     }
 }
 BENCHMARK_CAPTURE(BM_Run, Symmetric5, kSymmetric5)->Unit(benchmark::kMillisecond);

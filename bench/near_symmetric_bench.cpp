@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/case_run.h"
 #include "bench/near_symmetric_functions.h"
 #include "engine/minimisation_run.h"
 #include "tests/support/recording_host.h"
@@ -22,25 +23,6 @@
 namespace {
 
 using namespace bulex;
-
-void RunCase(benchmark::State& state, const bench::NearSymmetricCase& c) {
-    const TruthTable table = test::TableOf(c.values);
-    RunParams params;
-    params.negate = c.negate;
-    RunData data;
-    for (auto _ : state) {
-        test::NullHost host;
-        data = RunData{};
-        ProcessTables tables;
-        if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal) {
-            state.SkipWithError("the run did not end normally");
-            return;
-        }
-    }
-    state.counters["complexity"] = data.minimalComplexity;
-    state.counters["count_exact"] = data.minimalCoverCount.has_value() ? 1 : 0;
-    state.counters["listed"] = static_cast<double>(data.minimalCovers.size());
-}
 
 // Takes "--seed N" and "--list-cases" out of argv, leaving the rest to Google Benchmark.
 struct OwnOptions {
@@ -87,7 +69,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const bench::NearSymmetricCase& c : cases) {
-        benchmark::RegisterBenchmark(c.name.c_str(), RunCase, c)
+        benchmark::RegisterBenchmark(c.name.c_str(), bench::RunCase, c.values, c.negate)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

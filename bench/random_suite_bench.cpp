@@ -55,10 +55,8 @@ void BM_RandomSuiteOfEightArguments(benchmark::State& state) {
         milliseconds.clear();
         for (const TruthTable& table : suite) {
             NullHost host;
-            RunData data;
-            ProcessTables tables;
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(RunMinimisation(table, RunParams{}, host, data, tables));
+            benchmark::DoNotOptimize(RunMinimisation(table, RunParams{}, host));
             milliseconds.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/case_run.h"
 #include "engine/minimisation_run.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/textbook_functions.h"
@@ -74,25 +75,6 @@ std::vector<TextbookCase> TextbookCases() {
     return cases;
 }
 
-void RunCase(benchmark::State& state, const TextbookCase& c) {
-    const TruthTable table = test::TableOf(c.values);
-    RunParams params;
-    params.negate = c.negate;
-    RunData data;
-    for (auto _ : state) {
-        test::NullHost host;
-        data = RunData{};
-        ProcessTables tables;
-        if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal) {
-            state.SkipWithError("the run did not end normally");
-            return;
-        }
-    }
-    state.counters["complexity"] = data.minimalComplexity;
-    state.counters["count_exact"] = data.minimalCoverCount.has_value() ? 1 : 0;
-    state.counters["listed"] = static_cast<double>(data.minimalCovers.size());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,7 +85,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const TextbookCase& c : cases) {
-        benchmark::RegisterBenchmark(c.name.c_str(), RunCase, c)
+        benchmark::RegisterBenchmark(c.name.c_str(), bench::RunCase, c.values, c.negate)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

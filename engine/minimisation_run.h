@@ -17,15 +17,6 @@ namespace bulex {
 RunOutcome RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
                            ProcessTables tables = {});
 
-// The same, for callers that keep their own data and tables; to go once none is left.
-inline RunEnding RunMinimisation(const TruthTable& table, const RunParams& params, RunHost& host,
-                                 RunData& data, ProcessTables& tables) {
-    RunOutcome outcome = RunMinimisation(table, params, host, std::move(tables));
-    data = std::move(outcome.data);
-    tables = std::move(outcome.tables);
-    return outcome.ending;
-}
-
 // "Функция должна принимать значение <v>" CR LF "хотя бы  на одном наборе."
 std::string MustTakeValueMessage(char value);
 

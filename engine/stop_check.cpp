@@ -4,16 +4,23 @@
 
 namespace bulex {
 
-StopCheck::StopCheck(RunHost& host)
-    : host_(host), ticker_([this](std::stop_token stop) {
-          std::unique_lock lock(tickMutex_);
-          // Waits a tick, or less when the check ends; the predicate only asks for the end.
-          while (!tick_.wait_for(lock, stop, kInterval, [] { return false; }) &&
-                 !stop.stop_requested())
-              due_.store(true, std::memory_order_relaxed);
-      }) {}
+StopCheck::StopCheck(RunHost& host) : host_(host), ticker_([this] { Tick(); }) {}
 
-StopCheck::~StopCheck() = default;
+StopCheck::~StopCheck() {
+    {
+        const std::lock_guard lock(tickMutex_);
+        ending_ = true;
+    }
+    tick_.notify_one();
+    ticker_.join();
+}
+
+void StopCheck::Tick() {
+    std::unique_lock lock(tickMutex_);
+    // Waits a tick, or less when the check ends.
+    while (!tick_.wait_for(lock, kInterval, [this] { return ending_; }))
+        due_.store(true, std::memory_order_relaxed);
+}
 
 void StopCheck::PollDue() {
     if (stopProgramDue_ && std::chrono::steady_clock::now() >= *stopProgramDue_)

@@ -57,6 +57,8 @@ private:
 
     void PollDue();
     void StartStopProgram();
+    // The ticking thread: marks a read as due every interval until the check ends.
+    void Tick();
 
     RunHost& host_;
     std::function<void()> onCheck_;
@@ -66,8 +68,9 @@ private:
     unsigned wakeupsSeen_ = 0;
     std::atomic<bool> due_{false};
     std::mutex tickMutex_;
-    std::condition_variable_any tick_;
-    std::jthread ticker_;  // last: it stops and is joined before the members it uses go
+    std::condition_variable tick_;
+    bool ending_ = false;  // under tickMutex_
+    std::thread ticker_;   // last: started once the members it uses are there
 };
 
 // Has every stop check read its host at its next poll rather than at its next tick, as when

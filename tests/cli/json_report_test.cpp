@@ -97,11 +97,11 @@ class CliJsonReportRunTest : public ::testing::TestWithParam<RunCase> {};
 // Real runs with their tables: every member and cell in the layout QJsonDocument gives them.
 TEST_P(CliJsonReportRunTest, ReportHasQtsLayout) {
     CliRunHost host([] { return false; });
-    RunData data;
-    ProcessTables tables;
-    ASSERT_EQ(RunMinimisation(test::TableOf(GetParam().values, GetParam().names), GetParam().params,
-                              host, data, tables),
-              RunEnding::Normal);
+    const RunOutcome outcome = RunMinimisation(test::TableOf(GetParam().values, GetParam().names),
+                                               GetParam().params, host);
+    ASSERT_EQ(outcome.ending, RunEnding::Normal);
+    const RunData& data = outcome.data;
+    const ProcessTables& tables = outcome.tables;
     const RunTexts texts{data.resultText, data.gluingLog};
     const ProcessTables* const none = nullptr;
     for (const ProcessTables* withTables : {none, static_cast<const ProcessTables*>(&tables)}) {
@@ -152,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
 // with nulls where a verdict has no complexity or judges no minimality.
 TEST(CliJsonReportCheckTest, ConjunctiveFormsAndACheckHaveQtsLayout) {
     CliRunHost host([] { return false; });
-    RunData data;
-    ProcessTables tables;
     RunParams params;
     params.conjunctiveForms = true;
-    ASSERT_EQ(RunMinimisation(test::TableOf("11100111"), params, host, data, tables),
-              RunEnding::Normal);
+    const RunOutcome outcome = RunMinimisation(test::TableOf("11100111"), params, host);
+    ASSERT_EQ(outcome.ending, RunEnding::Normal);
+    const RunData& data = outcome.data;
+    const ProcessTables& tables = outcome.tables;
     const RunTexts texts{data.resultText, data.gluingLog};
     const struct {
         AnswerVerdict verdict;

@@ -34,9 +34,9 @@ void CheckCount(const std::string& values, bool negate) {
     RunParams params;
     params.negate = negate;
     NullHost host;
-    RunData data;
-    ProcessTables tables;
-    ASSERT_EQ(RunMinimisation(TableOf(values), params, host, data, tables), RunEnding::Normal);
+    const RunOutcome outcome = RunMinimisation(TableOf(values), params, host);
+    ASSERT_EQ(outcome.ending, RunEnding::Normal);
+    const RunData& data = outcome.data;
 
     const std::vector<int> targetSets = TargetSetsOf(values, target);
     std::vector<Term> mine = PrimeImplicantsOf(values, target);

@@ -56,10 +56,10 @@ void Compare(const TruthTable& table, bool negate, bool manyAlike, Tally& tally)
     params.search.listLimit = 0;
     params.search.tiedWork = manyAlike ? 0 : params.search.tiedWork;
     NullHost host;
-    RunData data;
-    ProcessTables tables;
-    if (RunMinimisation(table, params, host, data, tables) != RunEnding::Normal)
+    RunOutcome outcome = RunMinimisation(table, params, host);
+    if (!outcome.Normal())
         return;
+    RunData& data = outcome.data;
     if (data.openSetCount == 0 || data.freeImplicantCount > 20)
         return;
 

@@ -134,9 +134,9 @@ void CheckAgainstOracle(const std::string& values, bool negate) {
     RunParams params;
     params.negate = negate;
     NullHost host;
-    RunData data;
-    ProcessTables tables;
-    ASSERT_EQ(RunMinimisation(TableOf(values), params, host, data, tables), RunEnding::Normal);
+    const RunOutcome outcome = RunMinimisation(TableOf(values), params, host);
+    ASSERT_EQ(outcome.ending, RunEnding::Normal);
+    const RunData& data = outcome.data;
 
     const auto additive = SolveWithCbc(primes, targetSets);
     ASSERT_TRUE(additive.has_value());
@@ -257,7 +257,8 @@ std::vector<OracleCase> LargeCases() {
         {"nearSym8dc", NearSymmetric("001111000", 0, 3, 12)},
         // One set made "-" turned a two-second table into one our branching alone took
         // minutes on: 3, 4, 5 or 7 ones of 8, set 192 "-".
-        {"nearSym8oneSet", [] {
+        {"nearSym8oneSet",
+         [] {
              std::string values = SymmetricValues("000111010");
              values[192] = '-';
              return values;

@@ -164,10 +164,7 @@ TEST_P(RunStopTest, AStopDuringALongSearchEndsTheRunPromptly) {
     params.conjunctiveForms = GetParam().conjunctiveForms;
     params.memoryBudgetBytes = std::size_t{256} << 20;
     CancellingHost host(GetParam().after);
-    RunData data;
-    ProcessTables tables;
-    const RunEnding ending =
-        RunMinimisation(test::TableOf(kHardFunction), params, host, data, tables);
+    const RunEnding ending = RunMinimisation(test::TableOf(kHardFunction), params, host).ending;
     const auto end = Clock::now();
     ASSERT_EQ(ending, RunEnding::Abandoned);
     ASSERT_TRUE(host.FirstCancelRead());

@@ -1,0 +1,43 @@
+#pragma once
+
+// One benchmark case: the whole run of a function, timed, and as counters what it found and
+// what settled its search.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/minimisation_run.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
+
+namespace bulex::bench {
+
+inline void RunCase(benchmark::State& state, const std::string& values, bool negate) {
+    const TruthTable table = test::TableOf(values);
+    RunParams params;
+    params.negate = negate;
+    RunOutcome outcome;
+    for (auto _ : state) {
+        test::NullHost host;
+        outcome = RunMinimisation(table, params, host);
+        if (!outcome.Normal()) {
+            state.SkipWithError("the run did not end normally");
+            return;
+        }
+    }
+    const RunData& data = outcome.data;
+    state.counters["complexity"] = data.minimalComplexity;
+    state.counters["count_exact"] = data.minimalCoverCount.has_value() ? 1 : 0;
+    state.counters["listed"] = static_cast<double>(data.minimalCovers.size());
+    if (data.searchStats) {
+        state.counters["parts"] = static_cast<double>(data.searchStats->parts);
+        state.counters["solver_calls"] = static_cast<double>(data.searchStats->solverCalls);
+        state.counters["tied"] = data.searchStats->settledBy == "tied" ? 1 : 0;
+        state.SetLabel(data.searchStats->countGaveUp.empty()
+                           ? "counted"
+                           : "count gave up: " + GiveUpName(data.searchStats->countGaveUp.back()));
+    }
+}
+
+}  // namespace bulex::bench
