@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/minimisation_run.h"
 #include "tests/support/recording_host.h"
@@ -38,6 +40,28 @@ inline void RunCase(benchmark::State& state, const std::string& values, bool neg
                            ? "counted"
                            : "count gave up: " + GiveUpName(data.searchStats->countGaveUp.back()));
     }
+}
+
+// With `list`, prints "name n negate values" per case for the surveys that run the same cases
+// through bulex-cli; otherwise runs each case once as a benchmark. Returns main's status.
+template <typename Case>
+int ListOrRun(const std::vector<Case>& cases, bool list, int argc, char** argv) {
+    if (list) {
+        for (const Case& c : cases)
+            std::printf("%s %d %d %s\n", c.name.c_str(), c.n, c.negate ? 1 : 0, c.values.c_str());
+        return 0;
+    }
+    for (const Case& c : cases) {
+        benchmark::RegisterBenchmark(c.name.c_str(), RunCase, c.values, c.negate)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bulex::bench

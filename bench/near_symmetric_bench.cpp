@@ -63,20 +63,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<bench::NearSymmetricCase> cases = bench::NearSymmetricCases(options.seed);
-    if (options.listCases) {
-        for (const bench::NearSymmetricCase& c : cases)
-            std::printf("%s %d %d %s\n", c.name.c_str(), c.n, c.negate ? 1 : 0, c.values.c_str());
-        return 0;
-    }
-    for (const bench::NearSymmetricCase& c : cases) {
-        benchmark::RegisterBenchmark(c.name.c_str(), bench::RunCase, c.values, c.negate)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::ListOrRun(cases, options.listCases, argc, argv);
 }

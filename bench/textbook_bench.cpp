@@ -79,20 +79,6 @@ std::vector<TextbookCase> TextbookCases() {
 
 int main(int argc, char** argv) {
     const std::vector<TextbookCase> cases = TextbookCases();
-    if (argc > 1 && std::strcmp(argv[1], "--list-cases") == 0) {
-        for (const TextbookCase& c : cases)
-            std::printf("%s %d %d %s\n", c.name.c_str(), c.n, c.negate ? 1 : 0, c.values.c_str());
-        return 0;
-    }
-    for (const TextbookCase& c : cases) {
-        benchmark::RegisterBenchmark(c.name.c_str(), bench::RunCase, c.values, c.negate)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const bool list = argc > 1 && std::strcmp(argv[1], "--list-cases") == 0;
+    return bench::ListOrRun(cases, list, argc, argv);
 }
