@@ -115,17 +115,20 @@ int NoCallback(CbcModel*, int) {
 }
 
 // Solves with the solver's own defaults (preprocessing, cuts, heuristics), as its command
-// line does, on one thread; only covers cheaper than `limit` + 1 are looked for. The
-// feasibility pump is left out: with the cutoff given it finds little, and it took a third
-// of the time on near-symmetric tables (11.5 s against 14.5 s over 80 of them).
+// line does, on one thread; only covers cheaper than `limit` + 1 are looked for. Two changes,
+// measured on near-symmetric tables: no feasibility pump, which finds little below a given
+// cutoff (11.5 s against 14.5 s over 80 of them), and three passes of cuts at the root rather
+// than up to twenty, as the listing asks hundreds of alike questions whose cuts pay off early
+// (30 s against 49 s over the six slowest of 8 arguments, the same over the 80).
 void RunSolver(CbcModel& model, int limit) {
     CbcSolverUsefulData settings;
     settings.noPrinting_ = true;
     settings.useSignalHandler_ = false;  // Ctrl+C is the program's own
     CbcMain0(model, settings);
     const std::string cutoff = std::to_string(limit + 0.5);
-    const char* arguments[] = {"bulex", "-log",  "0",   "-cutoff", cutoff.c_str(), "-threads",
-                               "0",     "-feas", "off", "-solve",  "-quit"};
+    const char* arguments[] = {"bulex",    "-log",   "0",     "-cutoff", cutoff.c_str(),
+                               "-threads", "0",      "-feas", "off",     "-passC",
+                               "3",        "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, settings);
 }
 
