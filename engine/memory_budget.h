@@ -36,6 +36,12 @@ private:
     std::size_t used_ = 0;
 };
 
+// The bytes a heap block of `bytes` takes: the allocator's header and its rounding.
+inline std::size_t HeapBlockBytes(std::size_t bytes) {
+    constexpr std::size_t kHeader = 16;
+    return bytes == 0 ? 0 : (bytes + kHeader + 15) / 16 * 16;
+}
+
 // A charge held for one scope, such as a pass's lookup index: given back when the scope ends,
 // by a stop as well.
 class ScopedCharge {

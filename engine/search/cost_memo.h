@@ -12,6 +12,17 @@
 
 namespace bulex {
 
+// What a memo entry keyed by `key` takes in an unordered map whose value type is `Value`
+// (key and value together), beside what the value holds on the heap: the key's block, the
+// hash node with its link and cached hash, and its share of the buckets.
+template <typename Value>
+std::size_t MemoEntryBytes(const std::vector<std::uint64_t>& key) {
+    constexpr std::size_t kNodeLinks = 2 * sizeof(void*);
+    constexpr std::size_t kBucketShare = 2 * sizeof(void*);
+    return HeapBlockBytes(sizeof(std::uint64_t) * key.capacity()) +
+           HeapBlockBytes(sizeof(Value) + kNodeLinks) + kBucketShare;
+}
+
 // What is settled of a part within a limit: nothing yet, or its answer (a cover, or none
 // within the limit).
 template <typename Result>

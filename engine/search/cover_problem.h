@@ -84,23 +84,6 @@ inline std::vector<std::uint64_t> PartKey(const CoverPart& part) {
     return key;
 }
 
-// The bytes a heap block of `bytes` takes: the allocator's header and its rounding.
-inline std::size_t HeapBlockBytes(std::size_t bytes) {
-    constexpr std::size_t kHeader = 16;
-    return bytes == 0 ? 0 : (bytes + kHeader + 15) / 16 * 16;
-}
-
-// What a memo entry keyed by `key` takes in an unordered map whose value type is `Value`
-// (key and value together), beside what the value holds on the heap: the key's block, the
-// hash node with its link and cached hash, and its share of the buckets.
-template <typename Value>
-std::size_t MemoEntryBytes(const std::vector<std::uint64_t>& key) {
-    constexpr std::size_t kNodeLinks = 2 * sizeof(void*);
-    constexpr std::size_t kBucketShare = 2 * sizeof(void*);
-    return HeapBlockBytes(sizeof(std::uint64_t) * key.capacity()) +
-           HeapBlockBytes(sizeof(Value) + kNodeLinks) + kBucketShare;
-}
-
 // The hash of a part's key, for the memos of both searches.
 struct PartKeyHash {
     std::size_t operator()(const std::vector<std::uint64_t>& key) const {

@@ -77,20 +77,21 @@ private:
 void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::vector<int>& rows,
                  OsiClpSolverInterface& solver) {
     const int columns = static_cast<int>(rows.size());
+    std::vector<int> columnOf(Index(problem.RowCount()), -1);
+    for (int c = 0; c < columns; ++c)
+        columnOf[Index(rows[Index(c)])] = c;
     CoinPackedMatrix matrix(false, 0, 0);
     matrix.setDimensions(0, columns);
     std::vector<double> rowLower;
     std::vector<double> rowUpper;
-    for (std::size_t s = part.sets.FindFirst(); s < part.sets.Size(); s = part.sets.FindNext(s)) {
+    part.sets.ForEach([&](std::size_t s) {
         CoinPackedVector constraint;
-        for (int c = 0; c < columns; ++c) {
-            if (problem.rowCovers[Index(rows[Index(c)])].Test(s))
-                constraint.insert(c, 1.0);
-        }
+        problem.candidates[s].ForEachCommon(
+            part.rows, [&](int r) { constraint.insert(columnOf[Index(r)], 1.0); });
         matrix.appendRow(constraint);
         rowLower.push_back(1.0);
         rowUpper.push_back(solver.getInfinity());
-    }
+    });
     std::vector<double> cost;
     for (const int r : rows)
         cost.push_back(problem.rowCost[Index(r)]);

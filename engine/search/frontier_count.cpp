@@ -322,9 +322,9 @@ RowsToCome RowsFrom(const LocalProblem& local, const std::vector<int>& order, st
     for (std::size_t i = from; i < order.size(); ++i) {
         const int r = order[i];
         sets.clear();
+        // Ascending as the local sets are: the numbering keeps their order.
         for (const int s : local.rowSets[Index(r)])
             sets.push_back(static_cast<std::uint8_t>(tableSet[Index(s)]));
-        std::sort(sets.begin(), sets.end());
         rest.table.AddRow(local.cost[Index(r)], sets);
     }
     rest.table.Finish(rest.localSet.size());
