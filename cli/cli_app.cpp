@@ -1,18 +1,20 @@
 #include "cli_app.h"
 
 #include <exception>
+#include <new>
+#include <optional>
 
 #include "answer_check.h"
 #include "cli_failure.h"
 #include "cli_options.h"
 #include "cli_run_host.h"
-#include "common/file_replace.h"
-#include "export/pla_writer.h"
-#include "export/process_html.h"
 #include "common/version.h"
 #include "engine/minimisation_run.h"
+#include "export/pla_writer.h"
+#include "export/process_html.h"
 #include "function_input.h"
 #include "run_output.h"
+#include "run_outputs.h"
 #include "text_lines.h"
 
 namespace bulex::cli {
@@ -34,22 +36,13 @@ RunParams ParamsFor(const CliOptions& options) {
     return params;
 }
 
-std::string ProcessPage(const RunOutcome& outcome) {
-    return ProcessHtml(
-        {outcome.data, outcome.tables, outcome.data.gluingLog, outcome.data.resultText});
-}
-
-// The files asked for are written before anything is printed: a failure then leaves standard
-// output empty, as any failure does.
-void WriteOutputFile(const std::string& path, const std::string& bytes) {
-    if (const std::optional<std::string> reason = ReplaceFileContents(path, bytes))
-        throw OutputError("cannot write " + path + ": " + *reason);
+void WriteProcessPage(std::ostream& out, const RunOutcome& outcome) {
+    WriteProcessHtml(
+        out, {outcome.data, outcome.tables, outcome.data.gluingLog, outcome.data.resultText});
 }
 
 // The exit status of a run that has ended.
-int StatusOf(const RunOutcome& outcome, bool interrupted) {
-    if (interrupted)
-        return kExitInterrupted;
+int StatusOf(const RunOutcome& outcome) {
     switch (outcome.ending) {
         case RunEnding::Normal:
             return kExitDone;
@@ -61,79 +54,132 @@ int StatusOf(const RunOutcome& outcome, bool interrupted) {
     return kExitRunError;
 }
 
-int Run(const CliOptions& options, CliStreams streams,
-        const std::function<bool()>& interruptRequested) {
+// Where each output goes: a file's temporary file, opened before the run so that a bad target
+// costs no run, or standard output ("-").
+struct OutputStreams {
+    std::ostream* pla = nullptr;
+    std::ostream* page = nullptr;
+    bool usualOutput = true;  // false where the page or the PLA file takes standard output
+};
+
+OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs) {
+    OutputStreams streams;
+    const auto open = [&](const std::optional<std::string>& path) -> std::ostream* {
+        if (!path)
+            return nullptr;
+        if (*path != kStandardOutput)
+            return &outputs.File(*path);
+        streams.usualOutput = false;
+        return &outputs.StandardOutput();
+    };
+    streams.pla = open(options.writePla);
+    streams.page = open(options.html);
+    return streams;
+}
+
+int Run(const CliOptions& options, CliStreams streams, const CliProcess& process) {
+    const auto halted = [&process] { return process.endRequested() != EndRequest::None; };
     const CliFunction function = LoadFunction(options, streams.in);
+    if (halted())
+        return ExitStatusOf(process.endRequested());
     const TruthTable table = BuildTable(function);
+    RunOutputs outputs(streams.out, process.temporaries, halted);
+    const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
-        if (options.writePla)
-            WriteOutputFile(*options.writePla, TablePla(table));
-        streams.out << function.values << '\n';
+        if (to.pla)
+            *to.pla << TablePla(table);
+        if (to.usualOutput)
+            outputs.StandardOutput() << function.values << '\n';
+        outputs.Commit();
         return kExitDone;
     }
     // Read before the run, so that an answer with a fault costs no minimisation.
     std::optional<Formula> answer;
     if (options.check)
         answer = ReadAnswer(*options.check, function.names);
-    CliRunHost host(interruptRequested);
+    CliRunHost host(halted);
     const RunParams params = ParamsFor(options);
     RunOutcome outcome = RunMinimisation(table, params, host);
     std::optional<AnswerVerdict> verdict;
-    if (answer && outcome.Normal() && !interruptRequested()) {
+    if (answer && outcome.Normal() && !halted()) {
         CheckOutcome checked = CheckAnswer(*answer, table, params, outcome.data, host);
         outcome.ending = checked.ending;
         verdict = std::move(checked.verdict);
     }
 
+    if (halted())
+        return ExitStatusOf(process.endRequested());
     for (const std::string& message : host.Messages())
         streams.err << JoinLines(SplitLines(message));
-    const int status = StatusOf(outcome, interruptRequested());
+    const int status = StatusOf(outcome);
     if (status != kExitDone)
         return status;
-    if (options.writePla) {
-        WriteOutputFile(*options.writePla, options.minimal
-                                               ? MinimalFormPla(outcome.data, 0, function.names)
-                                               : TablePla(table));
+    if (to.pla) {
+        *to.pla << (options.minimal ? MinimalFormPla(outcome.data, 0, function.names)
+                                    : TablePla(table));
     }
-    if (options.html == kStandardOutput) {
-        streams.out << ProcessPage(outcome);
-        return status;
+    if (to.page)
+        WriteProcessPage(*to.page, outcome);
+    if (to.usualOutput) {
+        WriteRunOutput(outputs.StandardOutput(), options, outcome.data, outcome.tables,
+                       {outcome.data.resultText, outcome.data.gluingLog},
+                       verdict ? &*verdict : nullptr);
     }
-    if (options.html)
-        WriteOutputFile(*options.html, ProcessPage(outcome));
-    WriteRunOutput(streams.out, options, outcome.data, outcome.tables,
-                   {outcome.data.resultText, outcome.data.gluingLog},
-                   verdict ? &*verdict : nullptr);
+    outputs.Commit();
     return status;
 }
 
-}  // namespace
-
-int RunCli(const QStringList& arguments, CliStreams streams,
-           std::function<bool()> interruptRequested) {
+// Runs `run`, and gives the status of a failure it throws; an end the process was asked for
+// outranks whatever failed because of it.
+template <class Body>
+int Guarded(CliStreams streams, const CliProcess& process, Body run) {
+    const auto asked = [&]() -> std::optional<int> {
+        const EndRequest request = process.endRequested();
+        if (request == EndRequest::None)
+            return std::nullopt;
+        if (request == EndRequest::OutputClosed)
+            streams.err << kProgram << ": " << kOutputClosedMessage << '\n';
+        return ExitStatusOf(request);
+    };
     try {
-        const CommandLine commandLine = ParseCommandLine(arguments);
-        switch (commandLine.action) {
-            case CliAction::Help:
-                streams.out << commandLine.helpText;
-                return kExitDone;
-            case CliAction::Version:
-                streams.out << kProgram << ' ' << kVersion << '\n';
-                return kExitDone;
-            case CliAction::Run:
-                break;
-        }
-        return Run(commandLine.options, streams, interruptRequested);
+        const int status = run();
+        return asked().value_or(status);
     } catch (const CliFailure& failure) {
+        if (const std::optional<int> status = asked())
+            return *status;
         streams.err << kProgram << ": " << failure.what() << '\n';
         if (failure.PointToHelp())
             streams.err << "Try '" << kProgram << " --help' for more information.\n";
         return failure.ExitStatus();
+    } catch (const std::bad_alloc&) {
+        // Outside the run's budget, as in it: the machine's memory is spent.
+        streams.err << "Error 7:\nOut of memory\n";
+        return kExitRunError;
     } catch (const std::exception& e) {
         // The run catches its own failures; anything else is a fault of this program.
         streams.err << kProgram << ": internal error: " << e.what() << '\n';
         return kExitRunError;
     }
+}
+
+}  // namespace
+
+int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process) {
+    return Guarded(streams, process, [&] {
+        const CommandLine commandLine = ParseCommandLine(arguments);
+        switch (commandLine.action) {
+            case CliAction::Help:
+                streams.out << commandLine.helpText;
+                break;
+            case CliAction::Version:
+                streams.out << kProgram << ' ' << kVersion << '\n';
+                break;
+            case CliAction::Run:
+                return Run(commandLine.options, streams, process);
+        }
+        RunOutputs(streams.out, nullptr, {}).Commit();
+        return kExitDone;
+    });
 }
 
 }  // namespace bulex::cli

@@ -5,6 +5,9 @@
 #include <istream>
 #include <ostream>
 
+#include "end_request.h"
+#include "temporary_files.h"
+
 namespace bulex::cli {
 
 struct CliStreams {
@@ -13,11 +16,18 @@ struct CliStreams {
     std::ostream& err;
 };
 
+// What the process around the program gives it: whether it is asked to end, and where its
+// temporary files are listed for a signal to remove.
+struct CliProcess {
+    std::function<EndRequest()> endRequested = [] { return EndRequest::None; };
+    TemporaryFiles* temporaries = nullptr;
+};
+
 // The whole of bulex-cli: parses `arguments` (the program name first), reads the function,
-// runs the minimisation and prints its result or its report. `interruptRequested` is asked at
-// every stop check of the search. Returns the exit status (see cli_failure.h). Output goes to
-// `out` only when the run ends normally; messages and errors go to `err`.
-int RunCli(const QStringList& arguments, CliStreams streams,
-           std::function<bool()> interruptRequested);
+// runs the minimisation and prints its result or its report. `process.endRequested` is asked
+// at every stop check and before every write. Returns the exit status (see cli_failure.h).
+// Output goes to `out` only when the run ends normally, after the files asked for are
+// written; messages and errors go to `err`. On any status but 0 the output is not to be used.
+int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process = {});
 
 }  // namespace bulex::cli

@@ -10,7 +10,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;        // the run refused the function with a message
 inline constexpr int kExitUsage = 2;          // bad command line, bad input or output file
 inline constexpr int kExitRunError = 3;       // the run's error ending
+inline constexpr int kExitWriteFailed = 4;    // an output could not be written
 inline constexpr int kExitInterrupted = 130;  // Ctrl+C, as shells report SIGINT
+inline constexpr int kExitTerminated = 143;   // SIGTERM, as shells report it
 
 // A failure before the run starts: reported once, by RunCli, with its exit status.
 class CliFailure : public std::runtime_error {
@@ -36,10 +38,15 @@ inline CliFailure InputError(const std::string& message) {
     return {kExitUsage, message, false};
 }
 
-// A file bulex-cli was asked to write and could not: a bad place to write, as a bad file is a
-// bad place to read.
+// A file bulex-cli was asked to write that it refuses before the run: a bad place to write, as
+// a bad file is a bad place to read.
 inline CliFailure OutputError(const std::string& message) {
     return {kExitUsage, message, false};
+}
+
+// An output whose writing failed after the run: standard output or a file, with its reason.
+inline CliFailure WriteFailure(const std::string& message) {
+    return {kExitWriteFailed, message, false};
 }
 
 }  // namespace bulex::cli

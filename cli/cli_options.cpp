@@ -27,11 +27,16 @@ const char* const kDescription =
     "ANSWER, a formula over the same names, is equivalent to the function, where it is not,\n"
     "and whether it is a minimal disjunctive or conjunctive form.\n"
     "\n"
+    "The files asked for are written with the usual output as one set: each to a temporary\n"
+    "file beside it, renamed into place only once every output was written, so a failure\n"
+    "leaves every old file as it was.\n"
+    "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
     "2 usage error, bad file, a formula or an answer that cannot be read, or the --html or\n"
-    "--write-pla file cannot be written; 3 the run failed;\n"
-    "130 interrupted by Ctrl+C.\n"
-    "On any status but 0 nothing is written to standard output.";
+    "--write-pla file cannot be written there; 3 the run failed; 4 an output could not be\n"
+    "written (a full disk, a closed pipe; the reason on standard error);\n"
+    "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
+    "On any status but 0 the output is not to be used: it may be cut short or empty.";
 
 struct Options {
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
@@ -77,7 +82,10 @@ struct Options {
     QCommandLineOption output{
         "output", "Of a PLA file with several outputs, minimise output N (from 1).", "N"};
     QCommandLineOption writePla{
-        "write-pla", "Also write the function's values as a PLA file of minterms to PATH.", "PATH"};
+        "write-pla",
+        "Also write the function's values as a PLA file of minterms to PATH; - prints it in "
+        "place of the usual output.",
+        "PATH"};
     QCommandLineOption minimal{"minimal",
                                "With --write-pla: write the first minimal form as its cubes."};
 };
@@ -85,10 +93,10 @@ struct Options {
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
-         {&o.help,     &o.version,     &o.negate, &o.full,  &o.log,      &o.json,
-          &o.tables,   &o.letters,     &o.names,  &o.values, &o.formula, &o.dontCare,
-          &o.printValues, &o.cnf,      &o.check,  &o.maxForms, &o.memoryLimit, &o.html,
-          &o.pla,      &o.output,      &o.writePla, &o.minimal})
+         {&o.help,        &o.version, &o.negate,   &o.full,     &o.log,         &o.json,
+          &o.tables,      &o.letters, &o.names,    &o.values,   &o.formula,     &o.dontCare,
+          &o.printValues, &o.cnf,     &o.check,    &o.maxForms, &o.memoryLimit, &o.html,
+          &o.pla,         &o.output,  &o.writePla, &o.minimal})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
                                  "[FILE]");
@@ -109,6 +117,23 @@ void CheckInput(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("give FILE or --values, or --formula");
 }
 
+// A page or a PLA file written to "-" takes standard output in place of the usual output: one
+// of them at most, and nothing else that would print there.
+void CheckStandardOutput(const QCommandLineParser& parser, const Options& o) {
+    const bool page = parser.isSet(o.html) && parser.value(o.html) == "-";
+    const bool pla = parser.isSet(o.writePla) && parser.value(o.writePla) == "-";
+    if (page && pla)
+        throw UsageError("--html - and --write-pla - cannot both print to standard output");
+    if (!page && !pla)
+        return;
+    const std::string option = page ? "--html -" : "--write-pla -";
+    for (const QCommandLineOption* printing : {&o.json, &o.log, &o.check}) {
+        if (parser.isSet(*printing))
+            throw UsageError(option + " prints in place of the usual output and excludes --" +
+                             printing->names().constFirst().toStdString());
+    }
+}
+
 void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.letters) && parser.isSet(o.names))
         throw UsageError("--letters and --names exclude each other");
@@ -117,11 +142,13 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.printValues) &&
         (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html) ||
          parser.isSet(o.minimal) || parser.isSet(o.cnf) || parser.isSet(o.check)))
-        throw UsageError("--print-values excludes --json, --log, --html, --minimal, --cnf and --check");
+        throw UsageError(
+            "--print-values excludes --json, --log, --html, --minimal, --cnf and --check");
     if (parser.isSet(o.minimal) && !parser.isSet(o.writePla))
         throw UsageError("--minimal needs --write-pla");
     if (parser.isSet(o.pla) && parser.positionalArguments().isEmpty())
         throw UsageError("--pla needs FILE");
+    CheckStandardOutput(parser, o);
     for (const QCommandLineOption* single :
          {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
           &o.html, &o.output, &o.writePla}) {

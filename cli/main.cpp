@@ -1,15 +1,24 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <iostream>
 
 #include "argument_bytes.h"
 #include "cli_app.h"
-#include "interrupt.h"
+#include "descriptor_output.h"
+#include "signal_watch.h"
 
 int main(int argc, char* argv[]) {
+    // Lives until the process ends: the watching thread may remove its files at any time.
+    static bulex::cli::TemporaryFiles temporaries;
+    bulex::cli::WatchForEndRequests(temporaries);
     QCoreApplication app(argc, argv);
-    bulex::cli::InstallInterruptHandler();
+    const auto halted = [] { return bulex::cli::EndRequested() != bulex::cli::EndRequest::None; };
+    // Every byte of standard output through one writer whose failures are seen.
+    bulex::cli::DescriptorOutput standardOutput(STDOUT_FILENO, halted);
+    std::ostream out(&standardOutput);
     // The arguments as bytes: QCoreApplication::arguments() would decode file names that are
     // not UTF-8 beyond recovery.
-    return bulex::cli::RunCli(bulex::cli::ArgumentTexts(argc, argv),
-                              {std::cin, std::cout, std::cerr}, bulex::cli::InterruptRequested);
+    return bulex::cli::RunCli(bulex::cli::ArgumentTexts(argc, argv), {std::cin, out, std::cerr},
+                              {bulex::cli::EndRequested, &temporaries});
 }

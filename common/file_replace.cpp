@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "error_reason.h"
 
@@ -36,12 +39,12 @@ bool InProcessFileSystem(const fs::path& directory) {
 
 // The name `path` leads to once every link is followed, so that saving through a link updates
 // the file it names; or the reason it leads to no file that could be replaced.
-struct Target {
+struct Followed {
     fs::path path;
     std::optional<std::string> refusal;
 };
 
-Target FollowLinks(const fs::path& path) {
+Followed FollowLinks(const fs::path& path) {
     fs::path hop = path;
     for (int links = 0; links <= kMaxLinks; ++links) {
         std::error_code ec;
@@ -69,43 +72,52 @@ bool IsRegularOrMissing(const fs::path& target) {
     return ::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
-// A file descriptor closed when it goes out of scope, unless closed before.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-
-    int Fd() const { return fd_; }
-    // The error of closing, or 0.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
 struct Temporary {
     fs::path path;
     int fd = -1;
     int error = 0;
 };
 
+fs::path DirectoryOf(const fs::path& target) {
+    return target.parent_path().empty() ? "." : target.parent_path();
+}
+
+// The longest name the directory takes: the temporary name must fit where the target's does.
+std::size_t NameMax(const fs::path& directory) {
+    const long max = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : 255;
+}
+
+// The first `bytes` bytes of `name` or fewer, not cutting a UTF-8 character.
+std::string Shortened(const std::string& name, std::size_t bytes) {
+    if (name.size() <= bytes)
+        return name;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.substr(0, end);
+}
+
+// ".NAME.1a2b3c4d.tmp", NAME cut short where the whole would be longer than the directory
+// allows, so that every name the directory takes can be saved.
+std::string TemporaryName(const std::string& targetName, std::uint32_t random,
+                          std::size_t nameMax) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random);
+    const std::size_t decoration = 1 + std::strlen(suffix);
+    const std::size_t room = nameMax > decoration ? nameMax - decoration : 0;
+    return "." + Shortened(targetName, room) + suffix;
+}
+
 // Creates a new file beside `target`, named after it so a leftover is recognisable. O_EXCL
 // makes the name ours alone, whoever else saves into the same directory.
 Temporary CreateTemporary(const fs::path& target) {
     std::random_device random;
-    const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
+    const fs::path directory = DirectoryOf(target);
+    const std::size_t nameMax = NameMax(directory);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate = directory / ("." + target.filename().string() + "." +
-                                                std::to_string(random()) + ".tmp");
+        const fs::path candidate =
+            directory / TemporaryName(target.filename().string(), random(), nameMax);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return {candidate, fd, 0};
@@ -113,20 +125,6 @@ Temporary CreateTemporary(const fs::path& target) {
             return {{}, -1, errno};
     }
     return {{}, -1, EEXIST};
-}
-
-// The error of writing all of `bytes`, or 0.
-int WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
 }
 
 // An existing file's permissions carry over to its replacement; a new file gets the
@@ -138,21 +136,9 @@ int KeepPermissions(int fd, const fs::path& target) {
     return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// The error of writing the temporary file through to the disk, or 0.
-int FillTemporary(OpenFile& file, const fs::path& target, std::string_view bytes) {
-    if (const int error = WriteAll(file.Fd(), bytes))
-        return error;
-    if (const int error = KeepPermissions(file.Fd(), target))
-        return error;
-    if (::fsync(file.Fd()) != 0)
-        return errno;
-    return file.Close();
-}
-
 // Makes the rename itself durable; a failure here loses nothing already visible.
 void SyncDirectory(const fs::path& target) {
-    const fs::path directory = target.parent_path().empty() ? "." : target.parent_path();
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -168,30 +154,83 @@ int CheckReplaceable(const fs::path& target) {
 
 }  // namespace
 
-std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
-                                               std::string_view bytes) {
-    const Target followed = FollowLinks(path);
-    if (followed.refusal)
-        return followed.refusal;
-    const fs::path& target = followed.path;
-    if (!IsRegularOrMissing(target))
-        return kNotAFile;
-    if (const int error = CheckReplaceable(target))
-        return Reason(error);
-    Temporary temporary = CreateTemporary(target);
-    if (temporary.fd < 0)
-        return Reason(temporary.error);
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
-    OpenFile file(temporary.fd);
-    int error = FillTemporary(file, target, bytes);
-    if (error == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0)
+FileReplacement::Opened FileReplacement::Open(const fs::path& path) {
+    Followed followed = FollowLinks(path);
+    if (followed.refusal)
+        return {std::nullopt, *followed.refusal};
+    if (!IsRegularOrMissing(followed.path))
+        return {std::nullopt, kNotAFile};
+    if (const int error = CheckReplaceable(followed.path))
+        return {std::nullopt, Reason(error)};
+    const Temporary temporary = CreateTemporary(followed.path);
+    if (temporary.fd < 0)
+        return {std::nullopt, Reason(temporary.error)};
+    return {FileReplacement(std::move(followed.path), temporary.path, temporary.fd), {}};
+}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+FileReplacement::~FileReplacement() {
+    Discard();
+}
+
+std::optional<std::string> FileReplacement::Finish() {
+    int error = KeepPermissions(fd_, target_);
+    if (error == 0 && ::fsync(fd_) != 0)
         error = errno;
-    if (error != 0) {
-        ::unlink(temporary.path.c_str());
+    if (::close(std::exchange(fd_, -1)) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return std::nullopt;
+    Discard();
+    return Reason(error);
+}
+
+std::optional<std::string> FileReplacement::Install() {
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        Discard();
         return Reason(error);
     }
-    SyncDirectory(target);
+    temporary_.clear();
+    SyncDirectory(target_);
     return std::nullopt;
+}
+
+void FileReplacement::Discard() {
+    if (fd_ >= 0)
+        ::close(std::exchange(fd_, -1));
+    if (!temporary_.empty())
+        ::unlink(std::exchange(temporary_, {}).c_str());
+}
+
+std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
+                                               std::string_view bytes) {
+    FileReplacement::Opened opened = FileReplacement::Open(path);
+    if (!opened.replacement)
+        return opened.refusal;
+    FileReplacement& file = *opened.replacement;
+    if (const int error = WriteAll(file.Fd(), bytes))
+        return Reason(error);
+    if (std::optional<std::string> reason = file.Finish())
+        return reason;
+    return file.Install();
 }
 
 }  // namespace bulex

@@ -7,14 +7,61 @@
 
 namespace bulex {
 
-// Replaces the file at `path` by `bytes` in one step: they are written to a new temporary file
-// beside it, flushed to the disk and renamed over it, so a reader (or a crash) finds the old
-// content or the new, never a part. A symbolic link keeps pointing to the file it names; an
-// existing file keeps its permissions. Only a regular file or a new name is written: a target
-// that is, or leads to, a device, a FIFO, a directory or an open file of a process
-// (/dev/stdout) is refused and left as it is. Returns nullopt on success, else the reason the
-// file could not be written, in Russian ("Нет такого файла или каталога"), the old file
-// untouched and no temporary file left behind.
+// The replacement of one file in one step: the new bytes go to a new temporary file beside it,
+// which is flushed to the disk and then renamed over it, so a reader (or a crash) finds the
+// old content or the new, never a part. A symbolic link keeps pointing to the file it names;
+// an existing file keeps its permissions. Only a regular file or a new name is written: a
+// target that is, or leads to, a device, a FIFO, a directory or an open file of a process
+// (/dev/stdout) is refused and left as it is.
+//
+// Several replacements make one set: open each, write each, Finish() each, and only then
+// Install() each, so that a failure before the renames leaves every old file as it was.
+// A replacement that is not installed removes its temporary file when it is destroyed.
+// Reasons are in Russian ("Нет такого файла или каталога").
+class FileReplacement {
+public:
+    // The replacement of `path`, its temporary file created; or the reason it cannot be.
+    struct Opened;
+    static Opened Open(const std::filesystem::path& path);
+
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&&) = delete;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    // The file that will be replaced, every link followed.
+    const std::filesystem::path& Target() const { return target_; }
+    const std::filesystem::path& TemporaryPath() const { return temporary_; }
+    // Open for writing until Finish().
+    int Fd() const { return fd_; }
+
+    // Writes the temporary file through to the disk and closes it; the reason on failure.
+    std::optional<std::string> Finish();
+    // Renames the finished temporary file over the target; the reason on failure.
+    std::optional<std::string> Install();
+    // Removes the temporary file; the target stays as it was.
+    void Discard();
+
+private:
+    FileReplacement(std::filesystem::path target, std::filesystem::path temporary, int fd)
+        : target_(std::move(target)), temporary_(std::move(temporary)), fd_(fd) {}
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;  // empty once installed or discarded
+    int fd_ = -1;
+};
+
+struct FileReplacement::Opened {
+    std::optional<FileReplacement> replacement;
+    std::string refusal;  // when there is none
+};
+
+// The error of writing all of `bytes` to `fd`, or 0.
+int WriteAll(int fd, std::string_view bytes);
+
+// Replaces the file at `path` by `bytes` as one FileReplacement. Returns nullopt on success,
+// else the reason, the old file untouched and no temporary file left behind.
 std::optional<std::string> ReplaceFileContents(const std::filesystem::path& path,
                                                std::string_view bytes);
 

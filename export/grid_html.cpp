@@ -81,6 +81,15 @@ void AppendRow(std::string& out, const Grid& grid, int row, CellColourClasses& c
 
 }  // namespace
 
+void CellColourClasses::Collect(const Grid& grid) {
+    for (int row = 0; row < grid.Rows(); ++row) {
+        for (int col = 0; col < grid.Cols(); ++col) {
+            if (const Rgb colour = grid.Background(row, col); colour != kDefaultColour)
+                used_.emplace(ColourValue(colour), colour);
+        }
+    }
+}
+
 void CellColourClasses::AppendClassOf(std::string& out, Rgb colour) {
     used_.emplace(ColourValue(colour), colour);
     out += "bg";
@@ -96,15 +105,19 @@ std::string CellColourClasses::StyleRules() const {
     return rules;
 }
 
-void AppendGridHtml(std::string& out, const Grid& grid, std::string_view id,
-                    CellColourClasses& colours) {
+void WriteGridHtml(std::ostream& stream, const Grid& grid, std::string_view id,
+                   CellColourClasses& colours) {
     if (grid.Rows() == 0 || grid.Cols() == 0) {
-        out += "<p class=\"empty\">Таблица пуста.</p>\n";
+        stream << "<p class=\"empty\">Таблица пуста.</p>\n";
         return;
     }
-    // Some 20 bytes of markup per cell besides its text: one allocation for most tables.
-    out.reserve(out.size() +
-                static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols()) * 24);
+    constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+    std::string out;
+    out.reserve(2 * kPieceBytes);
+    const auto spill = [&] {
+        stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+        out.clear();
+    };
     out += "<div class=\"scroll\"><table class=\"grid";
     if (grid.FixedCols() > 0)
         out += " fixed-col";
@@ -121,9 +134,13 @@ void AppendGridHtml(std::string& out, const Grid& grid, std::string_view id,
         out += "</thead>";
     }
     out += "<tbody>";
-    for (int row = fixedRows; row < grid.Rows(); ++row)
+    for (int row = fixedRows; row < grid.Rows(); ++row) {
         AppendRow(out, grid, row, colours);
+        if (out.size() >= kPieceBytes)
+            spill();
+    }
     out += "</tbody></table></div>\n";
+    spill();
 }
 
 }  // namespace bulex

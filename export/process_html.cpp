@@ -1,6 +1,7 @@
 #include "process_html.h"
 
 #include <cassert>
+#include <sstream>
 #include <string_view>
 
 #include "engine/karnaugh_map.h"
@@ -40,19 +41,53 @@ pre.scroll{display:block;box-sizing:border-box}
 @media print{.scroll{max-height:none;overflow:visible}}
 )";
 
+// The page's text, written to its stream in pieces of some tens of kilobytes as it grows: the
+// log of a full gluing output, the forms of a long listing and the tables may take gigabytes.
+class PageWriter {
+public:
+    explicit PageWriter(std::ostream& stream) : stream_(stream) { text_.reserve(2 * kPieceBytes); }
+    ~PageWriter() { Flush(); }
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
+
+    std::string& Text() { return text_; }
+    std::ostream& Stream() {
+        Flush();
+        return stream_;
+    }
+    // Writes the text out once a piece has gathered.
+    void Spill() {
+        if (text_.size() >= kPieceBytes)
+            Flush();
+    }
+    void Flush() {
+        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+    std::ostream& stream_;
+    std::string text_;
+};
+
 // A CR LF text as preformatted lines.
-void AppendPreformatted(std::string& out, std::string_view id, std::string_view crLfText) {
+void WritePreformatted(PageWriter& page, std::string_view id, std::string_view crLfText) {
+    std::string& out = page.Text();
     out += "<pre class=\"scroll\" id=\"";
     out += id;
     out += "\">";
-    std::string lfText;
-    lfText.reserve(crLfText.size());
-    for (std::size_t i = 0; i < crLfText.size(); ++i) {
-        if (crLfText[i] == '\r' && i + 1 < crLfText.size() && crLfText[i + 1] == '\n')
-            continue;
-        lfText += crLfText[i];
+    std::string line;
+    for (std::size_t start = 0; start < crLfText.size();) {
+        std::size_t end = crLfText.find('\n', start);
+        end = end == std::string_view::npos ? crLfText.size() : end + 1;
+        line.assign(crLfText.substr(start, end - start));
+        if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n')
+            line.erase(line.size() - 2, 1);
+        AppendEscapedHtml(out, line);
+        page.Spill();
+        start = end;
     }
-    AppendEscapedHtml(out, lfText);
     out += "</pre>\n";
 }
 
@@ -92,17 +127,18 @@ void AppendTruthTable(std::string& out, const RunData& run) {
 }
 
 // One view as the process window shows it on its page: the gluing table over the cover table.
-void AppendView(std::string& out, const ProcessTables& tables, const ProcessView& view,
-                CellColourClasses& colours) {
+void WriteView(PageWriter& page, const ProcessTables& tables, const ProcessView& view,
+               CellColourClasses& colours) {
+    std::string& out = page.Text();
     out += "<section id=\"";
     out += view.key;
     out += "\"><h2>";
     out += view.caption;
     out += "</h2>\n<h3>Склеивание:</h3>\n";
-    AppendGridHtml(out, tables.*view.gluing, view.gluingName, colours);
-    out += "<h3>Таблица покрытий:</h3>\n";
-    AppendGridHtml(out, tables.*view.cover, view.coverName, colours);
-    out += "</section>\n";
+    WriteGridHtml(page.Stream(), tables.*view.gluing, view.gluingName, colours);
+    page.Text() += "<h3>Таблица покрытий:</h3>\n";
+    WriteGridHtml(page.Stream(), tables.*view.cover, view.coverName, colours);
+    page.Text() += "</section>\n";
 }
 
 // A minimal form with its terms kept whole: the line may break after a "V" only, never at
@@ -140,9 +176,8 @@ void AppendSectionStart(std::string& out, std::string_view id, std::string_view 
     out += "</h2>\n";
 }
 
-std::string Body(const ProcessReport& report, CellColourClasses& colours) {
-    std::string body;
-    body.reserve(report.log.size() + report.result.size() + 65536);
+void WriteBody(PageWriter& page, const ProcessReport& report, CellColourClasses& colours) {
+    std::string& body = page.Text();
     body += "<h1>";
     body += kTitle;
     body += "</h1>\n";
@@ -150,39 +185,50 @@ std::string Body(const ProcessReport& report, CellColourClasses& colours) {
     AppendTruthTable(body, report.run);
     body += "</section>\n";
     AppendSectionStart(body, "gluing", "Склеивание");
-    AppendPreformatted(body, "log", report.log);
+    WritePreformatted(page, "log", report.log);
     body += "</section>\n";
     for (const ProcessView& view : ProcessTables::Views())
-        AppendView(body, report.tables, view, colours);
+        WriteView(page, report.tables, view, colours);
     AppendSectionStart(body, "result", "Результат");
-    AppendPreformatted(body, "result-lines", report.result);
+    WritePreformatted(page, "result-lines", report.result);
     body += "</section>\n";
     AppendSectionStart(body, "karnaugh", "Карта Карно");
     AppendKarnaughMap(body, report);
     body += "</section>\n";
-    return body;
+}
+
+// The colours of every grid, so that their rules can stand in the head.
+CellColourClasses ColoursOf(const ProcessTables& tables) {
+    CellColourClasses colours;
+    for (const ProcessView& view : ProcessTables::Views()) {
+        colours.Collect(tables.*view.gluing);
+        colours.Collect(tables.*view.cover);
+    }
+    return colours;
 }
 
 }  // namespace
 
-std::string ProcessHtml(const ProcessReport& report) {
+void WriteProcessHtml(std::ostream& stream, const ProcessReport& report) {
     assert(report.run.n >= 1 && report.run.n <= 8);
-    CellColourClasses colours;
-    const std::string body = Body(report, colours);
-    const std::string colourRules = colours.StyleRules();
+    CellColourClasses colours = ColoursOf(report.tables);
+    PageWriter page(stream);
+    std::string& head = page.Text();
+    head += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
+    head += kTitle;
+    head += "</title>\n<style>\n";
+    head += kStyle;
+    head += colours.StyleRules();
+    head += "</style>\n</head>\n<body>\n";
+    WriteBody(page, report, colours);
+    page.Text() += "</body>\n</html>\n";
+}
 
-    std::string page;
-    page.reserve(body.size() + kStyle.size() + colourRules.size() + 512);
-    page += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
-    page += kTitle;
-    page += "</title>\n<style>\n";
-    page += kStyle;
-    page += colourRules;
-    page += "</style>\n</head>\n<body>\n";
-    page += body;
-    page += "</body>\n</html>\n";
-    return page;
+std::string ProcessHtml(const ProcessReport& report) {
+    std::ostringstream page;
+    WriteProcessHtml(page, report);
+    return std::move(page).str();
 }
 
 }  // namespace bulex

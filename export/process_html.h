@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
@@ -12,8 +14,8 @@ namespace bulex {
 struct ProcessReport {
     const RunData& run;           // a run that ended normally
     const ProcessTables& tables;  // the six grids as they stand (highlighting included)
-    std::string log;              // the gluing log, UTF-8, CR LF line ends
-    std::string result;           // the run's result lines, UTF-8, CR LF line ends
+    std::string_view log;         // the gluing log, UTF-8, CR LF line ends
+    std::string_view result;      // the run's result lines, UTF-8, CR LF line ends
     std::size_t chosenCover = 0;  // into run.minimalCovers: the map's cover
 };
 
@@ -21,6 +23,10 @@ struct ProcessReport {
 // scripts, no external files): the truth table, the gluing log, the three views with their
 // gluing and cover tables, the result and the Karnaugh map of the chosen cover. Every text is
 // escaped, and void elements are closed ("<br/>"), so the page is well-formed XML too.
+// The page reaches `stream` as it is produced, in pieces of some tens of kilobytes.
+void WriteProcessHtml(std::ostream& stream, const ProcessReport& report);
+
+// The same page as one string, for pages that are small enough.
 std::string ProcessHtml(const ProcessReport& report);
 
 }  // namespace bulex

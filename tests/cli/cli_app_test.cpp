@@ -25,7 +25,9 @@ Outcome RunInProcess(QStringList args, bool interrupted) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCli(args, {in, out, err}, [interrupted] { return interrupted; });
+    const CliProcess process{
+        [interrupted] { return interrupted ? EndRequest::Interrupt : EndRequest::None; }};
+    const int status = RunCli(args, {in, out, err}, process);
     return {status, out.str(), err.str()};
 }
 

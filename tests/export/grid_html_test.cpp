@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "export/html_text.h"
 #include "tests/common/xml_tree.h"
 
@@ -17,10 +19,16 @@ struct WrittenGrid {
     XmlNode table;
 };
 
+std::string Markup(const Grid& grid, CellColourClasses& colours) {
+    std::ostringstream out;
+    WriteGridHtml(out, grid, "g", colours);
+    return out.str();
+}
+
 WrittenGrid Write(const Grid& grid) {
     CellColourClasses colours;
     WrittenGrid written;
-    AppendGridHtml(written.markup, grid, "g", colours);
+    written.markup = Markup(grid, colours);
     written.rules = colours.StyleRules();
     std::string error;
     const std::optional<XmlNode> root = test::ParseXml(written.markup, &error);
@@ -118,8 +126,7 @@ TEST(GridHtmlTest, AnEmptyGridGivesANote) {
         grid.SetRows(rows);
         grid.SetCols(cols);
         CellColourClasses colours;
-        std::string out;
-        AppendGridHtml(out, grid, "g", colours);
+        const std::string out = Markup(grid, colours);
         EXPECT_EQ(out.find("<table"), std::string::npos) << rows << " by " << cols;
         EXPECT_NE(out.find("Таблица пуста."), std::string::npos) << rows << " by " << cols;
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli_failure.h"
+
+namespace bulex::cli {
+
+// Why bulex-cli is asked to end before its time.
+enum class EndRequest {
+    None,
+    Interrupt,     // SIGINT: Ctrl+C
+    Terminate,     // SIGTERM
+    OutputClosed,  // the reader of standard output has gone: nothing written could be read
+};
+
+inline int ExitStatusOf(EndRequest request) {
+    switch (request) {
+        case EndRequest::None:
+            break;
+        case EndRequest::Interrupt:
+            return kExitInterrupted;
+        case EndRequest::Terminate:
+            return kExitTerminated;
+        case EndRequest::OutputClosed:
+            return kExitWriteFailed;
+    }
+    return kExitDone;
+}
+
+// The message of an ending that has one.
+inline constexpr const char* kOutputClosedMessage =
+    "cannot write the standard output: Обрыв канала";
+
+}  // namespace bulex::cli

@@ -1,0 +1,94 @@
+#include "run_outputs.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "cli_failure.h"
+#include "common/error_reason.h"
+#include "common/file_replace.h"
+#include "descriptor_output.h"
+
+namespace bulex::cli {
+
+struct RunOutputs::FileOutput {
+    FileOutput(std::string path, FileReplacement file, TemporaryFiles* temporaries,
+               std::function<bool()> halted)
+        : path(std::move(path)),
+          replacement(std::move(file)),
+          listed(temporaries, replacement.TemporaryPath().string()),
+          buffer(replacement.Fd(), std::move(halted)),
+          stream(&buffer) {}
+
+    std::string path;  // as the command line gave it, for the messages
+    FileReplacement replacement;
+    ListedTemporary listed;  // unlisted before the replacement removes the file
+    DescriptorOutput buffer;
+    std::ostream stream;
+};
+
+namespace {
+
+// The same file, by its name once links are followed or, for names that differ, by its inode.
+bool SameFile(const FileReplacement& a, const FileReplacement& b) {
+    if (a.Target() == b.Target())
+        return true;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.Target().c_str(), &first) == 0 && ::stat(b.Target().c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+std::string WriteFailureReason(const std::ostream& out) {
+    const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+    return ErrorReason(descriptor && descriptor->Error() != 0 ? descriptor->Error() : EIO);
+}
+
+RunOutputs::RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
+                       std::function<bool()> halted)
+    : standardOutput_(standardOutput), temporaries_(temporaries), halted_(std::move(halted)) {}
+
+RunOutputs::~RunOutputs() = default;
+
+std::ostream& RunOutputs::File(const std::string& path) {
+    FileReplacement::Opened opened = FileReplacement::Open(path);
+    if (!opened.replacement)
+        throw OutputError("cannot write " + path + ": " + opened.refusal);
+    for (const auto& file : files_) {
+        if (SameFile(file->replacement, *opened.replacement))
+            throw UsageError(path + " is named as two outputs");
+    }
+    files_.push_back(
+        std::make_unique<FileOutput>(path, std::move(*opened.replacement), temporaries_, halted_));
+    return files_.back()->stream;
+}
+
+void RunOutputs::Commit() {
+    for (const auto& file : files_) {
+        file->stream.flush();
+        std::optional<std::string> reason;
+        if (!file->stream)
+            reason = WriteFailureReason(file->stream);
+        else
+            reason = file->replacement.Finish();
+        if (reason)
+            throw WriteFailure("cannot write " + file->path + ": " + *reason);
+    }
+    standardOutput_.flush();
+    auto* descriptor = dynamic_cast<DescriptorOutput*>(standardOutput_.rdbuf());
+    if (standardOutput_ && descriptor && !descriptor->Close())
+        standardOutput_.setstate(std::ios::badbit);
+    if (!standardOutput_)
+        throw WriteFailure("cannot write the standard output: " +
+                           WriteFailureReason(standardOutput_));
+    if (halted_ && halted_())
+        throw WriteFailure("asked to end before the files were renamed into place");
+    for (const auto& file : files_) {
+        if (const std::optional<std::string> reason = file->replacement.Install())
+            throw WriteFailure("cannot write " + file->path + ": " + *reason);
+    }
+}
+
+}  // namespace bulex::cli

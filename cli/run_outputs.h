@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "temporary_files.h"
+
+namespace bulex::cli {
+
+// The outputs of one run, written as a set: each file to a temporary file beside it while it
+// is produced, standard output after them, and the files renamed into place only once all of
+// them, standard output included, were written. A failure of any leaves every old file as it
+// was; so does a run that ends without Commit().
+class RunOutputs {
+public:
+    // `halted` is asked before each write: once it says yes, nothing more is written.
+    RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
+               std::function<bool()> halted);
+    ~RunOutputs();
+    RunOutputs(const RunOutputs&) = delete;
+    RunOutputs& operator=(const RunOutputs&) = delete;
+
+    // The stream of the file at `path`, its temporary file created now, so that a target that
+    // cannot be written is refused before the run (an OutputError). The same file named twice
+    // is a usage error.
+    std::ostream& File(const std::string& path);
+    std::ostream& StandardOutput() { return standardOutput_; }
+
+    // Writes every file through to the disk, then standard output, then renames the files
+    // into place. Throws a WriteFailure naming the first output that failed.
+    void Commit();
+
+private:
+    struct FileOutput;
+
+    std::ostream& standardOutput_;
+    TemporaryFiles* temporaries_;
+    std::function<bool()> halted_;
+    std::vector<std::unique_ptr<FileOutput>> files_;
+};
+
+// The reason the stream `out` went bad, in Russian.
+std::string WriteFailureReason(const std::ostream& out);
+
+}  // namespace bulex::cli
