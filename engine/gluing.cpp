@@ -30,15 +30,6 @@ std::size_t SaturatingMul(std::size_t a, std::size_t b) {
     return b != 0 && a > kMostBytes / b ? kMostBytes : a * b;
 }
 
-// The heap block a string of `length` characters holds beyond the string object: none within
-// the short-string buffer, else its characters and the allocator's header, in 16-byte steps.
-std::size_t TextHeapBytes(std::size_t length) {
-    static const std::size_t kInPlace = std::string().capacity();
-    if (length <= kInPlace)
-        return 0;
-    return (length + 1 + sizeof(std::size_t) + 15) / 16 * 16;
-}
-
 // Ranks longer than this would overflow the grid's row numbers or the progress bar's maximum,
 // m (n + 1); no budget a machine can give holds them anyway.
 constexpr std::size_t kMaxRankTerms = INT_MAX / 16;

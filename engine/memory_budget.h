@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "run_error.h"
 
@@ -40,6 +42,24 @@ private:
 inline std::size_t HeapBlockBytes(std::size_t bytes) {
     constexpr std::size_t kHeader = 16;
     return bytes == 0 ? 0 : (bytes + kHeader + 15) / 16 * 16;
+}
+
+// The heap block a string of `length` characters holds beyond the string object: none within
+// the short-string buffer, else its characters and the allocator's header, in 16-byte steps.
+inline std::size_t TextHeapBytes(std::size_t length) {
+    static const std::size_t kInPlace = std::string().capacity();
+    if (length <= kInPlace)
+        return 0;
+    return (length + 1 + sizeof(std::size_t) + 15) / 16 * 16;
+}
+
+// Appends `tail` to `text`: its grown block is charged, the block it leaves given back.
+inline void AppendCharged(std::string& text, std::string_view tail, MemoryBudget& budget) {
+    const std::size_t before = TextHeapBytes(text.capacity());
+    budget.Charge(TextHeapBytes(text.size() + tail.size()));
+    text.reserve(text.size() + tail.size());
+    text += tail;
+    budget.Release(before);
 }
 
 // A charge held for one scope, such as a pass's lookup index: given back when the scope ends,

@@ -122,7 +122,7 @@ private:
         if (negation) {
             SetWindow(result.Part(0.5, 1.0));
             data.conjunctiveForms = WriteConjunctiveForms(data, *negation, context_);
-            data.resultText += data.conjunctiveForms->resultText;
+            AppendCharged(data.resultText, data.conjunctiveForms->resultText, budget_);
         }
         return NormalEnding();
     }
@@ -167,7 +167,7 @@ private:
         }
         if (data.openSetCount == 0)
             data.minimalCoverCount = CoverCount(1);
-        SelectMinimalCovers(data, fullCovers, context.host);
+        SelectMinimalCovers(data, std::move(fullCovers), context.host);
         return true;
     }
 

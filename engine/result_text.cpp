@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "memory_budget.h"
+
 namespace bulex {
 
 namespace {
@@ -44,18 +46,29 @@ struct WrittenForms {
 };
 
 // One numbered line per minimal cover of `covers` (its parts `bracketed`), then the note on the
-// forms beyond the list and the complexity line.
+// forms beyond the list and the complexity line. A listing of every form may hold millions of
+// them: the items and the text are charged to the run's budget as they are made.
 WrittenForms WriteForms(const RunData& covers, bool negated, const FormNotation& notation,
-                        const std::vector<std::string>& bracketed, ProgressBar& bar) {
+                        const std::vector<std::string>& bracketed, const StageContext& context) {
     const int count = static_cast<int>(covers.minimalCovers.size());
     WrittenForms forms;
+    context.budget.Charge(static_cast<std::size_t>(count) * sizeof(std::string));
     forms.items.reserve(static_cast<std::size_t>(count));
+    std::size_t textSize = 0;
     for (int k = 1; k <= count; ++k) {
-        bar.Advance();
-        const std::size_t start = forms.text.size();
-        AppendFormula(forms.text, negated, notation, bracketed,
+        context.bar.Advance();
+        std::string item;
+        AppendFormula(item, negated, notation, bracketed,
                       covers.minimalCovers[static_cast<std::size_t>(k - 1)], k);
-        forms.items.push_back(forms.text.substr(start));
+        context.budget.Charge(TextHeapBytes(item.size()));
+        textSize += item.size() + 2;
+        forms.items.push_back(std::move(item));
+    }
+    constexpr std::size_t kClosingLines = 256;
+    context.budget.Charge(TextHeapBytes(textSize + kClosingLines));
+    forms.text.reserve(textSize + kClosingLines);
+    for (const std::string& item : forms.items) {
+        forms.text += item;
         forms.text += "\r\n";
     }
     if (!covers.minimalCoverCount) {
@@ -77,26 +90,25 @@ void StartBar(ProgressBar& bar, std::size_t forms) {
 }  // namespace
 
 void WriteResult(RunData& data, const StageContext& context) {
-    ProgressBar& bar = context.bar;
-    StartBar(bar, data.minimalCovers.size());
+    StartBar(context.bar, data.minimalCovers.size());
     std::vector<std::string> bracketed;
     for (const Term implicant : data.primeImplicants)
         bracketed.push_back("(" + TermText(implicant, data.names) + ")");
-    WrittenForms forms = WriteForms(data, data.targetValue != '1', kDisjunctive, bracketed, bar);
+    WrittenForms forms =
+        WriteForms(data, data.targetValue != '1', kDisjunctive, bracketed, context);
     data.coverItems = std::move(forms.items);
     data.resultText = std::move(forms.text);
 }
 
 ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negation,
                                        const StageContext& context) {
-    ProgressBar& bar = context.bar;
-    StartBar(bar, negation.minimalCovers.size());
+    StartBar(context.bar, negation.minimalCovers.size());
     // A term of the negation's form is 1 exactly where its clause is 0.
     std::vector<std::string> bracketed;
     for (const Term implicant : negation.primeImplicants)
         bracketed.push_back("(" + NegatedTermClause(implicant, data.names) + ")");
     WrittenForms forms =
-        WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, bar);
+        WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, context);
     return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text)};
 }
 

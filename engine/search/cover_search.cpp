@@ -22,6 +22,18 @@ namespace bulex {
 
 namespace {
 
+// What a listed cover of `members` free implicants takes; the outer list may hold twice its
+// size while it grows.
+std::size_t ListedCoverBytes(std::size_t members) {
+    return 2 * sizeof(std::vector<int>) + HeapBlockBytes(members * sizeof(int));
+}
+
+// What a cover takes as a row of flags over `implicants` prime implicants, in a list that
+// was reserved at its length.
+std::size_t CoverRowBytes(std::size_t implicants) {
+    return sizeof(CoverRow) + HeapBlockBytes(implicants);
+}
+
 constexpr int kStopProgramThreshold = 10;
 constexpr int kProgressSteps = 100;
 
@@ -310,9 +322,7 @@ private:
     // Lists of every form (--max-forms 0) can outgrow any machine: each listed cover is
     // charged, and past the budget the run ends with "Out of memory".
     void Keep(std::vector<std::vector<int>>& listed, const std::vector<int>& members) {
-        constexpr std::size_t kAllocationOverhead = 16;
-        // The outer list may hold twice its size while it grows.
-        budget_.Charge(2 * sizeof(members) + kAllocationOverhead + members.size() * sizeof(int));
+        budget_.Charge(ListedCoverBytes(members.size()));
         listed.push_back(members);
     }
 
@@ -387,14 +397,21 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
     if (stats)
         *stats = std::move(heard);
     data.minimalCoverCount = result.count;
+    // Each listed cover becomes a row over every prime implicant, which may take many times
+    // its size: charged as it is made, the listed one given back.
     std::vector<CoverRow> fullCovers;
-    for (const auto& positions : result.listed)
+    budget.Charge(result.listed.size() * sizeof(CoverRow));
+    fullCovers.reserve(result.listed.size());
+    for (auto& positions : result.listed) {
+        budget.Charge(CoverRowBytes(data.primeImplicants.size()));
         fullCovers.push_back(FullCover(data, positions));
+        budget.Release(ListedCoverBytes(positions.size()));
+        std::vector<int>().swap(positions);
+    }
     return fullCovers;
 }
 
-void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,
-                         MessageSink& messages) {
+void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, MessageSink& messages) {
     std::vector<int> complexities;
     for (const auto& row : fullCovers) {
         ComplexityTally tally;
@@ -411,7 +428,7 @@ void SelectMinimalCovers(RunData& data, const std::vector<CoverRow>& fullCovers,
     data.minimalComplexity = *least;
     for (std::size_t c = 0; c < fullCovers.size(); ++c) {
         if (complexities[c] == *least)
-            data.minimalCovers.push_back(fullCovers[c]);
+            data.minimalCovers.push_back(std::move(fullCovers[c]));
     }
 }
 
