@@ -10,6 +10,7 @@
 #include "cli_failure.h"
 #include "common/error_reason.h"
 #include "common/text_encoding.h"
+#include "engine/formula_messages.h"
 #include "engine/typed_names.h"
 #include "engine/utf8_text.h"
 #include "formula_input.h"
@@ -111,11 +112,26 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
             // The file reader refuses the same in a names text.
             if (!IsPlainText(options.namesText))
                 throw UsageError("--names takes UTF-8 text without control characters");
-            return TypedNames(options.namesText, line.n, "--names", true);
+            {
+                std::vector<std::string> names =
+                    TypedNames(options.namesText, line.n, "--names", true);
+                RefuseSharedNames(names, "--names", true);
+                return names;
+            }
         case NamingChoice::FromInput:
             break;
     }
     return NamesFromLine(line, inputLabel);
+}
+
+void RefuseSharedNames(const std::vector<std::string>& names, const std::string& source,
+                       bool fromCommandLine) {
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        if (std::find(names.begin(), name, *name) == name)
+            continue;
+        const std::string message = source + ": " + SharedName(*name, 0).message;
+        throw fromCommandLine ? UsageError(message) : InputError(message);
+    }
 }
 
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput) {

@@ -41,6 +41,11 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
                                      const std::string& inputLabel);
 
 // The function the options ask for, read and named: from a PLA file, see pla_input.h.
+// Refuses names of which two are the same, as the formula's reader refuses them: a form over
+// them could not be read. `source` names them in the message.
+void RefuseSharedNames(const std::vector<std::string>& names, const std::string& source,
+                       bool fromCommandLine);
+
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput);
 
 // A truth table laid out for the function, with its values set.

@@ -62,6 +62,8 @@ CliFunction LoadPlaFunction(const CliOptions& options, std::istream& standardInp
     const std::string label = InputLabel(*options.file);
     PlaFunction function = ReadPlaFile(*options.file, standardInput);
     const std::size_t output = ChosenOutput(function, options, label);
+    if (options.naming == NamingChoice::FromInput)
+        RefuseSharedNames(function.inputNames, label + ": .ilb", false);
     const FunctionLine line = NamedLine(function, std::move(function.outputs[output]));
     return CliFunction{line.n, line.values, ChooseNames(line, options, label)};
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "common/pla_reader.h"
 
 #include "cli/cli_failure.h"
+#include "tests/common/test_case_name.h"
 
 namespace bulex::cli {
 namespace {
@@ -136,6 +138,130 @@ TEST(CliAppTest, NoPlaFileWithoutANormalEndOrWhereItCannotBeWritten) {
     EXPECT_EQ(unwritable.out, "");
     EXPECT_EQ(unwritable.err, "bulex-cli: cannot write " + nowhere.toStdString() +
                                   ": Нет такого файла или каталога\n");
+}
+
+}  // namespace
+}  // namespace bulex::cli
+
+namespace bulex::cli {
+namespace {
+
+// A directory with an old PLA file and an old page, for runs that name them among their outputs.
+class CliOutputsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Write("old.pla", kOldPla);
+        Write("old.html", kOldPage);
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray Read(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What the directory holds besides the old files: no temporary file may stay behind.
+    QStringList Others() const {
+        QStringList names = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.removeAll("old.pla");
+        names.removeAll("old.html");
+        return names;
+    }
+    void ExpectOldFilesKept() const {
+        EXPECT_EQ(Read("old.pla"), kOldPla);
+        EXPECT_EQ(Read("old.html"), kOldPage);
+    }
+
+    static constexpr const char* kOldPla = "old pla";
+    static constexpr const char* kOldPage = "old page";
+    QTemporaryDir dir_;
+};
+
+struct RefusedOutputs {
+    const char* label;
+    QStringList args;  // "DIR/" stands for the test's directory
+    int status;
+    const char* err;  // its start
+};
+
+class CliRefusedOutputsTest : public CliOutputsTest,
+                              public testing::WithParamInterface<RefusedOutputs> {};
+
+// A refusal comes before the run and costs no old file, whichever output it concerns.
+TEST_P(CliRefusedOutputsTest, RefusedBeforeTheRunWithEveryOldFileKept) {
+    ASSERT_TRUE(QFile::link(Path("old.pla"), Path("link.pla")));
+    ASSERT_TRUE(QFile::link(Path("loop1"), Path("loop2")));
+    ASSERT_TRUE(QFile::link(Path("loop2"), Path("loop1")));
+    QStringList args = GetParam().args;
+    args.replaceInStrings("DIR/", dir_.path() + "/");
+    const Outcome outcome = RunInProcess(args, false);
+    EXPECT_EQ(outcome.status, GetParam().status);
+    EXPECT_EQ(outcome.out, "");
+    const std::string err =
+        QString(GetParam().err).replace("DIR/", dir_.path() + "/").toStdString();
+    EXPECT_EQ(outcome.err.substr(0, err.size()), err) << outcome.err;
+    ExpectOldFilesKept();
+    EXPECT_EQ(Others(), QStringList({"link.pla", "loop1", "loop2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, CliRefusedOutputsTest,
+    testing::Values(
+        RefusedOutputs{"page in a directory's place after a PLA file",
+                       {"--write-pla", "DIR/old.pla", "--html", "DIR/", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: cannot write DIR/: "},
+        RefusedOutputs{
+            "the same file twice",
+            {"--write-pla", "DIR/old.html", "--html", "DIR/old.html", "--values", "0110"},
+            kExitUsage,
+            "bulex-cli: DIR/old.html is named as two outputs"},
+        RefusedOutputs{"the same file through a link",
+                       {"--write-pla", "DIR/link.pla", "--html", "DIR/old.pla", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: DIR/old.pla is named as two outputs"},
+        RefusedOutputs{
+            "a link loop",
+            {"--write-pla", "DIR/loop1", "--values", "0110"},
+            kExitUsage,
+            "bulex-cli: cannot write DIR/loop1: Слишком много уровней символических ссылок"},
+        RefusedOutputs{"both to standard output",
+                       {"--write-pla", "-", "--html", "-", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: --html - and --write-pla - cannot both print"},
+        RefusedOutputs{
+            "the page to standard output with JSON",
+            {"--html", "-", "--json", "--values", "0110"},
+            kExitUsage,
+            "bulex-cli: --html - prints in place of the usual output and excludes --json"},
+        RefusedOutputs{"the PLA file to standard output with the check",
+                       {"--write-pla", "-", "--check", "a", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: --write-pla - prints in place of the usual output and excludes "
+                       "--check"}),
+    test::ByLabel());
+
+// "-" takes standard output in place of the usual lines, for the PLA file as for the page.
+TEST_F(CliOutputsTest, DashPrintsThePlaFileInPlaceOfTheLines) {
+    const Outcome outcome = RunInProcess({"--write-pla", "-", "--values", "0110"}, false);
+    EXPECT_EQ(outcome.status, kExitDone) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind(".i 2\n", 0), 0u) << outcome.out;
+    EXPECT_EQ(outcome.out.find("Сложность"), std::string::npos);
+    EXPECT_EQ(Others(), QStringList());
+}
+
+// A name as long as the file system takes, with the temporary name beside it longer still.
+TEST_F(CliOutputsTest, TheLongestNameTheDirectoryTakesIsWritten) {
+    const QString name = QString(251, QChar('p')) + ".pla";
+    const Outcome outcome =
+        RunInProcess({"--write-pla", Path(name), "--print-values", "--values", "0110"}, false);
+    EXPECT_EQ(outcome.status, kExitDone) << outcome.err;
+    EXPECT_EQ(Others(), QStringList({name}));
 }
 
 }  // namespace

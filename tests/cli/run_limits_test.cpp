@@ -5,11 +5,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/common/test_case_name.h"
@@ -31,7 +32,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kExitRunError = 3;
+constexpr int kExitWriteFailed = 4;
 constexpr int kExitInterrupted = 130;
+constexpr int kExitTerminated = 143;
 constexpr long kAllowanceMib = 64;  // beyond the limit: the program's code, libraries and stacks
 
 const char* const kHardFunction =
@@ -66,35 +69,77 @@ struct Ended {
     std::string err;
 };
 
-// The program started with `args`, standard input empty, its output to files of its own.
+// Where the child's standard input and output lead.
+struct ChildIo {
+    bool holdInput = false;  // a pipe the test keeps open and never writes: the read waits
+    enum Output { File, UnreadPipe, ClosedPipe, DevFull } output = File;
+    rlim_t fileSizeLimit = RLIM_INFINITY;                    // past it a write fails with EFBIG
+    std::vector<std::pair<std::string, std::string>> files;  // written there first: name, bytes
+};
+
+// The program started with `args` in a directory of its own, standard input empty, its output
+// to files there unless `io` says otherwise.
 class Child {
 public:
     // `tag` tells apart the children of one test.
-    explicit Child(const std::vector<std::string>& args, int tag = 0) {
+    explicit Child(const std::vector<std::string>& args, int tag = 0, ChildIo io = {}) {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ = std::filesystem::temp_directory_path() /
                ("bulex-run-limits-" + std::to_string(::getpid()) + "-" +
                 bulex::test::CaseName(name) + "-" + std::to_string(tag));
         std::filesystem::create_directories(dir_);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, (dir_ / "out").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (dir_ / "err").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        for (const auto& [file, bytes] : io.files)
+            std::ofstream(dir_ / file, std::ios::binary) << bytes;
+        int input[2] = {-1, -1};
+        int output[2] = {-1, -1};
+        if ((io.holdInput && ::pipe2(input, O_CLOEXEC) != 0) ||
+            (io.output != ChildIo::File && io.output != ChildIo::DevFull &&
+             ::pipe2(output, O_CLOEXEC) != 0))
+            return;
         std::vector<char*> argv{const_cast<char*>(BULEX_CLI_PATH)};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        if (::posix_spawn(&pid_, BULEX_CLI_PATH, &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        const std::string outPath = io.output == ChildIo::DevFull ? "/dev/full" : "out";
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // Only what is safe between fork and exec.
+            if (::chdir(dir_.c_str()) != 0)
+                ::_exit(127);
+            const int in = io.holdInput ? input[0] : ::open("/dev/null", O_RDONLY);
+            const int out = output[1] >= 0
+                                ? output[1]
+                                : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = ::open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(in, 0);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            if (io.fileSizeLimit != RLIM_INFINITY) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{io.fileSizeLimit, io.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execv(BULEX_CLI_PATH, argv.data());
+            ::_exit(127);
+        }
+        if (input[0] >= 0)
+            ::close(input[0]);
+        heldInput_ = input[1];
+        if (output[1] >= 0)
+            ::close(output[1]);
+        if (io.output == ChildIo::ClosedPipe)
+            ::close(output[0]);
+        else
+            unreadOutput_ = output[0];
     }
     ~Child() {
         if (pid_ > 0 && !ended_) {
             ::kill(pid_, SIGKILL);
             Wait(0s);
+        }
+        for (const int fd : {heldInput_, unreadOutput_}) {
+            if (fd >= 0)
+                ::close(fd);
         }
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
@@ -104,6 +149,7 @@ public:
 
     bool Started() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }
+    const std::filesystem::path& Dir() const { return dir_; }
 
     // True once the program has its own SIGINT handler: a signal sent before would kill it.
     bool WaitForInterruptHandler() const {
@@ -152,6 +198,8 @@ private:
     std::filesystem::path dir_;
     pid_t pid_ = -1;
     bool ended_ = false;
+    int heldInput_ = -1;
+    int unreadOutput_ = -1;
 };
 
 struct InterruptCase {
@@ -286,29 +334,211 @@ const std::string kNearThreeToFive = Symmetric(8, {3, 4, 5}, {}, {29, 37, 48, 18
 
 INSTANTIATE_TEST_SUITE_P(
     HardFunctions, RunMemoryTest,
-    ::testing::Values(MemoryCase{"hard function", ValuesArgs({}, kHardFunction)},
-                      MemoryCase{"all forms of the hard function",
-                                 ValuesArgs({"--max-forms", "0"}, kHardFunction)},
-                      MemoryCase{"all forms of the hard function within 256 MiB",
-                                 ValuesArgs({"--max-forms", "0"}, kHardFunction), 256},
-                      MemoryCase{"full gluing of the hard function",
-                                 ValuesArgs({"--full"}, kHardFunction)},
-                      MemoryCase{"full gluing of a dense function",
-                                 ValuesArgs({"--full"}, "0" + std::string(255, '1'))},
-                      MemoryCase{"all forms of 3 or 4 ones of 8",
-                                 ValuesArgs({"--max-forms", "0"}, Symmetric(8, {3, 4}))},
-                      MemoryCase{"all conjunctive forms of 3 or 4 ones of 8",
-                                 ValuesArgs({"--cnf", "--max-forms", "0"}, Symmetric(8, {3, 4}))},
-                      MemoryCase{"all forms of 2, 3 or 4 ones of 7",
-                                 ValuesArgs({"--max-forms", "0"}, Symmetric(7, {2, 3, 4}))},
-                      MemoryCase{"all forms of 1, 2, 4, 5 or 6 ones of 8",
-                                 ValuesArgs({"--max-forms", "0"}, Symmetric(8, {1, 2, 4, 5, 6}))},
-                      MemoryCase{"all forms of a near 3 or 4 ones of 8",
-                                 ValuesArgs({"--max-forms", "0"}, kNearThreeOrFour)},
-                      MemoryCase{"near 2, 3 or 4 ones of 8", ValuesArgs({}, kNearTwoToFour)},
-                      MemoryCase{"all forms of a near 2, 3 or 4 ones of 8",
-                                 ValuesArgs({"--max-forms", "0"}, kNearTwoToFour)},
-                      MemoryCase{"near 3, 4 or 5 ones of 8", ValuesArgs({}, kNearThreeToFive)}),
+    ::testing::Values(
+        MemoryCase{"hard function", ValuesArgs({}, kHardFunction)},
+        MemoryCase{"all forms of the hard function",
+                   ValuesArgs({"--max-forms", "0"}, kHardFunction)},
+        MemoryCase{"all forms of the hard function within 256 MiB",
+                   ValuesArgs({"--max-forms", "0"}, kHardFunction), 256},
+        MemoryCase{"full gluing of the hard function", ValuesArgs({"--full"}, kHardFunction)},
+        MemoryCase{"full gluing of a dense function",
+                   ValuesArgs({"--full"}, "0" + std::string(255, '1'))},
+        MemoryCase{"all forms of 3 or 4 ones of 8",
+                   ValuesArgs({"--max-forms", "0"}, Symmetric(8, {3, 4}))},
+        MemoryCase{"all conjunctive forms of 3 or 4 ones of 8",
+                   ValuesArgs({"--cnf", "--max-forms", "0"}, Symmetric(8, {3, 4}))},
+        MemoryCase{"all forms of 2, 3 or 4 ones of 7",
+                   ValuesArgs({"--max-forms", "0"}, Symmetric(7, {2, 3, 4}))},
+        MemoryCase{"all forms of 1, 2, 4, 5 or 6 ones of 8",
+                   ValuesArgs({"--max-forms", "0"}, Symmetric(8, {1, 2, 4, 5, 6}))},
+        MemoryCase{"all forms of a near 3 or 4 ones of 8",
+                   ValuesArgs({"--max-forms", "0"}, kNearThreeOrFour)},
+        MemoryCase{"near 2, 3 or 4 ones of 8", ValuesArgs({}, kNearTwoToFour)},
+        MemoryCase{"all forms of a near 2, 3 or 4 ones of 8",
+                   ValuesArgs({"--max-forms", "0"}, kNearTwoToFour)},
+        MemoryCase{"near 3, 4 or 5 ones of 8", ValuesArgs({}, kNearThreeToFive)},
+        MemoryCase{"hard function within 64 MiB", ValuesArgs({}, kHardFunction), 64},
+        MemoryCase{"hard function within 256 MiB", ValuesArgs({}, kHardFunction), 256},
+        // Millions of forms, each a line: the listing and its texts are charged.
+        MemoryCase{"all forms of 2, 3 or 4 ones of 6 within 64 MiB",
+                   ValuesArgs({"--max-forms", "0"}, Symmetric(6, {2, 3, 4})), 64},
+        MemoryCase{"all forms of 2, 3 or 4 ones of 6 within 256 MiB",
+                   ValuesArgs({"--max-forms", "0"}, Symmetric(6, {2, 3, 4})), 256},
+        // Pages and reports of tens of megabytes, written as they are made.
+        MemoryCase{"the page of a full gluing within 64 MiB",
+                   ValuesArgs({"--full", "--html", "-"}, Symmetric(8, {2, 3, 4, 5, 6})), 64},
+        MemoryCase{"the page of a full gluing within 256 MiB",
+                   ValuesArgs({"--full", "--html", "-"}, Symmetric(8, {2, 3, 4, 5, 6})), 256},
+        MemoryCase{"the tables of a full gluing as JSON within 64 MiB",
+                   ValuesArgs({"--full", "--json", "--tables"}, Symmetric(8, {3, 4, 5})), 64}),
+    bulex::test::ByLabel());
+
+// What a run leaves in its directory besides its standard output and error: its temporary
+// files must be gone, and the old files there as they were.
+std::vector<std::string> FilesLeft(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "out" && name != "err")
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char* const kOldPage = "old page";
+const char* const kOldPla = "old pla";
+// Done within a second, with megabytes of log and page.
+const std::string kLongOutput = Symmetric(8, {4, 5, 6, 7, 8});
+
+struct EndCase {
+    const char* label;
+    std::vector<std::string> args;
+    ChildIo io;
+    std::chrono::milliseconds moment;  // after the start
+    int signal;
+    int status;
+};
+
+class RunEndSignalTest : public ::testing::TestWithParam<EndCase> {};
+
+// Ctrl+C and SIGTERM in every phase, the reading of the input and the writing of the output
+// included: the program ends soon with the signal's status, and its page's old file stays with
+// no temporary file beside it. The half second it takes at most is a benchmark's figure; the
+// bound here is generous.
+TEST_P(RunEndSignalTest, EndsSoonWithItsStatusAndLeavesTheOldFiles) {
+    ChildIo io = GetParam().io;
+    io.files.emplace_back("page.html", kOldPage);
+    std::vector<std::string> args{"--html", "page.html"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    Child child(args, 0, io);
+    ASSERT_TRUE(child.Started());
+    const auto start = Clock::now();
+    ASSERT_TRUE(child.WaitForInterruptHandler());
+    std::this_thread::sleep_until(start + GetParam().moment);
+    if (child.HasEnded())
+        GTEST_SKIP() << "The run ended before the moment on this machine.";
+    ASSERT_EQ(::kill(child.Pid(), GetParam().signal), 0);
+    const auto sent = Clock::now();
+    const Ended ended = child.Wait(30s);
+    const auto latency = Clock::now() - sent;
+    EXPECT_EQ(ended.status, GetParam().status);
+    EXPECT_EQ(ended.err, "");
+    EXPECT_LT(latency, 2s) << std::chrono::duration<double>(latency).count() << " s";
+    EXPECT_EQ(FilesLeft(child.Dir()), std::vector<std::string>{"page.html"});
+    EXPECT_EQ(FileText(child.Dir() / "page.html"), kOldPage);
+    RecordProperty(
+        "latency_ms",
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(latency).count()));
+}
+
+ChildIo HeldInput() {
+    ChildIo io;
+    io.holdInput = true;
+    return io;
+}
+
+ChildIo UnreadOutput() {
+    ChildIo io;
+    io.output = ChildIo::UnreadPipe;
+    return io;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, RunEndSignalTest,
+    ::testing::Values(
+        EndCase{
+            "Ctrl+C while the input is read", {"-"}, HeldInput(), 300ms, SIGINT, kExitInterrupted},
+        EndCase{
+            "SIGTERM while the input is read", {"-"}, HeldInput(), 300ms, SIGTERM, kExitTerminated},
+        EndCase{"SIGTERM in the gluing of a full output",
+                ValuesArgs({"--full"}, Symmetric(8, {2, 3, 4, 5, 6})),
+                {},
+                300ms,
+                SIGTERM,
+                kExitTerminated},
+        EndCase{"SIGTERM in the search",
+                ValuesArgs({}, kHardFunction),
+                {},
+                1000ms,
+                SIGTERM,
+                kExitTerminated},
+        EndCase{"SIGTERM in the listing",
+                ValuesArgs({"--max-forms", "0"}, Symmetric(6, {2, 3, 4})),
+                {},
+                4000ms,
+                SIGTERM,
+                kExitTerminated},
+        EndCase{"Ctrl+C while printing to a full pipe",
+                ValuesArgs({"--log", "--full"}, kLongOutput), UnreadOutput(), 1500ms, SIGINT,
+                kExitInterrupted},
+        EndCase{"SIGTERM while printing to a full pipe",
+                ValuesArgs({"--log", "--full"}, kLongOutput), UnreadOutput(), 1500ms, SIGTERM,
+                kExitTerminated}),
+    bulex::test::ByLabel());
+
+// Nobody reads the output any more: the run stops at once, as a failed write, and says why.
+TEST(RunOutputClosedTest, AClosedPipeStopsTheRunAtOnce) {
+    ChildIo io;
+    io.output = ChildIo::ClosedPipe;
+    Child child(ValuesArgs({}, kHardFunction), 0, io);
+    ASSERT_TRUE(child.Started());
+    const Ended ended = child.Wait(30s);
+    EXPECT_EQ(ended.status, kExitWriteFailed);
+    EXPECT_EQ(ended.err, "bulex-cli: cannot write the standard output: Обрыв канала\n");
+}
+
+struct WriteFailureCase {
+    const char* label;
+    std::vector<std::string> args;
+    ChildIo io;
+    const char* err;
+};
+
+class RunWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+
+// A write that fails, whichever output it is, ends the run with status 4 and its reason, and
+// costs none of the old files: the outputs are renamed into place all together or not at all.
+TEST_P(RunWriteFailureTest, EndsWithItsReasonAndEveryOldFileKept) {
+    ChildIo io = GetParam().io;
+    io.files = {{"page.html", kOldPage}, {"f.pla", kOldPla}};
+    Child child(GetParam().args, 0, io);
+    ASSERT_TRUE(child.Started());
+    const Ended ended = child.Wait(60s);
+    EXPECT_EQ(ended.status, kExitWriteFailed);
+    EXPECT_EQ(ended.err, GetParam().err);
+    EXPECT_EQ(FileText(child.Dir() / "page.html"), kOldPage);
+    EXPECT_EQ(FileText(child.Dir() / "f.pla"), kOldPla);
+    EXPECT_EQ(FilesLeft(child.Dir()), (std::vector<std::string>{"f.pla", "page.html"}));
+}
+
+ChildIo FileSizeLimit(rlim_t bytes) {
+    ChildIo io;
+    io.fileSizeLimit = bytes;
+    return io;
+}
+
+ChildIo FullDevice() {
+    ChildIo io;
+    io.output = ChildIo::DevFull;
+    return io;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RunWriteFailureTest,
+    ::testing::Values(
+        WriteFailureCase{"standard output on a full device",
+                         ValuesArgs({"--write-pla", "f.pla"}, "11100111"), FullDevice(),
+                         "bulex-cli: cannot write the standard output: На устройстве не "
+                         "осталось свободного места\n"},
+        WriteFailureCase{
+            "the page past the largest file allowed after the PLA file",
+            ValuesArgs({"--write-pla", "f.pla", "--html", "page.html", "--full"}, kLongOutput),
+            FileSizeLimit(1 << 20), "bulex-cli: cannot write page.html: Файл слишком велик\n"},
+        WriteFailureCase{"standard output past the largest file allowed",
+                         ValuesArgs({"--write-pla", "f.pla", "--log", "--full"}, kLongOutput),
+                         FileSizeLimit(1 << 18),
+                         "bulex-cli: cannot write the standard output: Файл слишком велик\n"}),
     bulex::test::ByLabel());
 
 }  // namespace
