@@ -64,8 +64,29 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{
             "--names over letters", Line(2, 2), Naming(NamingChoice::Typed, "u v"), {"u", "v"}},
         NamesCase{"--names empty", Line(2, 2), Naming(NamingChoice::Typed, ""), {"X2", "X1"}},
-        NamesCase{"--names one space", Line(2, 1), Naming(NamingChoice::Typed, " "), {"", ""}}),
+        // A function file keeps the names window's rule: no check of names that repeat.
+        NamesCase{"typed twice in a file", Line(2, 3, "p p"), kFromFile, {"p", "p"}}),
     test::ByLabel());
+
+// Forms over names of which two are the same could not be read back: --names refuses them
+// as the formula's reader does.
+TEST(CliSharedNamesTest, TypedOnTheCommandLineAreRefused) {
+    struct Shared {
+        const char* text;
+        int n;
+        const char* name;
+    };
+    for (const auto& [text, n, shared] : {Shared{"a a b", 3, "a"}, Shared{" ", 2, ""}}) {
+        try {
+            ChooseNames(Line(n, 1), Naming(NamingChoice::Typed, text), "f.txt");
+            ADD_FAILURE() << text << ": accepted";
+        } catch (const CliFailure& failure) {
+            EXPECT_EQ(failure.ExitStatus(), kExitUsage);
+            EXPECT_EQ(std::string(failure.what()),
+                      std::string("--names: Имя «") + shared + "» носят несколько аргументов.");
+        }
+    }
+}
 
 struct MismatchCase {
     const char* label;
