@@ -56,6 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                  FromStandardInput(2, NamingChoice::Letters),
                  "00010001",
                  {"a", "b", "c"}},
+        LoadCase{"labels given twice are not read with --letters",
+                 ".i 2\n.o 1\n.ilb a a\n11 1\n",
+                 FromStandardInput(1, NamingChoice::Letters),
+                 "0001",
+                 {"a", "b"}},
         LoadCase{"labels in Cyrillic",
                  ".i 2\n.o 1\n.ilb вх вых\n1- 1\n",
                  FromStandardInput(),
@@ -94,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "standard input has 2 outputs; --output takes 1 to 2"},
         RefusalCase{"the reader's message and line", ".i 2\n.o 1\n0x 1\n", 1, false,
                     "standard input: Строка 3: знак «x» на месте входа 2; входы пишутся знаками "
-                    "0, 1, - и 2."}),
+                    "0, 1, - и 2."},
+        RefusalCase{"a label given twice", ".i 3\n.o 1\n.ilb a b a\n1-1 1\n", 1, false,
+                    "standard input: .ilb: Имя «a» носят несколько аргументов."}),
     test::ByLabel());
 
 }  // namespace
