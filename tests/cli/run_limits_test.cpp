@@ -1,21 +1,18 @@
-// bulex-cli run as a child process on hard functions: how soon Ctrl+C ends it, and whether
-// the whole process, the LP solver's memory included, keeps within --memory-limit.
+// bulex-cli run as a child process on hard functions: how soon Ctrl+C and SIGTERM end it in
+// every phase, what a failed write or a closed pipe does to its outputs, and whether the whole
+// process, the LP solver's memory, the listing and the page included, keeps within
+// --memory-limit.
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -25,6 +22,7 @@
 #include <vector>
 
 #include "tests/common/test_case_name.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -57,150 +55,23 @@ std::string Symmetric(int n, std::set<int> weights, std::set<int> flipped = {},
     return values;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Ended {
-    std::optional<int> status;  // nullopt when a signal ended it
-    long peakMib = 0;           // its resident memory at its largest
-    std::string out;
-    std::string err;
-};
-
-// Where the child's standard input and output lead.
-struct ChildIo {
-    bool holdInput = false;  // a pipe the test keeps open and never writes: the read waits
-    enum Output { File, UnreadPipe, ClosedPipe, DevFull } output = File;
-    rlim_t fileSizeLimit = RLIM_INFINITY;                    // past it a write fails with EFBIG
-    std::vector<std::pair<std::string, std::string>> files;  // written there first: name, bytes
-};
-
-// The program started with `args` in a directory of its own, standard input empty, its output
-// to files there unless `io` says otherwise.
-class Child {
+// The program under test, in a directory named after the running test and `tag`.
+class Child : public bulex::test::ChildProcess {
 public:
-    // `tag` tells apart the children of one test.
-    explicit Child(const std::vector<std::string>& args, int tag = 0, ChildIo io = {}) {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bulex-run-limits-" + std::to_string(::getpid()) + "-" +
-                bulex::test::CaseName(name) + "-" + std::to_string(tag));
-        std::filesystem::create_directories(dir_);
-        for (const auto& [file, bytes] : io.files)
-            std::ofstream(dir_ / file, std::ios::binary) << bytes;
-        int input[2] = {-1, -1};
-        int output[2] = {-1, -1};
-        if ((io.holdInput && ::pipe2(input, O_CLOEXEC) != 0) ||
-            (io.output != ChildIo::File && io.output != ChildIo::DevFull &&
-             ::pipe2(output, O_CLOEXEC) != 0))
-            return;
-        std::vector<char*> argv{const_cast<char*>(BULEX_CLI_PATH)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        const std::string outPath = io.output == ChildIo::DevFull ? "/dev/full" : "out";
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            // Only what is safe between fork and exec.
-            if (::chdir(dir_.c_str()) != 0)
-                ::_exit(127);
-            const int in = io.holdInput ? input[0] : ::open("/dev/null", O_RDONLY);
-            const int out = output[1] >= 0
-                                ? output[1]
-                                : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int err = ::open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(in, 0);
-            ::dup2(out, 1);
-            ::dup2(err, 2);
-            if (io.fileSizeLimit != RLIM_INFINITY) {
-                ::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{io.fileSizeLimit, io.fileSizeLimit};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            ::execv(BULEX_CLI_PATH, argv.data());
-            ::_exit(127);
-        }
-        if (input[0] >= 0)
-            ::close(input[0]);
-        heldInput_ = input[1];
-        if (output[1] >= 0)
-            ::close(output[1]);
-        if (io.output == ChildIo::ClosedPipe)
-            ::close(output[0]);
-        else
-            unreadOutput_ = output[0];
-    }
-    ~Child() {
-        if (pid_ > 0 && !ended_) {
-            ::kill(pid_, SIGKILL);
-            Wait(0s);
-        }
-        for (const int fd : {heldInput_, unreadOutput_}) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    bool Started() const { return pid_ > 0; }
-    pid_t Pid() const { return pid_; }
-    const std::filesystem::path& Dir() const { return dir_; }
-
-    // True once the program has its own SIGINT handler: a signal sent before would kill it.
-    bool WaitForInterruptHandler() const {
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-            for (std::string line; std::getline(status, line);) {
-                if (line.rfind("SigCgt:", 0) == 0 &&
-                    (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) != 0)
-                    return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
-    }
-
-    // Waits at most `limit`, then kills it; what the kernel tells of its end.
-    Ended Wait(Clock::duration limit) {
-        const auto deadline = Clock::now() + limit;
-        int status = 0;
-        rusage usage{};
-        pid_t got = 0;
-        while ((got = ::wait4(pid_, &status, WNOHANG, &usage)) == 0 && Clock::now() < deadline)
-            std::this_thread::sleep_for(2ms);
-        if (got == 0) {
-            ::kill(pid_, SIGKILL);
-            got = ::wait4(pid_, &status, 0, &usage);
-        }
-        ended_ = true;
-        Ended ended;
-        if (got == pid_ && WIFEXITED(status))
-            ended.status = WEXITSTATUS(status);
-        ended.peakMib = usage.ru_maxrss / 1024;  // Linux gives kilobytes
-        ended.out = FileText(dir_ / "out");
-        ended.err = FileText(dir_ / "err");
-        return ended;
-    }
-
-    // Whether it has ended, without waiting.
-    bool HasEnded() const {
-        siginfo_t info{};
-        return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               info.si_pid == pid_;
-    }
+    explicit Child(const std::vector<std::string>& args, int tag = 0, bulex::test::ChildIo io = {})
+        : ChildProcess(BULEX_CLI_PATH, args, DirectoryName(tag), std::move(io)) {}
 
 private:
-    std::filesystem::path dir_;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-    int heldInput_ = -1;
-    int unreadOutput_ = -1;
+    static std::string DirectoryName(int tag) {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return "bulex-run-limits-" + std::to_string(::getpid()) + "-" +
+               bulex::test::CaseName(name) + "-" + std::to_string(tag);
+    }
 };
+
+using bulex::test::ChildIo;
+using bulex::test::Ended;
+using bulex::test::FileText;
 
 struct InterruptCase {
     const char* label;
