@@ -97,7 +97,8 @@ ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negat
         bracketed.push_back("(" + NegatedTermClause(implicant, data.names) + ")");
     WrittenForms forms =
         WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, bar);
-    return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text)};
+    return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text),
+            negation.primeImplicants, negation.minimalCovers};
 }
 
 }  // namespace bulex
