@@ -109,7 +109,11 @@ ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negat
         bracketed.push_back("(" + NegatedTermClause(implicant, data.names) + ")");
     WrittenForms forms =
         WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, context);
-    return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text)};
+    // The clauses kept as data too, for the circuit: a copy of every listed cover's row.
+    context.budget.Charge(negation.minimalCovers.size() *
+                          (sizeof(CoverRow) + HeapBlockBytes(negation.primeImplicants.size())));
+    return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text),
+            negation.primeImplicants, negation.minimalCovers};
 }
 
 }  // namespace bulex

@@ -21,6 +21,10 @@ struct ConjunctiveForms {
     std::vector<std::string> items;  // one formula per form: "Fмкнф1=(X3V-X1)•(-X2VX1)"
     int complexity = 0;              // the same for every form
     std::string resultText;  // the forms' lines and "Сложность: N", each ended by CR LF
+    // The negation's prime implicants and its listed minimal covers over them: form k's clauses
+    // are the negations of the implicants that covers[k] flags, in implicant order.
+    std::vector<Term> negationImplicants;
+    std::vector<CoverRow> covers;
 };
 
 // What a run computed; it stays after the run for the process window and the command-line

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bulex {
+
+// The gate sets a course builds its circuits in.
+enum class Basis { AndOrNot, Nand, Nor };
+
+enum class GateKind { Not, And, Or, Nand, Nor };
+
+// What a gate input or the circuit's output is connected to.
+struct Signal {
+    enum class Source : std::uint8_t {
+        Argument,          // argument number index + 1
+        InvertedArgument,  // its complement, where inputs come in both polarities
+        Gate,              // the output of gates[index]
+    };
+    Source source = Source::Argument;
+    std::size_t index = 0;
+
+    friend bool operator==(Signal, Signal) = default;
+};
+
+struct Gate {
+    GateKind kind = GateKind::Not;
+    std::vector<Signal> inputs;  // arguments and earlier gates only
+};
+
+// A network of gates over the arguments, in topological order.
+struct Netlist {
+    Basis basis = Basis::AndOrNot;
+    std::vector<std::string> names;  // names[0] names argument 1
+    std::vector<Gate> gates;
+    Signal output;
+};
+
+// "И, ИЛИ, НЕ", "И-НЕ", "ИЛИ-НЕ": the basis as the user reads it.
+std::string_view BasisTitle(Basis basis);
+// "and-or-not", "nand", "nor": the basis as the command line and JSON spell it.
+std::string_view BasisKey(Basis basis);
+std::optional<Basis> BasisOfKey(std::string_view key);
+// "not", "and", "or", "nand", "nor".
+std::string_view GateKindKey(GateKind kind);
+
+// True for a gate whose output is the complement of its one input: a NOT gate, or a NAND or NOR
+// gate whose inputs are all tied to one signal.
+bool IsInverter(const Gate& gate);
+
+// True for the kinds whose symbol ends in an inversion circle.
+bool InvertsOutput(GateKind kind);
+
+// "g1" for gate 0: gates are numbered from 1 as the user sees them.
+std::string GateName(std::size_t index);
+
+// The signal as a netlist names it: an argument's name, "-" and the name for its complement,
+// or the gate's name.
+std::string SignalName(const Netlist& netlist, Signal signal);
+
+}  // namespace bulex

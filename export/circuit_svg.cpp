@@ -1,0 +1,238 @@
+#include "circuit_svg.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/circuit/circuit_counts.h"
+#include "engine/utf8_text.h"
+#include "html_text.h"
+
+namespace bulex {
+namespace {
+
+constexpr int kCaptionFont = 13;
+constexpr int kCaptionLine = 18;
+constexpr int kCaptionMargin = 12;
+// The distinctive shapes keep a textbook's proportions; a taller gate extends its back.
+constexpr int kShapeHeight = 48;
+constexpr std::string_view kStroke = "fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"";
+constexpr std::string_view kOutline = "fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"1.5\"";
+
+// Appends ` name="value"` for each pair.
+void AppendNumbers(std::string& out, std::initializer_list<std::pair<std::string_view, int>> list) {
+    for (const auto& [name, value] : list) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        AppendNumber(out, value);
+        out += '"';
+    }
+}
+
+void AppendLine(std::string& out, Point from, Point to, std::string_view rest) {
+    out += "<line";
+    AppendNumbers(out, {{"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}});
+    if (!rest.empty()) {
+        out += ' ';
+        out += rest;
+    }
+    out += "/>";
+}
+
+void AppendCircle(std::string& out, Point centre, int radius, std::string_view rest) {
+    out += "<circle";
+    AppendNumbers(out, {{"cx", centre.x}, {"cy", centre.y}, {"r", radius}});
+    out += ' ';
+    out += rest;
+    out += "/>";
+}
+
+void AppendText(std::string& out, Point at, std::string_view rest, std::string_view text) {
+    out += "<text";
+    AppendNumbers(out, {{"x", at.x}, {"y", at.y}});
+    out += ' ';
+    out += rest;
+    out += '>';
+    AppendEscapedHtml(out, text);
+    out += "</text>";
+}
+
+// A path from its commands: letters and the points after them.
+class PathText {
+public:
+    explicit PathText(std::string& out) : out_(out) { out_ += "<path d=\""; }
+    PathText& Command(char letter, std::initializer_list<int> numbers) {
+        out_ += letter;
+        for (const int number : numbers) {
+            AppendNumber(out_, number);
+            out_ += ' ';
+        }
+        return *this;
+    }
+    void End(std::string_view rest) {
+        out_ += "Z\" ";
+        out_ += rest;
+        out_ += "/>";
+    }
+
+private:
+    std::string& out_;
+};
+
+bool IsAndKind(GateKind kind) {
+    return kind == GateKind::And || kind == GateKind::Nand;
+}
+
+void AppendGostBody(std::string& out, const GateGeometry& gate, int fontSize) {
+    out += "<rect";
+    AppendNumbers(
+        out, {{"x", gate.x}, {"y", gate.y}, {"width", gate.bodyWidth}, {"height", gate.height}});
+    out += ' ';
+    out += kOutline;
+    out += "/>";
+    AppendText(out, {gate.x + gate.bodyWidth / 2, gate.y + fontSize + 2},
+               "text-anchor=\"middle\" font-size=\"" + std::to_string(fontSize) + "\"",
+               IsAndKind(gate.kind) ? "&" : "1");
+}
+
+// The back of a distinctive shape drawn on along the pins it is too short for.
+void AppendBackExtension(std::string& out, const GateGeometry& gate, int top, int bottom) {
+    if (top > gate.y)
+        AppendLine(out, {gate.x, gate.y}, {gate.x, top}, kStroke);
+    if (bottom < gate.y + gate.height)
+        AppendLine(out, {gate.x, bottom}, {gate.x, gate.y + gate.height}, kStroke);
+}
+
+void AppendDistinctiveBody(std::string& out, const GateGeometry& gate) {
+    const int x = gate.x;
+    const int w = gate.bodyWidth;
+    const int h = std::min(gate.height, kShapeHeight);
+    const int top = gate.outputY - h / 2;
+    const int bottom = top + h;
+    if (gate.kind == GateKind::Not) {
+        PathText(out)
+            .Command('M', {x, top})
+            .Command('L', {x + w, gate.outputY})
+            .Command('L', {x, bottom})
+            .End(kOutline);
+        return;
+    }
+    AppendBackExtension(out, gate, top, bottom);
+    if (IsAndKind(gate.kind)) {
+        PathText(out)
+            .Command('M', {x, top})
+            .Command('H', {x + w / 2})
+            .Command('A', {w / 2, h / 2, 0, 0, 1, x + w / 2, bottom})
+            .Command('H', {x})
+            .End(kOutline);
+        return;
+    }
+    // OR: a concave back, the pins within it drawn on to the curve.
+    const int bulge = w / 4;
+    PathText(out)
+        .Command('M', {x, top})
+        .Command('Q', {x + bulge, gate.outputY, x, bottom})
+        .Command('Q', {x + w * 3 / 5, bottom, x + w, gate.outputY})
+        .Command('Q', {x + w * 3 / 5, top, x, top})
+        .End(kOutline);
+    for (const int y : gate.inputYs) {
+        if (y <= top || y >= bottom)
+            continue;
+        // The quadratic's x at height y: its control point lies midway, so y is linear in t.
+        const int t1000 = (y - top) * 1000 / h;
+        const int depth = 2 * t1000 * (1000 - t1000) / 1000 * bulge / 1000;
+        AppendLine(out, {x, y}, {x + depth, y}, kStroke);
+    }
+}
+
+void AppendGate(std::string& out, const GateGeometry& gate, const CircuitLayout& layout,
+                GateSymbols symbols) {
+    out += "<g class=\"gate\" data-gate=\"";
+    out += GateName(gate.gate);
+    out += "\">";
+    if (symbols == GateSymbols::Gost)
+        AppendGostBody(out, gate, layout.fontSize);
+    else
+        AppendDistinctiveBody(out, gate);
+    if (gate.width > gate.bodyWidth)
+        AppendCircle(out, {gate.x + gate.bodyWidth + layout.circleRadius, gate.outputY},
+                     layout.circleRadius, kOutline);
+    out += "</g>";
+}
+
+void AppendWires(std::string& out, const Netlist& netlist, const CircuitLayout& layout) {
+    for (const WireGeometry& wire : layout.wires) {
+        out += "<g class=\"wire\" data-signal=\"";
+        AppendEscapedHtml(out, SignalName(netlist, wire.signal));
+        out += "\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-linecap=\"square\">";
+        for (const Segment& segment : wire.segments)
+            AppendLine(out, segment.from, segment.to, "");
+        out += "</g>";
+    }
+    for (const Point dot : layout.dots)
+        AppendCircle(out, dot, layout.dotRadius, "class=\"dot\" fill=\"#000000\"");
+}
+
+void AppendLabels(std::string& out, const CircuitLayout& layout) {
+    const std::string font = "font-size=\"" + std::to_string(layout.fontSize) + "\"";
+    for (const LabelGeometry& label : layout.labels) {
+        const bool middle = label.anchor == LabelAnchor::Middle;
+        AppendText(out, label.at,
+                   "class=\"label\" " + font + (middle ? " text-anchor=\"middle\"" : ""),
+                   label.text);
+        if (!label.overline)
+            continue;
+        const int left = middle ? label.at.x - label.width / 2 : label.at.x;
+        const int y = label.at.y - layout.fontSize + 1;
+        AppendLine(out, {left, y}, {left + label.width, y}, kStroke);
+    }
+}
+
+int CaptionWidth(const std::vector<std::string>& caption) {
+    int width = 0;
+    for (const std::string& line : caption)
+        width = std::max(width, CharacterCount(line) * kCaptionFont * 62 / 100);
+    return width + 2 * kCaptionMargin;
+}
+
+}  // namespace
+
+std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
+                       const std::vector<std::string>& caption, GateSymbols symbols) {
+    const int width = std::max(layout.width, CaptionWidth(caption));
+    const int height = layout.height + static_cast<int>(caption.size()) * kCaptionLine +
+                       (caption.empty() ? 0 : kCaptionMargin);
+    std::string out;
+    out.reserve(4096 + layout.wires.size() * 400 + layout.gates.size() * 300);
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    AppendNumbers(out, {{"width", width}, {"height", height}});
+    out += " viewBox=\"0 0 ";
+    AppendNumber(out, width);
+    out += ' ';
+    AppendNumber(out, height);
+    out += "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">";
+    out += "<rect";
+    AppendNumbers(out, {{"width", width}, {"height", height}});
+    out += " fill=\"#FFFFFF\"/>";
+    AppendWires(out, netlist, layout);
+    for (const GateGeometry& gate : layout.gates)
+        AppendGate(out, gate, layout, symbols);
+    AppendLabels(out, layout);
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        AppendText(out,
+                   {kCaptionMargin, layout.height + kCaptionLine * static_cast<int>(i + 1) - 4},
+                   "class=\"caption\" font-size=\"13\"", caption[i]);
+    }
+    out += "</svg>";
+    return out;
+}
+
+std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols) {
+    const CircuitLayout layout = LayOutCircuit(circuit.netlist);
+    const CircuitCounts counts = CountCircuit(circuit.netlist);
+    return CircuitSvg(circuit.netlist, layout,
+                      CircuitCaption(circuit.netlist, counts, FormComplexity(circuit.form)),
+                      symbols);
+}
+
+}  // namespace bulex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/circuit/circuit_layout.h"
+#include "engine/circuit/run_circuit.h"
+
+namespace bulex {
+
+enum class GateSymbols {
+    Gost,  // rectangles marked "&" and "1", inversion circles: as Russian textbooks draw them
+    Distinctive,  // the US shapes
+};
+
+// The drawing as one self-contained SVG element (valid XML, no scripts, no external references):
+// every wire segment, dot, gate and label of `layout` where the layout puts it, and the
+// `caption` lines under it. Each gate's group carries data-gate="g3", each net's
+// data-signal with the signal's name.
+std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
+                       const std::vector<std::string>& caption,
+                       GateSymbols symbols = GateSymbols::Gost);
+
+// The circuit laid out, with its counts under it.
+std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols = GateSymbols::Gost);
+
+}  // namespace bulex
