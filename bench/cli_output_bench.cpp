@@ -83,7 +83,7 @@ void BM_Output(benchmark::State& state, const char* values) {
                        {run.data.resultText, run.data.gluingLog});
     }
     state.counters["output_bytes"] = static_cast<double>(buffer.bytes);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(buffer.bytes));
 }
 
 void OutputKinds(benchmark::internal::Benchmark* b) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <string>
@@ -42,7 +43,7 @@ constexpr int kMaxFreeImplicants = 10;
 TruthTable TableOf(const std::string& values) {
     TruthTable table = BuildTruthTable(kArguments, NumberedNames(kArguments));
     for (int set = 0; set < kSets; ++set)
-        table.SetValue(set, std::string(1, values[set]));
+        table.SetValue(set, std::string(1, values[static_cast<std::size_t>(set)]));
     return table;
 }
 
@@ -78,15 +79,12 @@ TruthTable SparseFunction(int ones, int dontCares, unsigned seed) {
     std::optional<TruthTable> best;
     int bestK = -1;
     for (int attempt = 0; attempt < 300; ++attempt) {
-        std::vector<int> order(kSets);
-        for (int s = 0; s < kSets; ++s)
-            order[s] = s;
+        std::vector<std::size_t> order(kSets);
+        std::iota(order.begin(), order.end(), std::size_t{0});
         std::shuffle(order.begin(), order.end(), random);
         std::string values(kSets, '0');
-        for (int k = 0; k < ones; ++k)
-            values[order[k]] = '1';
-        for (int k = ones; k < ones + dontCares; ++k)
-            values[order[k]] = '-';
+        for (int k = 0; k < ones + dontCares; ++k)
+            values[order[static_cast<std::size_t>(k)]] = k < ones ? '1' : '-';
         TruthTable table = TableOf(values);
         const auto k = FreeImplicantCount(table);
         if (k && *k <= kMaxFreeImplicants && *k > bestK) {
@@ -112,7 +110,7 @@ TruthTable Majority() {
     std::string values(kSets, '0');
     for (int s = 0; s < kSets; ++s) {
         if (std::popcount(static_cast<unsigned>(s)) >= 5)
-            values[s] = '1';
+            values[static_cast<std::size_t>(s)] = '1';
     }
     return TableOf(values);
 }

@@ -42,7 +42,7 @@ std::vector<TruthTable> Suite() {
         TruthTable table = BuildTruthTable(8, NumberedNames(8));
         const std::string values = SuiteValues(index);
         for (int set = 0; set < 256; ++set)
-            table.SetValue(set, std::string(1, values[set]));
+            table.SetValue(set, std::string(1, values[static_cast<std::size_t>(set)]));
         suite.push_back(std::move(table));
     }
     return suite;

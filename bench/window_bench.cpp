@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "tests/support/recording_host.h"
-#include "tests/support/textbook_functions.h"
 #include "tests/support/test_services.h"
+#include "tests/support/textbook_functions.h"
 #include "ui/main_window.h"
 #include "ui/process_window.h"
 

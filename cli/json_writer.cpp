@@ -146,7 +146,8 @@ void JsonWriter::Double(double number) {
     // QJsonValue decides between an integer and the shortest double text; asking it keeps
     // every byte. One call per report, so its cost does not matter.
     const QByteArray array = QJsonDocument(QJsonArray{number}).toJson(QJsonDocument::Compact);
-    Raw(std::string_view(array.constData() + 1, array.size() - 2));  // without "[" and "]"
+    Raw(std::string_view(array.constData() + 1,
+                         static_cast<std::size_t>(array.size() - 2)));  // without "[" and "]"
 }
 
 void JsonWriter::Escaped(std::string_view text) {
@@ -157,7 +158,7 @@ void JsonWriter::Escaped(std::string_view text) {
     // Rare: Qt repairs the text, and the bytes are then the ones QJsonDocument wrote.
     const QByteArray repaired =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
-    EscapedBytes(std::string_view(repaired.constData(), repaired.size()));
+    EscapedBytes(std::string_view(repaired.constData(), static_cast<std::size_t>(repaired.size())));
 }
 
 // Escapes ASCII as QJsonDocument does and copies every other byte.

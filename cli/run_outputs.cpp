@@ -12,9 +12,9 @@
 namespace bulex::cli {
 
 struct RunOutputs::FileOutput {
-    FileOutput(std::string path, FileReplacement file, TemporaryFiles* temporaries,
+    FileOutput(std::string named, FileReplacement file, TemporaryFiles* temporaries,
                std::function<bool()> halted)
-        : path(std::move(path)),
+        : path(std::move(named)),
           replacement(std::move(file)),
           listed(temporaries, replacement.TemporaryPath().string()),
           buffer(replacement.Fd(), std::move(halted)),

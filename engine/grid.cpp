@@ -79,7 +79,8 @@ void Grid::ReserveCells(int rows, int cols) {
     blockCols_ = cols;
     for (int c = 0; c < cols; ++c) {
         auto& column = columns_[Index(c)];
-        std::move(column.begin(), column.end(), block_.begin() + BlockIndex(0, c));
+        std::move(column.begin(), column.end(),
+                  block_.begin() + static_cast<std::ptrdiff_t>(BlockIndex(0, c)));
         column = {};
     }
 }
@@ -89,7 +90,7 @@ void Grid::Unblock() {
     if (block_.empty())
         return;
     for (int c = 0; c < blockCols_; ++c) {
-        const auto first = block_.begin() + BlockIndex(0, c);
+        const auto first = block_.begin() + static_cast<std::ptrdiff_t>(BlockIndex(0, c));
         columns_[Index(c)].assign(std::make_move_iterator(first),
                                   std::make_move_iterator(first + blockRows_));
     }

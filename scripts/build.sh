@@ -3,5 +3,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# BULEX_WERROR=ON (as CI sets it) makes every warning an error.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBULEX_WERROR="${BULEX_WERROR:-OFF}"
 cmake --build "$build" -j"$(nproc)"

@@ -144,7 +144,7 @@ SearchResult WithBatchRule(const CoverFamily& family, std::size_t listLimit, con
     for (const auto& batch : droppedBatches) {
         std::uint64_t inBatch = CoversInBatch(family, batch, monitor);
         for (const auto& lone : loneNumbers)
-            inBatch -= batch.Holds(lone) ? 1 : 0;
+            inBatch -= batch.Holds(lone) ? 1u : 0u;
         if (result.count)
             *result.count -= CoverCount(static_cast<unsigned long>(inBatch));
     }

@@ -280,7 +280,8 @@ private:
             assert(CoversAtLeastCost(members));
             Keep(first_, members);
             progress_.SetPhase(kCostPhaseEnd, kListingPhaseEnd,
-                               static_cast<double>(first_.size()) / std::min(wanted, kCapShown));
+                               static_cast<double>(first_.size()) /
+                                   static_cast<double>(std::min(wanted, kCapShown)));
             return first_.size() < wanted;
         });
         if (first_.size() < wanted) {

@@ -58,7 +58,6 @@ std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost&
 
 // The covers among fullCovers whose complexity, core included, is least: fills
 // data.minimalCovers and data.minimalComplexity.
-void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers,
-                         MessageSink& messages);
+void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, MessageSink& messages);
 
 }  // namespace bulex

@@ -23,8 +23,8 @@ namespace {
 // What the solver's callbacks share with the caller: it copies its handler for the models it
 // makes, so they all point here.
 struct Watch {
-    Watch(SearchMonitor& monitor, MemoryBudget& budget)
-        : monitor(monitor), budget(budget), residentAtStart(ResidentBytes()) {}
+    Watch(SearchMonitor& watched, MemoryBudget& runBudget)
+        : monitor(watched), budget(runBudget), residentAtStart(ResidentBytes()) {}
 
     SearchMonitor& monitor;
     MemoryBudget& budget;

@@ -19,7 +19,8 @@ std::size_t Mix(std::uint64_t h) {
 }
 
 std::size_t NodeHash(int position, std::uint32_t without, std::uint32_t with) {
-    return Mix((static_cast<std::uint64_t>(without) << 32 | with) * 0x9E3779B97F4A7C15ull +
+    return Mix((static_cast<std::uint64_t>(without) << 32 | with) *
+                   std::uint64_t{0x9E3779B97F4A7C15} +
                static_cast<std::uint64_t>(position));
 }
 

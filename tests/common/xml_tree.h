@@ -32,9 +32,9 @@ struct XmlNode {
 
     bool HasClass(std::string_view wanted) const {
         std::istringstream classes(Attribute("class"));
-        std::string name;
-        while (classes >> name) {
-            if (name == wanted)
+        std::string each;
+        while (classes >> each) {
+            if (each == wanted)
                 return true;
         }
         return false;

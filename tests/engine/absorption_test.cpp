@@ -152,7 +152,8 @@ TEST(AbsorptionTest, RandomFunctionsKeepTheMaximalTermsAtTheirLastCopy) {
         auto copies = [&](Term t) { return std::count(all.begin(), all.end(), t); };
         std::vector<Term> expected;
         for (std::size_t k = 0; k < all.size(); ++k) {
-            const bool lastCopy = std::find(all.begin() + k + 1, all.end(), all[k]) == all.end();
+            const bool lastCopy = std::find(all.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                            all.end(), all[k]) == all.end();
             if (lastCopy && survives(all[k]))
                 expected.push_back(all[k]);
         }

@@ -153,9 +153,12 @@ TEST(CoefficientTableTest, UnstruckCellsAreThePrimeImplicantsOnes) {
         ASSERT_EQ(grid.Cols(), (1 << n) + 1);
         for (int s = 1; s < (1 << n); ++s) {
             for (int set = 0; set < (1 << n); ++set) {
-                const bool kept = std::any_of(
-                    run->data.primeImplicants.begin(), run->data.primeImplicants.end(),
-                    [&](Term p) { return p.mask == subsets[s - 1] && CoversSet(p, set); });
+                const bool kept =
+                    std::any_of(run->data.primeImplicants.begin(), run->data.primeImplicants.end(),
+                                [&](Term p) {
+                                    return p.mask == subsets[static_cast<std::size_t>(s - 1)] &&
+                                           CoversSet(p, set);
+                                });
                 EXPECT_EQ(grid.Struck(set + 1, s), !kept) << "set " << set << " column " << s;
             }
         }

@@ -12,7 +12,7 @@
 namespace bulex {
 namespace {
 
-using Wide = unsigned __int128;
+__extension__ using Wide = unsigned __int128;
 
 Wide PowerOf2(int exponent) {
     return Wide{1} << exponent;

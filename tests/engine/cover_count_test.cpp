@@ -111,9 +111,9 @@ TEST_P(MinimalFormCount, MatchesIndependentCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Small, MinimalFormCount,
                          testing::Combine(testing::ValuesIn(SmallCases()), testing::Bool()),
-                         [](const testing::TestParamInfo<std::tuple<CountCase, bool>>& info) {
-                             return std::get<0>(info.param).name +
-                                    (std::get<1>(info.param) ? "_negated" : "");
+                         [](const testing::TestParamInfo<std::tuple<CountCase, bool>>& tested) {
+                             return std::get<0>(tested.param).name +
+                                    (std::get<1>(tested.param) ? "_negated" : "");
                          });
 
 // Every symmetric function of up to four arguments, don't-cares included: the count by weight

@@ -20,6 +20,10 @@
 
 namespace bulex::test {
 
+// Wide enough for the inclusion-exclusion sums of the counts; a GCC and Clang extension.
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
+
 inline int Literals(Term t) {
     return std::popcount(static_cast<unsigned>(t.mask));
 }
@@ -255,15 +259,15 @@ inline std::optional<mpz_class> InclusionEdgeCovers(int n, int lo, int hi) {
         return std::nullopt;
 
     std::vector<int> inX(small.size(), 0);
-    __int128 sum = 0;
-    auto visit = [&](auto&& self, std::size_t x, __int128 product, bool negative) -> void {
+    Int128 sum = 0;
+    auto visit = [&](auto&& self, std::size_t x, Int128 product, bool negative) -> void {
         if (x == small.size()) {
             sum += negative ? -product : product;
             return;
         }
         for (int take = 0; take <= 1; ++take) {
             inX[x] = take;
-            __int128 p = product;
+            Int128 p = product;
             for (int v : closing[x]) {
                 const auto& nv = neighbours[static_cast<std::size_t>(v)];
                 const auto left = static_cast<int>(nv.size()) -
@@ -282,7 +286,7 @@ inline std::optional<mpz_class> InclusionEdgeCovers(int n, int lo, int hi) {
     visit(visit, 0, 1, false);
 
     const bool negative = sum < 0;
-    auto magnitude = static_cast<unsigned __int128>(negative ? -sum : sum);
+    auto magnitude = static_cast<UInt128>(negative ? -sum : sum);
     mpz_class count = static_cast<unsigned long>(static_cast<std::uint64_t>(magnitude >> 64));
     count <<= 64;
     count += static_cast<unsigned long>(static_cast<std::uint64_t>(magnitude));

@@ -108,12 +108,12 @@ TEST(CoverTableTest, NegationTakesTheZeroSetsAsColumns) {
 TEST(CoverTableTest, MarksAreExactlyTheCoveredSets) {
     std::mt19937 random(9);
     int checked = 0;
-    for (int i = 0; i < 30; ++i) {
-        const int n = 2 + i % 4;
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const int n = 2 + attempt % 4;
         std::string values;
         for (int s = 0; s < (1 << n); ++s)
             values += "01-0"[random() % 4];
-        const auto run = Minimise(values, i % 2 ? test::Negated() : RunParams{});
+        const auto run = Minimise(values, attempt % 2 ? test::Negated() : RunParams{});
         if (run->ending != RunEnding::Normal)
             continue;
         SCOPED_TRACE(values);

@@ -37,8 +37,7 @@ CoverProblem Cycle(int length) {
 }
 
 // The most any row of the part pays beyond its cost at these prices.
-double MostOverpaid(const CoverProblem& problem, const CoverPart& part,
-                    const SetPrices& price) {
+double MostOverpaid(const CoverProblem& problem, const CoverPart& part, const SetPrices& price) {
     double most = 0;
     part.rows.ForEach([&](int r) {
         double paid = 0;

@@ -7,8 +7,8 @@
 #include <bit>
 #include <random>
 
-#include "engine/search/frontier_count.h"
 #include "engine/search/cover_listing.h"
+#include "engine/search/frontier_count.h"
 #include "engine/search/least_cost_solver.h"
 #include "engine/search/tied_covers.h"
 
@@ -23,8 +23,8 @@ public:
 };
 
 // The frontier count with the search's own limits: its count, or why it gave up.
-Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverPart& part,
-                                  int least, MemoryBudget& budget, SearchMonitor& monitor) {
+Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverPart& part, int least,
+                                  MemoryBudget& budget, SearchMonitor& monitor) {
     return CountLeastCostCovers(problem, part, least, CountLimits{}, budget, monitor,
                                 [](double) {});
 }
@@ -156,7 +156,8 @@ TEST(FrontierCountTest, EveryWayOfGivingUpSaysWhy) {
     MemoryBudget budget(std::size_t{256} << 20);
     const auto tied = [&](std::size_t nodes, long work) {
         FamilyDiagram families(band.RowCount(), nodes);
-        return TiedCovers(band, whole, families, monitor, budget, [](double) {}, work)
+        return TiedCovers(
+                   band, whole, families, monitor, budget, [](double) {}, work)
             .Reason();
     };
     EXPECT_EQ(tied(std::size_t{1} << 20, 10), GiveUpReason::WorkSpent);

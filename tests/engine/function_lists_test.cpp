@@ -23,7 +23,9 @@ TEST(TruthTableTest, FreshTableHoldsEverySetWithValueZero) {
     };
     for (int row = 0; row < 5; ++row) {
         for (int col = 0; col < 4; ++col) {
-            EXPECT_EQ(table.Text(row, col), expected[row][col]) << row << "," << col;
+            EXPECT_EQ(table.Text(row, col),
+                      expected[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)])
+                << row << "," << col;
         }
     }
     EXPECT_EQ(NumberedNames(3), (std::vector<std::string>{"X3", "X2", "X1"}));

@@ -210,7 +210,7 @@ Columns PairwiseGluing(std::string_view values, GluingOutputMode mode) {
                 std::string glued = terms[i];
                 int differences = 0;
                 bool possible = true;
-                for (int j = 0; j < n && possible; ++j) {
+                for (std::size_t j = 0; j < static_cast<std::size_t>(n) && possible; ++j) {
                     const char a = terms[i][j];
                     const char b = terms[k][j];
                     possible = (a == 'x') == (b == 'x');

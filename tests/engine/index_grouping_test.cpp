@@ -79,7 +79,8 @@ TEST(IndexGroupingTest, ColumnsAreRegroupedByIndex) {
         const Grid& g21 = stage.tables.Grid21;
         ASSERT_EQ(g21.Cols(), static_cast<int>(c.columns.size()));
         for (int col = 0; col < g21.Cols(); ++col) {
-            EXPECT_EQ(ColumnTexts(g21, col), c.columns[col]) << "column " << col;
+            EXPECT_EQ(ColumnTexts(g21, col), c.columns[static_cast<std::size_t>(col)])
+                << "column " << col;
         }
         EXPECT_EQ(g21.Rows(), c.rows);
         EXPECT_EQ(g21.FixedRows(), 1);

@@ -291,7 +291,7 @@ TEST(MinimisationRunTest, FullOutputPastTheBudgetKeepsTheRanksBuiltBefore) {
     ASSERT_EQ(whole->ending, RunEnding::Normal);
     const auto& wholeColumns = whole->data.gluingColumns;
     std::size_t failedWithinGluing = 0;
-    for (const std::size_t kib : {16, 1024, 1280, 1536, 2048, 3072, 4096, 8192}) {
+    for (const std::size_t kib : {16u, 1024u, 1280u, 1536u, 2048u, 3072u, 4096u, 8192u}) {
         SCOPED_TRACE(std::to_string(kib) + " KiB");
         RunParams params = FullOutput();
         params.memoryBudgetBytes = kib << 10;

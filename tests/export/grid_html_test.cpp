@@ -70,9 +70,10 @@ TEST(GridHtmlTest, FixedRowsAndColumnsAreHeadersAndEveryTextIsShownAsWritten) {
     const auto cells = Cells(written.table);
     ASSERT_EQ(cells.size(), 3u);
     for (int r = 0; r < 3; ++r) {
-        ASSERT_EQ(cells[r].size(), 3u) << "row " << r;
+        const auto& row = cells[static_cast<std::size_t>(r)];
+        ASSERT_EQ(row.size(), 3u) << "row " << r;
         for (int c = 0; c < 3; ++c) {
-            const XmlNode& cell = *cells[r][c];
+            const XmlNode& cell = *row[static_cast<std::size_t>(c)];
             EXPECT_EQ(cell.name, r == 0 || c == 0 ? "th" : "td") << r << "," << c;
             EXPECT_EQ(cell.Text(), grid.Text(r, c)) << r << "," << c;
         }

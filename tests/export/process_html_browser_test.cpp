@@ -13,9 +13,9 @@
 #include <QUrl>
 
 #include "common/file_replace.h"
+#include "engine/karnaugh_map.h"
 #include "export/html_text.h"
 #include "export/process_html.h"
-#include "engine/karnaugh_map.h"
 #include "tests/support/recording_host.h"
 
 namespace bulex {
@@ -48,7 +48,8 @@ protected:
     // The worked example's page, written to disk.
     QString ExportWorkedExample(const std::vector<std::string>& names) {
         run_ = test::Minimise("11100111", {}, names);
-        html_ = ProcessHtml({run_->data, run_->tables, run_->data.gluingLog, run_->data.resultText, 0});
+        html_ =
+            ProcessHtml({run_->data, run_->tables, run_->data.gluingLog, run_->data.resultText, 0});
         const QString path = dir_.filePath("process.html");
         EXPECT_EQ(ReplaceFileContents(path.toStdString(), html_), std::nullopt);
         return path;
