@@ -44,28 +44,18 @@ struct Phase {
     std::chrono::milliseconds moment;  // after the start, well inside the phase
 };
 
-ChildIo HeldInput() {
-    ChildIo io;
-    io.holdInput = true;
-    return io;
-}
-
-ChildIo UnreadOutput() {
-    ChildIo io;
-    io.output = ChildIo::UnreadPipe;
-    return io;
-}
-
 Phase PhaseNamed(const std::string& name) {
     if (name == "input")
-        return {{"-"}, HeldInput(), 300ms};
+        return {{"-"}, ChildIo::HeldInput(), 300ms};
     if (name == "gluing")
         return {{"--full", "--values", Symmetric(8, {2, 3, 4, 5, 6})}, {}, 300ms};
     if (name == "search")
         return {{"--values", kHardFunction}, {}, 1000ms};
     if (name == "listing")
         return {{"--max-forms", "0", "--values", Symmetric(6, {2, 3, 4})}, {}, 4000ms};
-    return {{"--log", "--full", "--values", Symmetric(8, {4, 5, 6, 7, 8})}, UnreadOutput(), 1500ms};
+    return {{"--log", "--full", "--values", Symmetric(8, {4, 5, 6, 7, 8})},
+            ChildIo::To(ChildIo::UnreadPipe),
+            1500ms};
 }
 
 void BM_EndAfterSignal(benchmark::State& state, const std::string& phaseName, int signal) {

@@ -303,56 +303,49 @@ TEST_P(RunEndSignalTest, EndsSoonWithItsStatusAndLeavesTheOldFiles) {
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(latency).count()));
 }
 
-ChildIo HeldInput() {
-    ChildIo io;
-    io.holdInput = true;
-    return io;
-}
-
-ChildIo UnreadOutput() {
-    ChildIo io;
-    io.output = ChildIo::UnreadPipe;
-    return io;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Phases, RunEndSignalTest,
-    ::testing::Values(
-        EndCase{
-            "Ctrl+C while the input is read", {"-"}, HeldInput(), 300ms, SIGINT, kExitInterrupted},
-        EndCase{
-            "SIGTERM while the input is read", {"-"}, HeldInput(), 300ms, SIGTERM, kExitTerminated},
-        EndCase{"SIGTERM in the gluing of a full output",
-                ValuesArgs({"--full"}, Symmetric(8, {2, 3, 4, 5, 6})),
-                {},
-                300ms,
-                SIGTERM,
-                kExitTerminated},
-        EndCase{"SIGTERM in the search",
-                ValuesArgs({}, kHardFunction),
-                {},
-                1000ms,
-                SIGTERM,
-                kExitTerminated},
-        EndCase{"SIGTERM in the listing",
-                ValuesArgs({"--max-forms", "0"}, Symmetric(6, {2, 3, 4})),
-                {},
-                4000ms,
-                SIGTERM,
-                kExitTerminated},
-        EndCase{"Ctrl+C while printing to a full pipe",
-                ValuesArgs({"--log", "--full"}, kLongOutput), UnreadOutput(), 1500ms, SIGINT,
-                kExitInterrupted},
-        EndCase{"SIGTERM while printing to a full pipe",
-                ValuesArgs({"--log", "--full"}, kLongOutput), UnreadOutput(), 1500ms, SIGTERM,
-                kExitTerminated}),
+    ::testing::Values(EndCase{"Ctrl+C while the input is read",
+                              {"-"},
+                              ChildIo::HeldInput(),
+                              300ms,
+                              SIGINT,
+                              kExitInterrupted},
+                      EndCase{"SIGTERM while the input is read",
+                              {"-"},
+                              ChildIo::HeldInput(),
+                              300ms,
+                              SIGTERM,
+                              kExitTerminated},
+                      EndCase{"SIGTERM in the gluing of a full output",
+                              ValuesArgs({"--full"}, Symmetric(8, {2, 3, 4, 5, 6})),
+                              {},
+                              300ms,
+                              SIGTERM,
+                              kExitTerminated},
+                      EndCase{"SIGTERM in the search",
+                              ValuesArgs({}, kHardFunction),
+                              {},
+                              1000ms,
+                              SIGTERM,
+                              kExitTerminated},
+                      EndCase{"SIGTERM in the listing",
+                              ValuesArgs({"--max-forms", "0"}, Symmetric(6, {2, 3, 4})),
+                              {},
+                              4000ms,
+                              SIGTERM,
+                              kExitTerminated},
+                      EndCase{"Ctrl+C while printing to a full pipe",
+                              ValuesArgs({"--log", "--full"}, kLongOutput),
+                              ChildIo::To(ChildIo::UnreadPipe), 1500ms, SIGINT, kExitInterrupted},
+                      EndCase{"SIGTERM while printing to a full pipe",
+                              ValuesArgs({"--log", "--full"}, kLongOutput),
+                              ChildIo::To(ChildIo::UnreadPipe), 1500ms, SIGTERM, kExitTerminated}),
     bulex::test::ByLabel());
 
 // Nobody reads the output any more: the run stops at once, as a failed write, and says why.
 TEST(RunOutputClosedTest, AClosedPipeStopsTheRunAtOnce) {
-    ChildIo io;
-    io.output = ChildIo::ClosedPipe;
-    Child child(ValuesArgs({}, kHardFunction), 0, io);
+    Child child(ValuesArgs({}, kHardFunction), 0, ChildIo::To(ChildIo::ClosedPipe));
     ASSERT_TRUE(child.Started());
     const Ended ended = child.Wait(30s);
     EXPECT_EQ(ended.status, kExitWriteFailed);
@@ -383,32 +376,22 @@ TEST_P(RunWriteFailureTest, EndsWithItsReasonAndEveryOldFileKept) {
     EXPECT_EQ(FilesLeft(child.Dir()), (std::vector<std::string>{"f.pla", "page.html"}));
 }
 
-ChildIo FileSizeLimit(rlim_t bytes) {
-    ChildIo io;
-    io.fileSizeLimit = bytes;
-    return io;
-}
-
-ChildIo FullDevice() {
-    ChildIo io;
-    io.output = ChildIo::DevFull;
-    return io;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Outputs, RunWriteFailureTest,
     ::testing::Values(
         WriteFailureCase{"standard output on a full device",
-                         ValuesArgs({"--write-pla", "f.pla"}, "11100111"), FullDevice(),
+                         ValuesArgs({"--write-pla", "f.pla"}, "11100111"),
+                         ChildIo::To(ChildIo::DevFull),
                          "bulex-cli: cannot write the standard output: На устройстве не "
                          "осталось свободного места\n"},
         WriteFailureCase{
             "the page past the largest file allowed after the PLA file",
             ValuesArgs({"--write-pla", "f.pla", "--html", "page.html", "--full"}, kLongOutput),
-            FileSizeLimit(1 << 20), "bulex-cli: cannot write page.html: Файл слишком велик\n"},
+            ChildIo::FileSizeLimit(1 << 20),
+            "bulex-cli: cannot write page.html: Файл слишком велик\n"},
         WriteFailureCase{"standard output past the largest file allowed",
                          ValuesArgs({"--write-pla", "f.pla", "--log", "--full"}, kLongOutput),
-                         FileSizeLimit(1 << 18),
+                         ChildIo::FileSizeLimit(1 << 18),
                          "bulex-cli: cannot write the standard output: Файл слишком велик\n"}),
     bulex::test::ByLabel());
 

@@ -29,6 +29,22 @@ struct ChildIo {
     enum Output { File, UnreadPipe, ClosedPipe, DevFull } output = File;
     rlim_t fileSizeLimit = RLIM_INFINITY;                    // past it a write fails with EFBIG
     std::vector<std::pair<std::string, std::string>> files;  // written there first: name, bytes
+
+    static ChildIo HeldInput() {
+        ChildIo io;
+        io.holdInput = true;
+        return io;
+    }
+    static ChildIo To(Output output) {
+        ChildIo io;
+        io.output = output;
+        return io;
+    }
+    static ChildIo FileSizeLimit(rlim_t bytes) {
+        ChildIo io;
+        io.fileSizeLimit = bytes;
+        return io;
+    }
 };
 
 // A program started with `args` in a new directory `directoryName` under the temporary
