@@ -208,8 +208,9 @@ void ExpectSoundGeometry(const Netlist& netlist, const CircuitLayout& layout) {
     }
     // Each pin is reached by its net.
     for (const auto& [at, signal] : terminals.pins) {
-        const auto wire = std::find_if(layout.wires.begin(), layout.wires.end(),
-                                       [&](const WireGeometry& w) { return w.signal == signal; });
+        const auto wire =
+            std::find_if(layout.wires.begin(), layout.wires.end(),
+                         [&net = signal](const WireGeometry& w) { return w.signal == net; });
         ASSERT_NE(wire, layout.wires.end()) << SignalName(netlist, signal) << " has no wire";
         EXPECT_EQ(Degree({at.first, at.second}, wire->segments), 1)
             << PointText({at.first, at.second}) << " not reached by "
