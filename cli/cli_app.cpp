@@ -10,6 +10,7 @@
 #include "cli_run_host.h"
 #include "common/version.h"
 #include "engine/minimisation_run.h"
+#include "export/circuit_svg.h"
 #include "export/pla_writer.h"
 #include "export/process_html.h"
 #include "function_input.h"
@@ -26,7 +27,9 @@ constexpr const char* kStandardOutput = "-";
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
     params.negate = options.negate;
-    params.conjunctiveForms = options.cnf;
+    // NOR-NOR is drawn from a conjunctive form.
+    params.conjunctiveForms =
+        options.cnf || (options.circuit && options.circuitChoice.basis == Basis::Nor);
     params.search.listLimit = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
     // Only the page and the JSON tables show them.
@@ -36,9 +39,20 @@ RunParams ParamsFor(const CliOptions& options) {
     return params;
 }
 
-void WriteProcessPage(std::ostream& out, const RunOutcome& outcome) {
-    WriteProcessHtml(
-        out, {outcome.data, outcome.tables, outcome.data.gluingLog, outcome.data.resultText});
+void WriteProcessPage(std::ostream& out, const RunOutcome& outcome, const CliOptions& options) {
+    WriteProcessHtml(out, {outcome.data, outcome.tables, outcome.data.gluingLog,
+                           outcome.data.resultText, 0, options.circuitChoice});
+}
+
+// The circuit of the first minimal form in the basis asked for.
+Circuit FirstCircuit(const RunData& run, const CircuitChoice& choice) {
+    std::optional<Circuit> circuit = RunCircuit(run, choice.basis, 0, choice.netlist);
+    if (!circuit)
+        throw CliFailure(kExitRunError,
+                         "--circuit: the run gave no minimal form to draw in the basis " +
+                             std::string(BasisKey(choice.basis)),
+                         false);
+    return std::move(*circuit);
 }
 
 // The exit status of a run that has ended.
@@ -59,7 +73,8 @@ int StatusOf(const RunOutcome& outcome) {
 struct OutputStreams {
     std::ostream* pla = nullptr;
     std::ostream* page = nullptr;
-    bool usualOutput = true;  // false where the page or the PLA file takes standard output
+    std::ostream* circuit = nullptr;
+    bool usualOutput = true;  // false where a file asked for takes standard output
 };
 
 OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs) {
@@ -74,6 +89,7 @@ OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs) {
     };
     streams.pla = open(options.writePla);
     streams.page = open(options.html);
+    streams.circuit = open(options.circuit);
     return streams;
 }
 
@@ -114,16 +130,21 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     const int status = StatusOf(outcome);
     if (status != kExitDone)
         return status;
+    std::optional<Circuit> circuit;
+    if (options.circuit)
+        circuit = FirstCircuit(outcome.data, options.circuitChoice);
     if (to.pla) {
         *to.pla << (options.minimal ? MinimalFormPla(outcome.data, 0, function.names)
                                     : TablePla(table));
     }
     if (to.page)
-        WriteProcessPage(*to.page, outcome);
+        WriteProcessPage(*to.page, outcome, options);
+    if (circuit)
+        *to.circuit << CircuitSvg(*circuit, options.circuitChoice.symbols) << '\n';
     if (to.usualOutput) {
         WriteRunOutput(outputs.StandardOutput(), options, outcome.data, outcome.tables,
                        {outcome.data.resultText, outcome.data.gluingLog},
-                       verdict ? &*verdict : nullptr);
+                       verdict ? &*verdict : nullptr, circuit ? &circuit->netlist : nullptr);
     }
     outputs.Commit();
     return status;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "argument_bytes.h"
 #include "cli_failure.h"
@@ -27,14 +28,19 @@ const char* const kDescription =
     "ANSWER, a formula over the same names, is equivalent to the function, where it is not,\n"
     "and whether it is a minimal disjunctive or conjunctive form.\n"
     "\n"
+    "--circuit FILE draws the two-level circuit of the first minimal form as SVG: in the\n"
+    "basis and-or-not (AND, OR, NOT; inverters shared), nand (NAND-NAND) or nor (NOR-NOR,\n"
+    "from the first minimal conjunctive form, which --basis nor adds as --cnf does), with\n"
+    "its gates, Quine's price (gate inputs, inverters not counted) and depth under it.\n"
+    "\n"
     "The files asked for are written with the usual output as one set: each to a temporary\n"
     "file beside it, renamed into place only once every output was written, so a failure\n"
     "leaves every old file as it was.\n"
     "\n"
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error, bad file, a formula or an answer that cannot be read, or the --html or\n"
-    "--write-pla file cannot be written there; 3 the run failed; 4 an output could not be\n"
-    "written (a full disk, a closed pipe; the reason on standard error);\n"
+    "2 usage error, bad file, a formula or an answer that cannot be read, or the --html,\n"
+    "--write-pla or --circuit file cannot be written there; 3 the run failed; 4 an output\n"
+    "could not be written (a full disk, a closed pipe; the reason on standard error);\n"
     "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
     "On any status but 0 the output is not to be used: it may be cut short or empty.";
 
@@ -88,15 +94,29 @@ struct Options {
         "PATH"};
     QCommandLineOption minimal{"minimal",
                                "With --write-pla: write the first minimal form as its cubes."};
+    QCommandLineOption circuit{"circuit",
+                               "Also draw the circuit of the first minimal form as an SVG file "
+                               "FILE; - prints it in place of the usual output.",
+                               "FILE"};
+    QCommandLineOption basis{
+        "basis", "With --circuit: the basis, and-or-not (the default), nand or nor.", "BASIS"};
+    QCommandLineOption invertedInputs{
+        "inverted-inputs",
+        "With --circuit: every argument comes in both polarities, so no input is inverted by a "
+        "gate."};
+    QCommandLineOption usSymbols{"us-symbols",
+                                 "With --circuit: draw the gates in the US distinctive shapes."};
 };
 
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
-         {&o.help,        &o.version, &o.negate,   &o.full,     &o.log,         &o.json,
-          &o.tables,      &o.letters, &o.names,    &o.values,   &o.formula,     &o.dontCare,
-          &o.printValues, &o.cnf,     &o.check,    &o.maxForms, &o.memoryLimit, &o.html,
-          &o.pla,         &o.output,  &o.writePla, &o.minimal})
+         {&o.help,     &o.version,     &o.negate,      &o.full,  &o.log,
+          &o.json,     &o.tables,      &o.letters,     &o.names, &o.values,
+          &o.formula,  &o.dontCare,    &o.printValues, &o.cnf,   &o.check,
+          &o.maxForms, &o.memoryLimit, &o.html,        &o.pla,   &o.output,
+          &o.writePla, &o.minimal,     &o.circuit,     &o.basis, &o.invertedInputs,
+          &o.usSymbols})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
                                  "[FILE]");
@@ -117,20 +137,39 @@ void CheckInput(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("give FILE or --values, or --formula");
 }
 
-// A page or a PLA file written to "-" takes standard output in place of the usual output: one
-// of them at most, and nothing else that would print there.
+// "--name", as the user writes the option.
+std::string OptionName(const QCommandLineOption& option) {
+    return "--" + option.names().constFirst().toStdString();
+}
+
+// A page, a PLA file or a circuit written to "-" takes standard output in place of the usual
+// output: one of them at most, and nothing else that would print there.
 void CheckStandardOutput(const QCommandLineParser& parser, const Options& o) {
-    const bool page = parser.isSet(o.html) && parser.value(o.html) == "-";
-    const bool pla = parser.isSet(o.writePla) && parser.value(o.writePla) == "-";
-    if (page && pla)
-        throw UsageError("--html - and --write-pla - cannot both print to standard output");
-    if (!page && !pla)
+    std::vector<std::string> printing;
+    for (const QCommandLineOption* file : {&o.html, &o.writePla, &o.circuit}) {
+        if (parser.isSet(*file) && parser.value(*file) == "-")
+            printing.push_back(OptionName(*file) + " -");
+    }
+    if (printing.size() > 1)
+        throw UsageError(printing[0] + " and " + printing[1] +
+                         " cannot both print to standard output");
+    if (printing.empty())
         return;
-    const std::string option = page ? "--html -" : "--write-pla -";
-    for (const QCommandLineOption* printing : {&o.json, &o.log, &o.check}) {
-        if (parser.isSet(*printing))
-            throw UsageError(option + " prints in place of the usual output and excludes --" +
-                             printing->names().constFirst().toStdString());
+    for (const QCommandLineOption* other : {&o.json, &o.log, &o.check}) {
+        if (parser.isSet(*other))
+            throw UsageError(printing.front() +
+                             " prints in place of the usual output and excludes " +
+                             OptionName(*other));
+    }
+}
+
+// The options that only say how the circuit is drawn.
+void CheckCircuitOptions(const QCommandLineParser& parser, const Options& o) {
+    if (parser.isSet(o.circuit))
+        return;
+    for (const QCommandLineOption* option : {&o.basis, &o.invertedInputs, &o.usSymbols}) {
+        if (parser.isSet(*option))
+            throw UsageError(OptionName(*option) + " needs --circuit");
     }
 }
 
@@ -141,20 +180,22 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--tables needs --json");
     if (parser.isSet(o.printValues) &&
         (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html) ||
-         parser.isSet(o.minimal) || parser.isSet(o.cnf) || parser.isSet(o.check)))
+         parser.isSet(o.minimal) || parser.isSet(o.cnf) || parser.isSet(o.check) ||
+         parser.isSet(o.circuit)))
         throw UsageError(
-            "--print-values excludes --json, --log, --html, --minimal, --cnf and --check");
+            "--print-values excludes --json, --log, --html, --minimal, --cnf, "
+            "--check and --circuit");
     if (parser.isSet(o.minimal) && !parser.isSet(o.writePla))
         throw UsageError("--minimal needs --write-pla");
     if (parser.isSet(o.pla) && parser.positionalArguments().isEmpty())
         throw UsageError("--pla needs FILE");
     CheckStandardOutput(parser, o);
+    CheckCircuitOptions(parser, o);
     for (const QCommandLineOption* single :
          {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
-          &o.html, &o.output, &o.writePla}) {
+          &o.html, &o.output, &o.writePla, &o.circuit, &o.basis}) {
         if (parser.values(*single).size() > 1)
-            throw UsageError("--" + single->names().constFirst().toStdString() +
-                             " is given more than once");
+            throw UsageError(OptionName(*single) + " is given more than once");
     }
     CheckInput(parser, o);
 }
@@ -203,8 +244,24 @@ std::size_t OutputNumber(const QString& text) {
 std::string WritePath(const QCommandLineParser& parser, const QCommandLineOption& option) {
     const QString path = parser.value(option);
     if (path.isEmpty())
-        throw UsageError("--" + option.names().constFirst().toStdString() + " needs a file name");
+        throw UsageError(OptionName(option) + " needs a file name");
     return ArgumentBytes(path);
+}
+
+Basis BasisOption(const QString& text) {
+    const std::string key = text.toStdString();
+    if (const std::optional<Basis> basis = BasisOfKey(key))
+        return *basis;
+    throw UsageError("--basis takes and-or-not, nand or nor, not \"" + key + "\"");
+}
+
+CircuitChoice CircuitChoiceOf(const QCommandLineParser& parser, const Options& o) {
+    CircuitChoice choice;
+    if (parser.isSet(o.basis))
+        choice.basis = BasisOption(parser.value(o.basis));
+    choice.netlist.invertedInputs = parser.isSet(o.invertedInputs);
+    choice.symbols = parser.isSet(o.usSymbols) ? GateSymbols::Distinctive : GateSymbols::Gost;
+    return choice;
 }
 
 bool NamesAPlaFile(const QString& file) {
@@ -242,6 +299,9 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.writePla))
         options.writePla = WritePath(parser, o.writePla);
     options.minimal = parser.isSet(o.minimal);
+    if (parser.isSet(o.circuit))
+        options.circuit = WritePath(parser, o.circuit);
+    options.circuitChoice = CircuitChoiceOf(parser, o);
     if (!parser.positionalArguments().isEmpty()) {
         const QString file = parser.positionalArguments().constFirst();
         options.file = ArgumentBytes(file);

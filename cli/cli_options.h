@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "export/circuit_svg.h"
+
 namespace bulex::cli {
 
 inline constexpr std::size_t kBytesPerMib = std::size_t{1} << 20;
@@ -40,6 +42,8 @@ struct CliOptions {
     std::optional<std::string> html;      // --html FILE as a local path, "-" for standard output
     std::optional<std::string> writePla;  // --write-pla PATH as a local path
     bool minimal = false;                 // --minimal: the first minimal form, not the values
+    std::optional<std::string> circuit;   // --circuit FILE as a local path, "-" for standard output
+    CircuitChoice circuitChoice;          // --basis, --inverted-inputs, --us-symbols
 };
 
 enum class CliAction { Run, Help, Version };

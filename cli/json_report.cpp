@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "circuit_json.h"
 #include "engine/cover_count.h"
 #include "engine/search/search_params.h"
 #include "engine/term.h"
@@ -170,7 +171,8 @@ void SearchReport(JsonWriter& json, const SearchStats& stats) {
 }  // namespace
 
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
-                    const ProcessTables* tables, const AnswerVerdict* check) {
+                    const ProcessTables* tables, const AnswerVerdict* check,
+                    const Netlist* circuit) {
     JsonWriter json(out);
     json.BeginObject();
     json.Key("arguments");
@@ -178,6 +180,10 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
     if (check) {
         json.Key("check");
         CheckReport(json, *check);
+    }
+    if (circuit) {
+        json.Key("circuit");
+        WriteCircuit(json, *circuit);
     }
     if (data.conjunctiveForms) {
         json.Key("cnfComplexity");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/answer_check.h"
+#include "engine/circuit/netlist.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
 
@@ -18,7 +19,8 @@ struct RunTexts {
 // Writes the run's data to `out` as one JSON object, laid out as QJsonDocument::Indented writes it,
 // with its members in ascending order: arguments, check (with `check` only: complexity, null for
 // a formula that is neither form, differingSets, equivalent, minimal, null where not judged,
-// and verdict, the line the text output ends with), cnfComplexity (with the conjunctive forms
+// and verdict, the line the text output ends with), circuit (with `circuit` only: the netlist as
+// WriteCircuit writes it), cnfComplexity (with the conjunctive forms
 // only), combinationTotal (null without a search),
 // complexity, core, freeImplicantCount, gluingMode, log, minimalCnfs (the conjunctive forms
 // formulas, with them only), minimalCoverCount (decimal digits, null
@@ -31,6 +33,7 @@ struct RunTexts {
 // text (rows of cell texts), struck ([row, col] pairs) and background ([row, col, colour] for
 // colours other than the default), both in row-major order.
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
-                    const ProcessTables* tables = nullptr, const AnswerVerdict* check = nullptr);
+                    const ProcessTables* tables = nullptr, const AnswerVerdict* check = nullptr,
+                    const Netlist* circuit = nullptr);
 
 }  // namespace bulex::cli

@@ -6,9 +6,9 @@ namespace bulex::cli {
 
 void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData& data,
                     const ProcessTables& tables, const RunTexts& texts,
-                    const AnswerVerdict* verdict) {
+                    const AnswerVerdict* verdict, const Netlist* circuit) {
     if (options.json) {
-        WriteRunReport(out, data, texts, options.tables ? &tables : nullptr, verdict);
+        WriteRunReport(out, data, texts, options.tables ? &tables : nullptr, verdict, circuit);
         return;
     }
     if (options.log)

@@ -13,6 +13,13 @@ enum class GateSymbols {
     Distinctive,  // the US shapes
 };
 
+// Which circuit of a run is drawn, and how: its basis, its inputs and its symbols.
+struct CircuitChoice {
+    Basis basis = Basis::AndOrNot;
+    NetlistOptions netlist;
+    GateSymbols symbols = GateSymbols::Gost;
+};
+
 // The drawing as one self-contained SVG element (valid XML, no scripts, no external references):
 // every wire segment, dot, gate and label of `layout` where the layout puts it, and the
 // `caption` lines under it. Each gate's group carries data-gate="g3", each net's

@@ -1,9 +1,12 @@
 #include "process_html.h"
 
+#include <algorithm>
 #include <cassert>
 #include <sstream>
 #include <string_view>
 
+#include "circuit_svg.h"
+#include "engine/circuit/run_circuit.h"
 #include "engine/karnaugh_map.h"
 #include "grid_html.h"
 #include "html_text.h"
@@ -37,7 +40,7 @@ pre.scroll{display:block;box-sizing:border-box}
 .empty{color:#555;font-style:italic}
 .formula{margin:0 0 8px;font-size:15px}
 .formula span{white-space:nowrap}
-.map{max-width:100%;overflow-x:auto}
+.map,.circuit{max-width:100%;overflow-x:auto}
 @media print{.scroll{max-height:none;overflow:visible}}
 )";
 
@@ -141,20 +144,25 @@ void WriteView(PageWriter& page, const ProcessTables& tables, const ProcessView&
     page.Text() += "</section>\n";
 }
 
-// A minimal form with its terms kept whole: the line may break after a "V" only, never at
-// the "-" of a negation.
+// A minimal form with its parts kept whole: the line may break after a "V" between terms or a
+// "•" between clauses only, never at the "-" of a negation.
 void AppendFormula(std::string& out, std::string_view formula) {
     constexpr std::string_view kBetweenTerms = ")V(";
+    constexpr std::string_view kBetweenClauses = ")•(";
     out += "<p class=\"formula\"><span>";
     for (std::size_t start = 0;;) {
-        const std::size_t end = formula.find(kBetweenTerms, start);
+        const std::size_t term = formula.find(kBetweenTerms, start);
+        const std::size_t clause = formula.find(kBetweenClauses, start);
+        const std::size_t end = std::min(term, clause);
         if (end == std::string_view::npos) {
             AppendEscapedHtml(out, formula.substr(start));
             break;
         }
-        AppendEscapedHtml(out, formula.substr(start, end + 2 - start));
+        // The break comes before the next part's "(".
+        const std::size_t next = end + (end == term ? kBetweenTerms : kBetweenClauses).size() - 1;
+        AppendEscapedHtml(out, formula.substr(start, next - start));
         out += "</span><wbr/><span>";
-        start = end + 2;
+        start = next;
     }
     out += "</span></p>\n";
 }
@@ -165,6 +173,32 @@ void AppendKarnaughMap(std::string& out, const ProcessReport& report) {
         AppendFormula(out, run.coverItems[report.chosenCover]);
     out += "<div class=\"map\">";
     out += KarnaughSvg(CoverMap(run, report.chosenCover, run.names));
+    out += "</div>\n";
+}
+
+// The formula a circuit draws: the chosen cover's, or the first conjunctive form's.
+std::string_view CircuitFormula(const RunData& run, Basis basis, std::size_t form) {
+    if (basis != Basis::Nor)
+        return form < run.coverItems.size() ? run.coverItems[form] : std::string_view();
+    return run.conjunctiveForms && !run.conjunctiveForms->items.empty()
+               ? run.conjunctiveForms->items.front()
+               : std::string_view();
+}
+
+void AppendCircuit(std::string& out, const ProcessReport& report) {
+    const Basis basis = report.circuit.basis;
+    const std::size_t form = basis == Basis::Nor ? 0 : report.chosenCover;
+    const std::optional<Circuit> circuit =
+        RunCircuit(report.run, basis, form, report.circuit.netlist);
+    if (!circuit) {
+        out += "<p class=\"empty\">Схемы нет: в этом прогоне не получена минимальная ";
+        out += basis == Basis::Nor ? "КНФ" : "ДНФ";
+        out += ".</p>\n";
+        return;
+    }
+    AppendFormula(out, CircuitFormula(report.run, basis, form));
+    out += "<div class=\"circuit\">";
+    out += CircuitSvg(*circuit, report.circuit.symbols);
     out += "</div>\n";
 }
 
@@ -194,6 +228,10 @@ void WriteBody(PageWriter& page, const ProcessReport& report, CellColourClasses&
     body += "</section>\n";
     AppendSectionStart(body, "karnaugh", "Карта Карно");
     AppendKarnaughMap(body, report);
+    body += "</section>\n";
+    page.Spill();
+    AppendSectionStart(body, "circuit", "Схема");
+    AppendCircuit(body, report);
     body += "</section>\n";
 }
 

@@ -5,10 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <map>
 #include <sstream>
 
 #include "engine/circuit/run_circuit.h"
+#include "tests/cli/json_netlist.h"
 #include "tests/engine/circuit/circuit_cases.h"
 
 namespace bulex::cli {
@@ -23,44 +23,6 @@ QJsonObject CircuitObject(const Netlist& netlist) {
         QJsonDocument::fromJson(QByteArray::fromStdString(out.str()), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << out.str();
     return document.object();
-}
-
-// The JSON netlist's value on input set `set`, as another program would check it: by names
-// alone, each input an argument, an inverted argument or an earlier gate.
-bool SimulateByNames(const QJsonObject& circuit, const std::vector<std::string>& names,
-                     unsigned set) {
-    std::map<QString, bool> values;
-    for (std::size_t j = 0; j < names.size(); ++j) {
-        const bool value = (set >> (names.size() - 1 - j)) & 1u;
-        values[QString::fromStdString(names[j])] = value;
-        values["-" + QString::fromStdString(names[j])] = !value;
-    }
-    for (const QJsonValue gateValue : circuit["gates"].toArray()) {
-        const QJsonObject gate = gateValue.toObject();
-        bool all = true;
-        bool any = false;
-        for (const QJsonValue input : gate["inputs"].toArray()) {
-            const auto found = values.find(input.toString());
-            EXPECT_NE(found, values.end()) << input.toString().toStdString() << " not yet defined";
-            const bool value = found != values.end() && found->second;
-            all = all && value;
-            any = any || value;
-        }
-        const QString kind = gate["kind"].toString();
-        bool value = false;
-        if (kind == "and")
-            value = all;
-        else if (kind == "or")
-            value = any;
-        else if (kind == "nand")
-            value = !all;
-        else if (kind == "nor" || kind == "not")
-            value = !any;
-        else
-            ADD_FAILURE() << "kind " << kind.toStdString();
-        EXPECT_TRUE(values.emplace(gate["name"].toString(), value).second);
-    }
-    return values.at(circuit["output"].toString());
 }
 
 TEST(CircuitJsonTest, WritesTheNetlistOfTheExample) {
@@ -95,7 +57,8 @@ TEST_P(CircuitJsonSimulationTest, ComputesTheFunctionFromNamesAlone) {
     EXPECT_EQ(object["basis"].toString().toStdString(), BasisKey(c.basis));
     for (unsigned set = 0; set < 8; ++set) {
         if (c.values[set] != '-') {
-            EXPECT_EQ(SimulateByNames(object, run->data.names, set), c.values[set] == '1') << set;
+            EXPECT_EQ(test::SimulateByNames(object, run->data.names, set), c.values[set] == '1')
+                << set;
         }
     }
 }

@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <sstream>
 
 #include "common/pla_reader.h"
 
 #include "cli/cli_failure.h"
+#include "tests/cli/json_netlist.h"
 #include "tests/common/test_case_name.h"
+#include "tests/common/xml_tree.h"
 
 namespace bulex::cli {
 namespace {
@@ -243,7 +246,25 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--write-pla", "-", "--check", "a", "--values", "0110"},
                        kExitUsage,
                        "bulex-cli: --write-pla - prints in place of the usual output and excludes "
-                       "--check"}),
+                       "--check"},
+        RefusedOutputs{"circuit in a directory's place after a page",
+                       {"--html", "DIR/old.html", "--circuit", "DIR/", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: cannot write DIR/: "},
+        RefusedOutputs{"the circuit over the PLA file",
+                       {"--write-pla", "DIR/old.pla", "--circuit", "DIR/old.pla", "--basis", "nor",
+                        "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: DIR/old.pla is named as two outputs"},
+        RefusedOutputs{"the page and the circuit to standard output",
+                       {"--circuit", "-", "--html", "-", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: --html - and --circuit - cannot both print"},
+        RefusedOutputs{"the circuit to standard output with the log",
+                       {"--circuit", "-", "--log", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: --circuit - prints in place of the usual output and excludes "
+                       "--log"}),
     test::ByLabel());
 
 // "-" takes standard output in place of the usual lines, for the PLA file as for the page.
@@ -253,6 +274,112 @@ TEST_F(CliOutputsTest, DashPrintsThePlaFileInPlaceOfTheLines) {
     EXPECT_EQ(outcome.out.rfind(".i 2\n", 0), 0u) << outcome.out;
     EXPECT_EQ(outcome.out.find("Сложность"), std::string::npos);
     EXPECT_EQ(Others(), QStringList());
+}
+
+TEST_F(CliOutputsTest, DashPrintsTheCircuitInPlaceOfTheLines) {
+    const Outcome outcome =
+        RunInProcess({"--circuit", "-", "--basis", "nand", "--values", "0110"}, false);
+    EXPECT_EQ(outcome.status, kExitDone) << outcome.err;
+    const std::optional<test::XmlNode> svg = test::ParseXml(outcome.out);
+    ASSERT_TRUE(svg) << outcome.out;
+    EXPECT_EQ(svg->name, "svg");
+    EXPECT_EQ(outcome.out.find("Сложность"), std::string::npos);
+    EXPECT_EQ(Others(), QStringList());
+}
+
+struct CircuitRun {
+    const char* label;
+    QStringList args;  // besides --circuit FILE, --json and --values
+    const char* values;
+    const char* basisKey;
+    const char* basisLine;  // the first line of the drawing's caption
+    bool boxes;             // the symbols as Russian textbooks draw them
+};
+
+class CliCircuitTest : public CliOutputsTest, public testing::WithParamInterface<CircuitRun> {};
+
+// The drawing and the JSON netlist come from one run; the netlist, read by names alone, is the
+// function on every set whose value is given.
+TEST_P(CliCircuitTest, WritesTheDrawingAndReportsTheNetlistOfTheFunction) {
+    const CircuitRun& c = GetParam();
+    const Outcome outcome = RunInProcess(
+        QStringList{"--circuit", Path("f.svg"), "--json", "--values", c.values} + c.args, false);
+    ASSERT_EQ(outcome.status, kExitDone) << outcome.err;
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const QJsonObject circuit = report["circuit"].toObject();
+    EXPECT_EQ(circuit["basis"].toString().toStdString(), c.basisKey);
+    std::vector<std::string> names;
+    for (const QJsonValue name : report["names"].toArray())
+        names.push_back(name.toString().toStdString());
+    const std::string values = c.values;
+    for (unsigned set = 0; set < values.size(); ++set) {
+        if (values[set] != '-') {
+            EXPECT_EQ(test::SimulateByNames(circuit, names, set), values[set] == '1')
+                << "set " << set;
+        }
+    }
+
+    std::string error;
+    const std::optional<test::XmlNode> svg = test::ParseXml(Read("f.svg").toStdString(), &error);
+    ASSERT_TRUE(svg) << error;
+    EXPECT_EQ(svg->name, "svg");
+    const auto gates = svg->Descendants([](const test::XmlNode& n) { return n.HasClass("gate"); });
+    EXPECT_EQ(gates.size(), static_cast<std::size_t>(circuit["gates"].toArray().size()));
+    for (const test::XmlNode* gate : gates)
+        EXPECT_EQ(gate->All("rect").size(), c.boxes ? 1u : 0u) << gate->Attribute("data-gate");
+    const auto caption =
+        svg->Descendants([](const test::XmlNode& n) { return n.HasClass("caption"); });
+    ASSERT_FALSE(caption.empty());
+    EXPECT_EQ(caption.front()->Text(), c.basisLine);
+    EXPECT_EQ(Others(), QStringList{"f.svg"});
+    ExpectOldFilesKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, CliCircuitTest,
+    testing::Values(
+        CircuitRun{"the worked example by default",
+                   {},
+                   "11100111",
+                   "and-or-not",
+                   "Базис: И, ИЛИ, НЕ",
+                   true},
+        CircuitRun{"a single letter without a gate",
+                   {"--names", "a b вход"},
+                   "00001111",
+                   "and-or-not",
+                   "Базис: И, ИЛИ, НЕ",
+                   true},
+        CircuitRun{
+            "NAND with don't cares", {"--basis", "nand"}, "0-011101", "nand", "Базис: И-НЕ", true},
+        CircuitRun{"NAND of the negation, inverted inputs, US symbols",
+                   {"--basis", "nand", "--negate", "--inverted-inputs", "--us-symbols"},
+                   "1-10-1110-0-1100",
+                   "nand",
+                   "Базис: И-НЕ",
+                   false},
+        CircuitRun{
+            "NOR without --cnf", {"--basis", "nor"}, "10010110", "nor", "Базис: ИЛИ-НЕ", true},
+        CircuitRun{"NOR of the negation",
+                   {"--basis", "nor", "--negate", "--letters"},
+                   "1-10-1110-0-1100",
+                   "nor",
+                   "Базис: ИЛИ-НЕ",
+                   true}),
+    test::ByLabel());
+
+// NOR-NOR is drawn from the first minimal conjunctive form, which the lines then show as --cnf
+// shows them.
+TEST_F(CliOutputsTest, TheNorCircuitAddsTheConjunctiveFormsToTheLines) {
+    const Outcome nor = RunInProcess(
+        {"--circuit", Path("f.svg"), "--basis", "nor", "--values", "1-10-1110-0-1100"}, false);
+    ASSERT_EQ(nor.status, kExitDone) << nor.err;
+    EXPECT_EQ(nor.out, RunInProcess({"--cnf", "--values", "1-10-1110-0-1100"}, false).out);
+    EXPECT_NE(nor.out.find("Fмкнф1="), std::string::npos);
+    const Outcome plain =
+        RunInProcess({"--circuit", Path("g.svg"), "--values", "1-10-1110-0-1100"}, false);
+    EXPECT_EQ(plain.out, RunInProcess({"--values", "1-10-1110-0-1100"}, false).out);
 }
 
 // A name as long as the file system takes, with the temporary name beside it longer still.

@@ -82,12 +82,31 @@ TEST(CliOptionsTest, OutputAndThePlaFileToWrite) {
     EXPECT_EQ(plain.output, std::nullopt);
 }
 
+TEST(CliOptionsTest, TheCircuitWithItsBasisAndDrawing) {
+    const CliOptions o = ParseCommandLine(Args({"--circuit", "схема.svg", "--basis", "nor",
+                                                "--inverted-inputs", "--us-symbols", "-"}))
+                             .options;
+    EXPECT_EQ(o.circuit, "схема.svg");
+    EXPECT_EQ(o.circuitChoice.basis, Basis::Nor);
+    EXPECT_TRUE(o.circuitChoice.netlist.invertedInputs);
+    EXPECT_EQ(o.circuitChoice.symbols, GateSymbols::Distinctive);
+    const CliOptions plain = ParseCommandLine(Args({"--circuit=-", "-"})).options;
+    EXPECT_EQ(plain.circuit, "-");
+    EXPECT_EQ(plain.circuitChoice.basis, Basis::AndOrNot);
+    EXPECT_FALSE(plain.circuitChoice.netlist.invertedInputs);
+    EXPECT_EQ(plain.circuitChoice.symbols, GateSymbols::Gost);
+    EXPECT_EQ(ParseCommandLine(Args({"--circuit", "c.svg", "--basis=nand", "-"}))
+                  .options.circuitChoice.basis,
+              Basis::Nand);
+}
+
 TEST(CliOptionsTest, DefaultsAreOff) {
     const CliOptions o = ParseCommandLine(Args({"f.txt"})).options;
     EXPECT_FALSE(o.negate || o.fullGluing || o.log || o.json || o.tables);
     EXPECT_EQ(o.file, "f.txt");
     EXPECT_EQ(o.values, std::nullopt);
     EXPECT_EQ(o.memoryLimitMib, std::nullopt);  // the run's own budget
+    EXPECT_EQ(o.circuit, std::nullopt);
 }
 
 TEST(CliOptionsTest, MemoryLimitTakesPositiveMib) {
@@ -217,7 +236,22 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"PLA file without a name", {"--write-pla", "", "-"}, "--write-pla needs a file"},
         UsageCase{"PLA file twice",
                   {"--write-pla", "a.pla", "--write-pla", "b.pla", "-"},
-                  "more than once"}),
+                  "more than once"},
+        UsageCase{"basis without a circuit", {"--basis", "nand", "-"}, "--basis needs --circuit"},
+        UsageCase{"inverted inputs without a circuit",
+                  {"--inverted-inputs", "-"},
+                  "--inverted-inputs needs --circuit"},
+        UsageCase{"US symbols without a circuit", {"--us-symbols", "-"}, "--us-symbols needs"},
+        UsageCase{"an unknown basis", {"--circuit", "c.svg", "--basis", "xor", "-"}, "\"xor\""},
+        UsageCase{"a basis in capitals", {"--circuit", "c.svg", "--basis", "NAND", "-"}, "nor"},
+        UsageCase{"basis twice",
+                  {"--circuit", "c.svg", "--basis", "nand", "--basis", "nor", "-"},
+                  "more than once"},
+        UsageCase{"circuit twice", {"--circuit", "a.svg", "--circuit", "b.svg", "-"}, "more than"},
+        UsageCase{"circuit without a name", {"--circuit", "", "-"}, "--circuit needs a file name"},
+        UsageCase{"circuit and values printed",
+                  {"--print-values", "--circuit", "c.svg", "-"},
+                  "--print-values excludes"}),
     test::ByLabel());
 
 }  // namespace

@@ -37,6 +37,15 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The page's second drawing, the circuit's: from its "<svg" to its end.
+std::string SecondSvg(const std::string& page) {
+    const std::size_t first = page.find("<svg");
+    const std::size_t second = first == std::string::npos ? first : page.find("<svg", first + 1);
+    if (second == std::string::npos)
+        return {};
+    return page.substr(second, page.find("</svg>", second) - second);
+}
+
 class ProcessHtmlBrowserTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -111,8 +120,9 @@ TEST_F(ProcessHtmlBrowserTest, TheBrowserBuildsThePageAsWritten) {
     const std::string& dom = outcome.out;
 
     std::size_t last = 0;
-    for (const char* heading : {"Таблица истинности", "Склеивание", "Квайна", "Квайна-Мак-Класки",
-                                "Неопределённых коэффициентов", "Результат", "Карта Карно"}) {
+    for (const char* heading :
+         {"Таблица истинности", "Склеивание", "Квайна", "Квайна-Мак-Класки",
+          "Неопределённых коэффициентов", "Результат", "Карта Карно", "Схема"}) {
         const std::size_t at = dom.find(std::string("<h2>") + heading + "</h2>", last);
         EXPECT_NE(at, std::string::npos) << heading << " after the previous heading";
         last = at == std::string::npos ? last : at;
@@ -130,7 +140,18 @@ TEST_F(ProcessHtmlBrowserTest, TheBrowserBuildsThePageAsWritten) {
     const std::size_t svg = dom.find("<svg");
     ASSERT_NE(svg, std::string::npos);
     EXPECT_LT(dom.rfind("<div class=\"map\">", svg), svg);
+    EXPECT_EQ(Count(SecondSvg(dom), "data-set=\""), 0u) << "the map's sets in the map only";
     EXPECT_EQ(Count(dom.substr(svg), "data-set=\""), 8u);
+
+    // The circuit of the first cover in И, ИЛИ, НЕ after the map, under the typed names.
+    const std::string circuit = SecondSvg(dom);
+    EXPECT_LT(dom.rfind("<div class=\"circuit\">", dom.find(circuit)), dom.find(circuit));
+    EXPECT_EQ(Count(circuit, "data-gate=\""), 7u) << "three inverters, three AND gates, one OR";
+    EXPECT_EQ(Count(circuit, "<line"), Count(SecondSvg(html_), "<line"))
+        << "every wire segment kept";
+    for (const char* text :
+         {"&lt;b&gt;", "a&amp;b", "Базис: И, ИЛИ, НЕ", "Элементов: 7, из них инверторов: 3"})
+        EXPECT_NE(circuit.find(text), std::string::npos) << text;
 }
 
 // The exact colours of the page, as the browser paints them.

@@ -106,10 +106,10 @@ TEST(ProcessHtmlTest, IsOneSelfContainedRussianDocument) {
 
 TEST(ProcessHtmlTest, SectionsComeInTheProcessWindowsOrder) {
     const Export e = Exported();
-    EXPECT_EQ(
-        TextsOf(e.page.All("h2")),
-        (std::vector<std::string>{"Таблица истинности", "Склеивание", "Квайна", "Квайна-Мак-Класки",
-                                  "Неопределённых коэффициентов", "Результат", "Карта Карно"}));
+    EXPECT_EQ(TextsOf(e.page.All("h2")),
+              (std::vector<std::string>{"Таблица истинности", "Склеивание", "Квайна",
+                                        "Квайна-Мак-Класки", "Неопределённых коэффициентов",
+                                        "Результат", "Карта Карно", "Схема"}));
     for (const char* view : {"quine", "quine-mccluskey", "coefficients"}) {
         EXPECT_EQ(TextsOf(e.ById(view).All("h3")),
                   (std::vector<std::string>{"Склеивание:", "Таблица покрытий:"}))
@@ -310,6 +310,88 @@ INSTANTIATE_TEST_SUITE_P(Covers, ProcessHtmlMapTest,
                                                  {"-X3•-X2", "X2•-X1", "X3•X1"},
                                                  {0, 0, 1, -1, -1, 2, 1, 2}}),
                          test::ByLabel());
+
+struct CircuitSectionCase {
+    const char* label;
+    std::size_t chosenCover;
+    bool conjunctiveForms;  // the run also wrote the minimal conjunctive forms
+    CircuitChoice choice;
+    const char* formula;  // the form drawn; empty where the section only has its note
+    std::size_t gates;
+    const char* basisLine;
+};
+
+void PrintTo(const CircuitSectionCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ProcessHtmlCircuitTest : public testing::TestWithParam<CircuitSectionCase> {};
+
+TEST_P(ProcessHtmlCircuitTest, DrawsTheChosenFormInTheBasisAskedFor) {
+    const CircuitSectionCase& c = GetParam();
+    RunParams params;
+    params.conjunctiveForms = c.conjunctiveForms;
+    const auto run = test::Minimise(kExample, params);
+    const std::string html = ProcessHtml({run->data, run->tables, run->data.gluingLog,
+                                          run->data.resultText, c.chosenCover, c.choice});
+    const std::optional<XmlNode> page = test::ParseXml(html);
+    ASSERT_TRUE(page);
+    const XmlNode* section = page->ById("circuit");
+    ASSERT_NE(section, nullptr);
+    const auto svgs = section->All("svg");
+    if (std::string(c.formula).empty()) {
+        EXPECT_TRUE(svgs.empty());
+        EXPECT_EQ(
+            TextsOf(section->All("p")),
+            std::vector<std::string>{"Схемы нет: в этом прогоне не получена минимальная КНФ."});
+        return;
+    }
+    EXPECT_EQ(TextsOf(section->All("p")), std::vector<std::string>{c.formula});
+    ASSERT_EQ(svgs.size(), 1u);
+    const auto gates =
+        svgs.front()->Descendants([](const XmlNode& n) { return n.HasClass("gate"); });
+    EXPECT_EQ(gates.size(), c.gates);
+    const bool boxes = c.choice.symbols == GateSymbols::Gost;
+    for (const XmlNode* gate : gates)
+        EXPECT_EQ(gate->All("rect").size(), boxes ? 1u : 0u) << gate->Attribute("data-gate");
+    const auto caption =
+        svgs.front()->Descendants([](const XmlNode& n) { return n.HasClass("caption"); });
+    ASSERT_FALSE(caption.empty());
+    EXPECT_EQ(caption.front()->Text(), c.basisLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, ProcessHtmlCircuitTest,
+    testing::Values(CircuitSectionCase{"first cover by default",
+                                       0,
+                                       false,
+                                       {},
+                                       "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)",
+                                       7,  // three inverters, three AND gates, the OR gate
+                                       "Базис: И, ИЛИ, НЕ"},
+                    CircuitSectionCase{"second cover in NAND with inverted inputs",
+                                       1,
+                                       false,
+                                       {Basis::Nand, {true}, GateSymbols::Gost},
+                                       "Fмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)",
+                                       4,
+                                       "Базис: И-НЕ"},
+                    CircuitSectionCase{
+                        "NOR from the first conjunctive form, whichever cover is chosen",
+                        1,
+                        true,
+                        {Basis::Nor, {}, GateSymbols::Distinctive},
+                        "Fмкнф1=(X3V-X2V-X1)•(-X3VX2VX1)",
+                        6,
+                        "Базис: ИЛИ-НЕ"},
+                    CircuitSectionCase{"NOR without conjunctive forms",
+                                       0,
+                                       false,
+                                       {Basis::Nor, {}, GateSymbols::Gost},
+                                       "",
+                                       0,
+                                       ""}),
+    test::ByLabel());
 
 TEST(ProcessHtmlTest, TypedNamesWithMarkupAreEscapedEverywhere) {
     const Export e = Exported(kMarkupNames);
