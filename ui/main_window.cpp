@@ -47,6 +47,7 @@
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
+#include "owned_window.h"
 #include "pla_export.h"
 #include "pla_import.h"
 #include "process_window.h"
@@ -67,6 +68,15 @@ QString FromUtf8(const std::string& text) {
 bool IsFillKey(const QKeyEvent& key) {
     return key.modifiers() == Qt::ControlModifier &&
            (key.key() == Qt::Key_Z || key.key() == Qt::Key_X || key.key() == Qt::Key_C);
+}
+
+// Text the user has selected in `control`, a text box of the window.
+bool HasSelectedText(const QObject* control) {
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(control))
+        return box->textCursor().hasSelection();
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->hasSelectedText();
+    return false;
 }
 
 // The first line a saved file gives the table under `namingMode`.
@@ -96,7 +106,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     BuildControls();
     BuildMenus();
     // Key preview: the fill keys reach the window's commands from every control, also from
-    // those that would take Ctrl+C or Ctrl+Z as copy or undo.
+    // those that would take Ctrl+X or Ctrl+Z as cut or undo; Ctrl+C too, but where text is
+    // selected.
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
         control->installEventFilter(this);
 
@@ -165,11 +176,7 @@ void MainWindow::BuildControls() {
     // Only a click by the user acts; selecting an option from code does not.
     connect(Option1_, &QRadioButton::clicked, this, &MainWindow::SetNumberedNames);
     connect(Option2_, &QRadioButton::clicked, this, &MainWindow::SetLetterNames);
-    connect(Option3_, &QRadioButton::clicked, this, [this] {
-        Names()->show();
-        Names()->raise();
-        setEnabled(false);
-    });
+    connect(Option3_, &QRadioButton::clicked, this, [this] { ShowModal(Names()); });
 
     // The captions of the narrow controls break where the box ends, as they wrap there.
     checkOtrits_ = Place(new QCheckBox("Минимизировать\nотрицание функции", client),
@@ -260,7 +267,8 @@ void MainWindow::BuildMenus() {
               {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
     QMenu* fill = service->addMenu("&Заполнить значения функции");
     fill->setObjectName("mnuZap");
-    // Ctrl+Z, Ctrl+X and Ctrl+C fill the values here; there is no undo, cut or copy.
+    // Ctrl+Z, Ctrl+X and Ctrl+C fill the values here; there is no undo or cut, and Ctrl+C
+    // copies only where text is selected.
     addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
                     {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
                     {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
@@ -426,11 +434,24 @@ void MainWindow::FillCoverLists() {
         chosenCover_ = 0;
 }
 
+void MainWindow::ShowModeless(QWidget* window) {
+    // Dialogs are the main window's own; the process and map windows stand on their own.
+    if (window->windowType() == Qt::Dialog) {
+        ShowOwned(window, this);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::ShowModal(QWidget* window) {
+    ShowOwned(window, this);
+    setEnabled(false);
+}
+
 void MainWindow::ShowProcess() {
-    // Modeless: the main window stays usable beside it.
-    process_->show();
-    process_->raise();
-    process_->activateWindow();
+    ShowModeless(process_.get());
 }
 
 void MainWindow::ChooseCover(int index) {
@@ -447,10 +468,7 @@ void MainWindow::ChooseCover(int index) {
 }
 
 void MainWindow::ShowKarnaugh() {
-    // Modeless like the process window.
-    Karnaugh()->show();
-    karnaugh_->raise();
-    karnaugh_->activateWindow();
+    ShowModeless(Karnaugh());
 }
 
 std::optional<std::size_t> MainWindow::ChosenCover() const {
@@ -481,9 +499,7 @@ void MainWindow::ShowFormula() {
     if (arguments.naming == ArgumentNaming::Typed)
         arguments.names.assign(argumentNames_.begin(), argumentNames_.begin() + argumentCount_);
     Formula()->SetArguments(std::move(arguments));
-    formula_->show();
-    formula_->raise();
-    setEnabled(false);
+    ShowModal(formula_.get());
 }
 
 void MainWindow::ApplyFormula(const FormulaFunction& function) {
@@ -497,26 +513,19 @@ void MainWindow::ApplyFormula(const FormulaFunction& function) {
 
 void MainWindow::ShowCheck() {
     // Modeless: the table and the map stay usable beside it.
-    Check()->show();
-    check_->raise();
-    check_->activateWindow();
+    ShowModeless(Check());
 }
 
 void MainWindow::ShowOptions() {
-    Options()->show();
-    Options()->raise();
-    setEnabled(false);
+    ShowModal(Options());
 }
 
 void MainWindow::ShowHelp() {
-    Help()->show();
-    Help()->raise();
+    ShowModeless(Help());
 }
 
 void MainWindow::ShowAbout() {
-    About()->show();
-    About()->raise();
-    setEnabled(false);
+    ShowModal(About());
 }
 
 void MainWindow::CleanResult() {
@@ -636,11 +645,18 @@ void MainWindow::ValueKey(QChar key) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsFillKey(*static_cast<QKeyEvent*>(event))) {
-        event->ignore();  // not taken by the control: the shortcut fires
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsFillKey(key))
+            return QMainWindow::eventFilter(watched, event);
+        // Where text is selected Ctrl+C copies it, as everywhere: a copy must not cost the
+        // student the function typed. A read-only box would not claim the key by itself.
+        const bool copies = key.matches(QKeySequence::Copy) && HasSelectedText(watched);
+        event->setAccepted(copies);  // accepted: the key goes to the control, not the shortcut
         return true;
     }
-    if (watched == txtNumber_ && event->type() == QEvent::KeyPress) {
+    if (watched == txtNumber_ && event->type() == QEvent::KeyPress &&
+        !(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.size() == 1 && text[0] >= '1' && text[0] <= '8') {
             UpDown1_->SetValue(text[0].digitValue());
