@@ -7,13 +7,17 @@ class QWidget;
 
 namespace bulex::ui {
 
+// What the window system is told a window is: a window of its own, or a dialog, which it keeps
+// above the window that owns it.
+enum class WindowKind { Window, Dialog };
+
 // A top-level window with a title, a close button, no maximise button, and a minimise button
 // when asked.
-Qt::WindowFlags FixedWindowFlags(bool minimiseButton);
+Qt::WindowFlags FixedWindowFlags(bool minimiseButton, WindowKind kind = WindowKind::Window);
 
 // Makes `window` a top-level window with a fixed single border, no maximise button and the
 // client area given in twips.
 void MakeFixedWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
-                     bool minimiseButton);
+                     bool minimiseButton, WindowKind kind = WindowKind::Window);
 
 }  // namespace bulex::ui

@@ -25,7 +25,7 @@ FormulaWindow::FormulaWindow(QWidget* parent)
       cmdOK_(new QPushButton("&OK", this)),
       cmdCancel_(new QPushButton("О&тмена", this)) {
     setObjectName("frmFormula");
-    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false);
+    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false, WindowKind::Dialog);
     for (QLabel* label : {Label1_, Label2_, lblSigns_, lblError_})
         label->setTextFormat(Qt::PlainText);
     Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
@@ -45,9 +45,6 @@ FormulaWindow::FormulaWindow(QWidget* parent)
     lblError_->setPalette(red);
 
     cmdOK_->setDefault(true);
-    cmdCancel_->setAutoDefault(true);
-    for (QLineEdit* box : {txtFormula_, txtDontCare_})
-        connect(box, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
     connect(cmdOK_, &QPushButton::clicked, this, &FormulaWindow::Read);
     connect(cmdCancel_, &QPushButton::clicked, this, &FormulaWindow::Cancel);
     SetEntry(txtFormula_, cmdCancel_);

@@ -147,6 +147,10 @@ private:
     void CancelNames();
     void HideNamesWindow();
     void Reactivate();
+    // Modeless: the main window stays usable beside it.
+    void ShowModeless(QWidget* window);
+    // The main window takes no input until the window is dismissed.
+    void ShowModal(QWidget* window);
     void ShowMessage(const QString& text);
     void RunEnded();
     void ChooseCover(int index);

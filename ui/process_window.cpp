@@ -9,6 +9,7 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "escape_hides.h"
 #include "fixed_window.h"
 #include "grid_view.h"
 
@@ -80,6 +81,7 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     cmdOK_->setObjectName("cmdOK");
     // Only hidden: the tables, the list and the page stay for the next showing.
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
+    HideOnEscape(this);
 
     ResetTables();
 }
