@@ -48,7 +48,7 @@ void CheckWindow::Check() {
     const FormulaParse parse = ParseFormula(txtAnswer_->text().toStdString(), table.HeaderNames());
     if (!parse.formula) {
         ShowText(QString::fromStdString(parse.error.message), true);
-        ShowFaultPlace(txtAnswer_, parse.error.position);
+        ShowFaultPlace(txtAnswer_, parse.error);
         return;
     }
     const AnswerComparison comparison = CompareAnswer(*parse.formula, TableValues(table));

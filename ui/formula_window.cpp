@@ -45,6 +45,9 @@ FormulaWindow::FormulaWindow(QWidget* parent)
     lblError_->setPalette(red);
 
     cmdOK_->setDefault(true);
+    // A fault shown no longer holds once the text it names changes.
+    for (QLineEdit* box : {txtFormula_, txtDontCare_})
+        connect(box, &QLineEdit::textChanged, lblError_, &QLabel::clear);
     connect(cmdOK_, &QPushButton::clicked, this, &FormulaWindow::Read);
     connect(cmdCancel_, &QPushButton::clicked, this, &FormulaWindow::Cancel);
     SetEntry(txtFormula_, cmdCancel_);
@@ -60,7 +63,7 @@ void FormulaWindow::Read() {
     if (!result.function) {
         lblError_->setText(QString::fromStdString(result.error.message));
         ShowFaultPlace(result.errorField == FormulaField::Function ? txtFormula_ : txtDontCare_,
-                       result.error.position);
+                       result.error);
         return;
     }
     lblError_->clear();
