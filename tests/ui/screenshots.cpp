@@ -15,8 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -108,6 +110,14 @@ int main(int argc, char* argv[]) {
         process.TabStrip1()->setCurrentIndex(page);
         saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));
     }
+    // The struck terms of the first gluing table, six times their size: the minus signs
+    // under the strike line.
+    process.TabStrip1()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QPixmap gluing = process.View(0)->viewport()->grab();
+    saved &= gluing.copy(0, 0, std::min(gluing.width(), 160), std::min(gluing.height(), 40))
+                 .scaled(QSize(6 * 160, 6 * 40), Qt::KeepAspectRatio, Qt::FastTransformation)
+                 .save(out.filePath("process-struck-terms.png"));
 
     // The formula window with its fault shown, then read into a table of four arguments; the
     // check window with a wrong answer, and the map with the cells it gets wrong framed.
