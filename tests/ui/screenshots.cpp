@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <random>
 #include <string>
@@ -26,6 +27,7 @@
 #include "tests/support/test_services.h"
 #include "ui/about_window.h"
 #include "ui/check_window.h"
+#include "ui/choice_dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/formula_window.h"
 #include "ui/help_window.h"
@@ -143,6 +145,18 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-check.png"));
     saved &= window.grab().save(out.filePath("main-window-check.png"));
+
+    // The PLA export's choice after the run of four arguments, as "Экспорт PLA..." asks it.
+    QTimer::singleShot(0, [&] {
+        QWidget* choice = QApplication::activeModalWidget();
+        saved &= choice && choice->grab().save(out.filePath("pla-export-choice.png"));
+        if (choice)
+            choice->close();
+    });
+    bulex::ui::QtChoiceDialogs().Choose(
+        &window, "Экспорт PLA", "Что записать в файл PLA?",
+        {"Таблицу истинности: наборы со значениями 1 и -",
+         "Первую минимальную форму: " + QString::fromStdString(window.Data().coverItems.at(0))});
 
     // Qt's own dialog, as the open command shows it where the desktop offers none of its own.
     QFile(QDir(status.path()).filePath("функция.txt")).open(QIODevice::WriteOnly);
