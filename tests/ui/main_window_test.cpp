@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, StartsWithOneArgumentNumberedAndAnEmptyResult) {
     EXPECT_EQ(window.Table().Text(2, 1), "1");
     EXPECT_EQ(Values(), "00");
     EXPECT_TRUE(window.Option1()->isChecked());
-    EXPECT_EQ(window.NamingMode(), 1);
+    EXPECT_EQ(window.NamingMode(), ArgumentNaming::Numbered);
     EXPECT_EQ(window.GluingMode(), GluingOutputMode::Short);
     EXPECT_TRUE(window.ResultText().empty());
     EXPECT_TRUE(window.TxtResult()->toPlainText().isEmpty());
