@@ -34,12 +34,14 @@ constexpr int kWidthTwips = 3180;
 }  // namespace
 
 int CaptionFitWidth(const QString& caption) {
-    // A title bar writes its caption in bold, beside the window's icon and close button and
-    // the window manager's margins, about five times the caption's height in all.
+    // A title bar writes its caption in bold beside the window's icon and buttons: window
+    // managers may show three buttons whatever a fixed window asks for, each about a title
+    // bar's height square, and a title font larger than the program's; all that takes about
+    // ten times the caption's height beside the caption.
     QFont title = QGuiApplication::font();
     title.setBold(true);
     const QFontMetrics metrics(title);
-    return metrics.horizontalAdvance(caption) + 5 * metrics.height();
+    return metrics.horizontalAdvance(caption) + 10 * metrics.height();
 }
 
 QString CountText(const std::string& count) {

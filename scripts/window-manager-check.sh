@@ -88,12 +88,15 @@ check_window_class() {
     [ "$class" = "$wanted" ] || { echo "WM_CLASS $class, StartupWMClass $wanted"; return 1; }
 }
 
-# The dialog opened by `key` in the main window and captioned `caption`: mapped over the main
+# The dialog opened by `open` in the main window and captioned `caption`: mapped over the main
 # window and transient for it, still above it after a click on the main window, gone on Escape.
 check_owned_dialog() {
-    local key=$1 caption=$2 dialog transient mx my mw mh dx dy dw dh order
-    xdotool windowactivate "$main" key --clearmodifiers "$key"
-    dialog=$(xdotool search --sync --onlyvisible --name "^$caption\$" | head -1)
+    local open=$1 caption=$2 dialog transient mx my mw mh dx dy dw dh order
+    xdotool windowactivate "$main"
+    $open
+    dialog=$(xdotool search --sync --onlyvisible --name "^$caption\$" |
+        while read -r window; do [ "$((window))" -ne "$((main))" ] && echo "$window"; done |
+        head -1)
     sleep 0.3
     import -window root "$shots/owned-${caption// /-}.png"
     transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed 's/.*# //')
@@ -111,15 +114,32 @@ check_owned_dialog() {
     [[ " $above " == *" $(printf '0x%x' "$dialog") "* ]] ||
         { echo "stacking $order: the dialog $(printf '0x%x' "$dialog") below the main window"; return 1; }
     xdotool windowactivate --sync "$dialog" key Escape
-    gone "$caption" || { echo "still shown after Escape"; return 1; }
+    sleep 0.3
+    [ -z "$(xwininfo -id "$dialog" 2>/dev/null | grep 'IsViewable')" ] ||
+        { echo "still shown after Escape"; return 1; }
 }
+
+# The ways the checks open a dialog: a key of the main window's menu; the option "другой...",
+# at its place in the naming frame; the Minimize command on a function of zeros, refused with
+# a message.
+press() { xdotool key --clearmodifiers "$1"; }
+press_f4() { press F4; }
+press_f11() { press F11; }
+press_f1() { press F1; }
+press_f6() { press F6; }
+press_f7() { press F7; }
+# At 96 dpi the option lies 192 pixels right of the naming frame's left edge and 16 below its
+# top, which is 48 pixels below a menu bar of about 24.
+click_other_names() { xdotool mousemove --window "$main" 272 96 click 1; }
+minimise_zeros() { press ctrl+z; press ctrl+m; }
 
 # Whatever dialog a failed check left open closes, so that the next one starts from the main
 # window alone.
 close_dialogs() {
     local window
     for window in $(xdotool search --onlyvisible --name \
-        '^(Настройки|О программе|Помощь|Ввод формулы|Проверка ответа)$' 2>/dev/null); do
+        '^(Настройки|О программе|Помощь|Ввод формулы|Проверка ответа|Тип представления аргументов)$' \
+        2>/dev/null); do
         xdotool windowactivate --sync "$window" key Escape 2>/dev/null || true
     done
     sleep 0.3
@@ -128,15 +148,19 @@ close_dialogs() {
 check icon check_icon
 check window_class check_window_class
 import -window root "$shots/main-window.png"
-check options check_owned_dialog F4 "Настройки"
+check options check_owned_dialog press_f4 "Настройки"
 close_dialogs
-check about check_owned_dialog F11 "О программе"
+check about check_owned_dialog press_f11 "О программе"
 close_dialogs
-check help check_owned_dialog F1 "Помощь"
+check help check_owned_dialog press_f1 "Помощь"
 close_dialogs
-check formula check_owned_dialog F6 "Ввод формулы"
+check formula check_owned_dialog press_f6 "Ввод формулы"
 close_dialogs
-check answer_check check_owned_dialog F7 "Проверка ответа"
+check answer_check check_owned_dialog press_f7 "Проверка ответа"
+close_dialogs
+check names check_owned_dialog click_other_names "Тип представления аргументов"
+close_dialogs
+check message_box check_owned_dialog minimise_zeros "Булекс"
 close_dialogs
 
 # The map of eight arguments, as it first opens and grown by the user.
@@ -152,7 +176,12 @@ sleep 0.5
 import -window root "$shots/karnaugh-8-grown.png"
 xdotool windowactivate --sync "$map" key Escape
 
-# The stop window beside the running main program, for its caption.
+# The stop window beside the running main program, for its caption, as a run starts it: after
+# the count of implicants outside the core in the status file, which lies beside the programs
+# where their folder is writable.
+status=$build/bin/sync.dat
+[ -w "$build/bin" ] || status=$XDG_RUNTIME_DIR/bulex/sync.dat
+printf '25\r\n' >"$status"
 "$build/bin/Cancel" >"$work/cancel.log" 2>&1 &
 pids+=($!)
 xdotool search --sync --onlyvisible --name '^Идет минимизация' >/dev/null
