@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -19,5 +20,12 @@ Qt::WindowFlags FixedWindowFlags(bool minimiseButton, WindowKind kind = WindowKi
 // client area given in twips.
 void MakeFixedWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
                      bool minimiseButton, WindowKind kind = WindowKind::Window);
+
+// `widget` at `place` in its parent, for a control made and placed in one expression.
+template <typename Widget>
+Widget* Place(Widget* widget, const QRect& place) {
+    widget->setGeometry(place);
+    return widget;
+}
 
 }  // namespace bulex::ui

@@ -15,6 +15,7 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "count_box.h"
+#include "fixed_window.h"
 #include "main_window.h"
 #include "names_window.h"
 #include "truth_table_view.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int kClientWidthTwips = 7095;  // the outer width of 7200 twips less the border
 constexpr int kClientHeightTwips = 7815;
 constexpr int kColumnWidthTwips = 480;
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QRect& place) {
-    widget->setGeometry(place);
-    return widget;
-}
 
 }  // namespace
 

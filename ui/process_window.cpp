@@ -21,12 +21,6 @@ constexpr int kHeightTwips = 7920;
 // What a column or row without its own width or height gets.
 constexpr int kDefaultColWidthTwips = 960;
 
-template <typename Widget>
-Widget* Place(Widget* widget, const QRect& place) {
-    widget->setGeometry(place);
-    return widget;
-}
-
 // The grid's widths, heights and header visibility, applied to the view of its model.
 void ApplyLayout(QTableView* view, const GridModel& model) {
     const Grid& grid = model.Source();

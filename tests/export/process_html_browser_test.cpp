@@ -235,8 +235,8 @@ TEST_P(StrikeLineTest, TheStrikeLineLeavesTheMinusSignsInSight) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, StrikeLineTest,
                          testing::Values("Liberation Mono", "DejaVu Sans Mono"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              std::erase(name, ' ');
                              return name;
                          });

@@ -9,15 +9,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/about_window.h"
-#include "ui/check_window.h"
 #include "ui/choice_dialogs.h"
-#include "ui/formula_window.h"
-#include "ui/help_window.h"
 #include "ui/message_boxes.h"
-#include "ui/names_window.h"
-#include "ui/options_window.h"
 #include "window_fixture.h"
+#include "window_openers.h"
 
 namespace bulex::ui::test {
 namespace {
@@ -55,39 +50,9 @@ protected:
 TEST_F(OwnedWindowsTest, TheProgramsDialogsStandOverTheMainWindow) {
     const struct {
         const char* label;
-        QWidget* (*open)(MainWindow&);
-    } dialogs[] = {
-        {"names",
-         [](MainWindow& w) -> QWidget* {
-             w.Option3()->click();
-             return w.Names();
-         }},
-        {"formula",
-         [](MainWindow& w) -> QWidget* {
-             w.ShowFormula();
-             return w.Formula();
-         }},
-        {"check",
-         [](MainWindow& w) -> QWidget* {
-             w.ShowCheck();
-             return w.Check();
-         }},
-        {"options",
-         [](MainWindow& w) -> QWidget* {
-             w.ShowOptions();
-             return w.Options();
-         }},
-        {"help",
-         [](MainWindow& w) -> QWidget* {
-             w.ShowHelp();
-             return w.Help();
-         }},
-        {"about",
-         [](MainWindow& w) -> QWidget* {
-             w.ShowAbout();
-             return w.About();
-         }},
-    };
+        OpenWindow open;
+    } dialogs[] = {{"names", OpenNames},     {"formula", OpenFormula}, {"check", OpenCheck},
+                   {"options", OpenOptions}, {"help", OpenHelp},       {"about", OpenAbout}};
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.label);
         QWidget* dialog = d.open(window);

@@ -8,19 +8,15 @@
 #include <QTest>
 #include <functional>
 
-#include "ui/about_window.h"
-#include "ui/help_window.h"
-#include "ui/karnaugh_window.h"
-#include "ui/options_window.h"
-#include "ui/process_window.h"
 #include "window_fixture.h"
+#include "window_openers.h"
 
 namespace bulex::ui::test {
 namespace {
 
 struct CloseKeyCase {
     const char* label;
-    QWidget* (*open)(MainWindow&);  // shows the window by its command
+    OpenWindow open;
     Qt::Key key;
 };
 
@@ -39,55 +35,16 @@ TEST_P(CloseKeyTest, TheKeyHidesTheWindowAndFreesTheMainOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseKeyTest,
-                         testing::Values(CloseKeyCase{"ProcessEscape",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowProcess();
-                                                          return w.Process();
-                                                      },
+                         testing::Values(CloseKeyCase{"ProcessEscape", OpenProcess, Qt::Key_Escape},
+                                         CloseKeyCase{"KarnaughEscape", OpenKarnaugh,
                                                       Qt::Key_Escape},
-                                         CloseKeyCase{"KarnaughEscape",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowKarnaugh();
-                                                          return w.Karnaugh();
-                                                      },
-                                                      Qt::Key_Escape},
-                                         CloseKeyCase{"HelpEscape",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowHelp();
-                                                          return w.Help();
-                                                      },
-                                                      Qt::Key_Escape},
-                                         CloseKeyCase{"HelpEnter",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowHelp();
-                                                          return w.Help();
-                                                      },
-                                                      Qt::Key_Return},
-                                         CloseKeyCase{"AboutEscape",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowAbout();
-                                                          return w.About();
-                                                      },
-                                                      Qt::Key_Escape},
-                                         CloseKeyCase{"AboutEnter",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowAbout();
-                                                          return w.About();
-                                                      },
-                                                      Qt::Key_Return},
-                                         CloseKeyCase{"OptionsEscape",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowOptions();
-                                                          return w.Options();
-                                                      },
-                                                      Qt::Key_Escape},
-                                         CloseKeyCase{"OptionsEnter",
-                                                      [](MainWindow& w) -> QWidget* {
-                                                          w.ShowOptions();
-                                                          return w.Options();
-                                                      },
-                                                      Qt::Key_Enter}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                                         CloseKeyCase{"HelpEscape", OpenHelp, Qt::Key_Escape},
+                                         CloseKeyCase{"HelpEnter", OpenHelp, Qt::Key_Return},
+                                         CloseKeyCase{"AboutEscape", OpenAbout, Qt::Key_Escape},
+                                         CloseKeyCase{"AboutEnter", OpenAbout, Qt::Key_Return},
+                                         CloseKeyCase{"OptionsEscape", OpenOptions, Qt::Key_Escape},
+                                         CloseKeyCase{"OptionsEnter", OpenOptions, Qt::Key_Enter}),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // What each key leaves in force of the choices clicked since the window was shown.
 TEST_F(WindowTest, OptionsKeepTheirChoiceOnEnterAndDropItOnEscape) {
