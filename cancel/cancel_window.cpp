@@ -1,11 +1,13 @@
 #include "cancel_window.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -27,7 +29,20 @@ QIcon StopIcon() {
     return QIcon(pixmap);
 }
 
+constexpr int kWidthTwips = 3180;
+
 }  // namespace
+
+int CaptionFitWidth(const QString& caption) {
+    // A title bar writes its caption in bold beside the window's icon and buttons: window
+    // managers may show three buttons whatever a fixed window asks for, each about a title
+    // bar's height square, and a title font larger than the program's; all that takes about
+    // ten times the caption's height beside the caption.
+    QFont title = QGuiApplication::font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + 10 * metrics.height();
+}
 
 QString CountText(const std::string& count) {
     return "В ядро функции не входит " + QString::fromStdString(ShownCount(count)) +
@@ -46,11 +61,14 @@ CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProg
     setWindowTitle("Идет минимизация...");
     setWindowIcon(StopIcon());
     setFont(WindowFont());
-    setFixedSize(Twips(3180), Twips(2040));
+    // As wide as the caption needs, the controls centred in any width added.
+    const int width = std::max(Twips(kWidthTwips), CaptionFitWidth(windowTitle()));
+    setFixedSize(width, Twips(2040));
+    const QPoint shift((width - Twips(kWidthTwips)) / 2, 0);
 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
-    Label2->setGeometry(TwipsRect(240, 120, 2535, 615));
+    Label2->setGeometry(TwipsRect(240, 120, 2535, 615).translated(shift));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
     Label2->setText(CountText(StatusCount(statusFile_.ReadStatusLine().value_or(""))));
@@ -58,13 +76,13 @@ CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProg
     Label3 = new QLabel(
         "Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:", this);
     Label3->setObjectName("Label3");
-    Label3->setGeometry(TwipsRect(120, 840, 2895, 615));
+    Label3->setGeometry(TwipsRect(120, 840, 2895, 615).translated(shift));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
 
     Command1 = new QPushButton("Остановить", this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(TwipsRect(720, 1560, 1695, 375));
+    Command1->setGeometry(TwipsRect(720, 1560, 1695, 375).translated(shift));
     connect(Command1, &QPushButton::clicked, this, &CancelWindow::requestStop);
 
     Timer1 = new QTimer(this);

@@ -12,6 +12,9 @@ class QTimer;
 
 namespace bulex::cancel {
 
+// The width a window needs for a title bar to show `caption` whole at the default font.
+int CaptionFitWidth(const QString& caption);
+
 // The stop window (Form1 of the stop program). It shows the count from the status file, polls
 // the file for "finished", checks that the main program still runs, and writes "cancel" when
 // its button is pressed. It never ends the program itself: it emits endRequested().

@@ -53,15 +53,17 @@ std::vector<std::string> TypedNames(const std::string& text, int n, const std::s
     return NumberedNames(n);
 }
 
+// As the window reads the line; typed names that do not number n are refused, and where the
+// window would keep the names in force there are none but the numbered ones.
 std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::string& inputLabel) {
-    switch (line.namingMode) {
-        case 2:
-            return LetterNames(line.n);
-        case 3:
-            return TypedNames(line.namesText, line.n, inputLabel + ": the names text", false);
-        default:
-            return NumberedNames(line.n);
-    }
+    // A file's naming digits are the naming modes.
+    const TypedNamesOutcome saved =
+        SavedNaming(static_cast<ArgumentNaming>(line.namingMode), line.namesText);
+    if (saved.naming == ArgumentNaming::Letters)
+        return LetterNames(line.n);
+    if (saved.naming == ArgumentNaming::Typed && !saved.names.empty())
+        return CheckedCount(saved.names, line.n, inputLabel + ": the names text", false);
+    return NumberedNames(line.n);
 }
 
 }  // namespace
@@ -150,8 +152,7 @@ CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput)
 
 TruthTable BuildTable(const CliFunction& function) {
     TruthTable table = BuildTruthTable(function.n, function.names);
-    for (int set = 0; set < (1 << function.n); ++set)
-        table.SetValue(set, std::string(1, function.values[static_cast<std::size_t>(set)]));
+    table.SetValues(function.values);
     return table;
 }
 

@@ -50,7 +50,7 @@ FunctionLine NamedLine(const PlaFunction& function, std::string values) {
     FunctionLine line;
     line.n = function.n;
     line.values = std::move(values);
-    line.namingMode = function.inputNames.empty() ? 1 : 3;
+    line.namingMode = function.inputNames.empty() ? NamingMode::Numbered : NamingMode::Typed;
     line.namesText = JoinTypedNames(function.inputNames);
     return line;
 }

@@ -71,8 +71,8 @@ FunctionLineResult ParseFunctionLine(std::string_view bytes) {
         function.namingDigit = (*text)[namingAt];
     const char namingDigit = function.namingDigit.value_or('\0');
     if (namingDigit >= '1' && namingDigit <= '3')
-        function.namingMode = namingDigit - '0';
-    if (function.namingMode == 3)
+        function.namingMode = static_cast<NamingMode>(namingDigit - '0');
+    if (function.namingMode == NamingMode::Typed)
         function.namesText = text->substr(namingAt + 1);
     return {std::move(function), {}};
 }
@@ -86,8 +86,8 @@ std::optional<std::string> ReadFunctionFileLine(const std::string& path) {
 
 std::string FunctionFileBytes(const FunctionLine& function, std::string_view resultText) {
     std::string text = std::to_string(function.n) + function.values;
-    text += std::to_string(function.namingMode);
-    if (function.namingMode == 3)
+    text += std::to_string(static_cast<int>(function.namingMode));
+    if (function.namingMode == NamingMode::Typed)
         text += function.namesText;
     if (!resultText.empty())
         text += "\r\n" + std::string(resultText);

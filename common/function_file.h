@@ -11,12 +11,16 @@ namespace bulex {
 // A first line longer than this is not a function file's; reading stops one byte past it.
 inline constexpr std::size_t kMaxFunctionLineBytes = 64 * 1024;
 
+// How a function file names the arguments: the digit after its values.
+enum class NamingMode { Numbered = 1, Letters = 2, Typed = 3 };
+
 // What the first line of a function file holds: the count digit, 2^n values and the naming.
 struct FunctionLine {
     int n = 0;
-    std::string values;     // 2^n characters "0", "1" or "-", set 0 first
-    int namingMode = 1;     // 1 numbered, 2 letters, 3 typed; 1 when the digit is missing or odd
-    std::string namesText;  // UTF-8; only in mode 3, the rest of the line after the digit
+    std::string values;  // 2^n characters "0", "1" or "-", set 0 first
+    // Numbered where the digit is missing or odd.
+    NamingMode namingMode = NamingMode::Numbered;
+    std::string namesText;  // UTF-8; only for typed names, the rest of the line after the digit
     // The character after the values as it stood, odd or not; nullopt where the line ends there.
     std::optional<char> namingDigit;
 };

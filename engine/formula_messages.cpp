@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "utf8_text.h"
+
 namespace bulex {
 namespace {
 
@@ -13,30 +15,38 @@ std::string At(int position) {
     return " в позиции " + std::to_string(position);
 }
 
+// A fault that spans `text` from `position`.
+FormulaError Spanning(std::string message, std::string_view text, int position) {
+    return {std::move(message), position, CharacterCount(text)};
+}
+
 }  // namespace
 
 FormulaError UnknownCharacter(std::string_view character, int position) {
-    return {"Непонятный символ " + Quoted(character) + At(position) + ".", position};
+    return Spanning("Непонятный символ " + Quoted(character) + At(position) + ".", character,
+                    position);
 }
 
 FormulaError UnknownName(std::string_view name, int position) {
-    return {"Имя " + Quoted(name) + " не входит в аргументы.", position};
+    return Spanning("Имя " + Quoted(name) + " не входит в аргументы.", name, position);
 }
 
 FormulaError SharedName(std::string_view name, int position) {
-    return {"Имя " + Quoted(name) + " носят несколько аргументов.", position};
+    return Spanning("Имя " + Quoted(name) + " носят несколько аргументов.", name, position);
 }
 
 FormulaError EmptyFormula(int position) {
-    return {"Формула пуста.", position};
+    return {"Формула пуста.", position, 0};
 }
 
 FormulaError MissingOperandBefore(std::string_view sign, int position) {
-    return {"Перед знаком " + Quoted(sign) + At(position) + " нет операнда.", position};
+    return Spanning("Перед знаком " + Quoted(sign) + At(position) + " нет операнда.", sign,
+                    position);
 }
 
 FormulaError MissingOperandAfter(std::string_view sign, int position) {
-    return {"После знака " + Quoted(sign) + At(position) + " нет операнда.", position};
+    return Spanning("После знака " + Quoted(sign) + At(position) + " нет операнда.", sign,
+                    position);
 }
 
 FormulaError MissingOperandInBrackets(int openPosition) {
@@ -56,7 +66,8 @@ FormulaError ExtraClosingBracket(int position) {
 }
 
 FormulaError MissingSign(std::string_view next, int position) {
-    return {"Не хватает знака операции перед " + Quoted(next) + At(position) + ".", position};
+    return Spanning("Не хватает знака операции перед " + Quoted(next) + At(position) + ".", next,
+                    position);
 }
 
 FormulaError NestedTooDeep(int openPosition) {

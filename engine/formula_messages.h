@@ -7,7 +7,7 @@
 namespace bulex {
 
 // The faults of a formula as the user reads them; `position` is the fault's character,
-// 1-based, and `text` the sign or name written there.
+// 1-based, and `text` the sign or name written there, which the fault's length spans.
 
 FormulaError UnknownCharacter(std::string_view character, int position);
 FormulaError UnknownName(std::string_view name, int position);

@@ -107,12 +107,14 @@ private:
     }
 
     // Two operands side by side: the conjunction needs no sign only where they cannot be
-    // mistaken for one longer name.
+    // mistaken for one longer name. A bracket or a negation sign between them sets them off as
+    // a blank does.
     void CheckUnwrittenConjunction() const {
         const FormulaToken& before = tokens_[next_ - 1];
         const FormulaToken& after = Peek();
         if (after.spaced || namesMayAdjoin_ || before.kind == TokenKind::Close ||
-            after.kind == TokenKind::Open)
+            before.kind == TokenKind::PostfixNot || after.kind == TokenKind::Open ||
+            after.kind == TokenKind::Not)
             return;
         Fail(MissingSign(after.text, after.position));
     }

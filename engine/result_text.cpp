@@ -1,8 +1,11 @@
 #include "result_text.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "memory_budget.h"
+#include "count_agreement.h"
 
 namespace bulex {
 
@@ -40,6 +43,40 @@ void AppendFormula(std::string& text, bool negated, const FormNotation& notation
         text += ')';
 }
 
+// "Показана первая 1", "Показаны первые 2": the head of the note on the forms not listed.
+std::string ShownHead(const std::string& shown) {
+    return FormAfterCount(shown) == CountForm::One ? "Показана первая " + shown
+                                                   : "Показаны первые " + shown;
+}
+
+// The forms counted by `count`: "1 минимальная форма", "2 минимальные формы", "5 минимальных
+// форм".
+std::string_view FormsNamed(const std::string& count) {
+    switch (FormAfterCount(count)) {
+        case CountForm::One:
+            return "минимальная форма";
+        case CountForm::Few:
+            return "минимальные формы";
+        case CountForm::Many:
+            break;
+    }
+    return "минимальных форм";
+}
+
+// The same after "из": "из 21 минимальной формы", "из 22 минимальных форм".
+std::string_view FormsOutOf(const std::string& count) {
+    return FormAfterCount(count) == CountForm::One ? "минимальной формы" : "минимальных форм";
+}
+
+// The note on the forms beyond the list of `shown`, out of `total` when they were counted.
+std::string BeyondListNote(int shown, const std::optional<std::string>& total) {
+    const std::string listed = std::to_string(shown);
+    if (!total)
+        return ShownHead(listed) + " " + std::string(FormsNamed(listed)) +
+               "; их общее число не подсчитано.\r\n";
+    return ShownHead(listed) + " из " + *total + " " + std::string(FormsOutOf(*total)) + ".\r\n";
+}
+
 struct WrittenForms {
     std::string text;  // the lines, the note on the forms not listed and the complexity line
     std::vector<std::string> items;
@@ -71,13 +108,10 @@ WrittenForms WriteForms(const RunData& covers, bool negated, const FormNotation&
         forms.text += item;
         forms.text += "\r\n";
     }
-    if (!covers.minimalCoverCount) {
-        forms.text += "Показаны первые " + std::to_string(count) +
-                      " минимальных форм; их общее число не подсчитано.\r\n";
-    } else if (*covers.minimalCoverCount > count) {
-        forms.text += "Показаны первые " + std::to_string(count) + " из " +
-                      CountText(*covers.minimalCoverCount) + " минимальных форм.\r\n";
-    }
+    if (!covers.minimalCoverCount)
+        forms.text += BeyondListNote(count, std::nullopt);
+    else if (*covers.minimalCoverCount > count)
+        forms.text += BeyondListNote(count, CountText(*covers.minimalCoverCount));
     forms.text += "Сложность: " + std::to_string(covers.minimalComplexity) + "\r\n";
     return forms;
 }

@@ -17,6 +17,12 @@ void TruthTable::SetText(int row, int col, std::string text) {
     cells_[static_cast<std::size_t>(row * cols_ + col)] = std::move(text);
 }
 
+void TruthTable::SetValues(std::string_view values) {
+    assert(values.size() == static_cast<std::size_t>(rows_ - 1));
+    for (std::size_t set = 0; set < values.size(); ++set)
+        SetValue(static_cast<int>(set), std::string(1, values[set]));
+}
+
 std::vector<std::string> TruthTable::HeaderNames() const {
     std::vector<std::string> names;
     for (int j = 1; j <= ArgumentCount(); ++j)

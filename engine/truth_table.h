@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bulex {
@@ -24,6 +25,8 @@ public:
     // Value cell of set number `set` (row set + 1).
     const std::string& Value(int set) const { return Text(set + 1, cols_ - 1); }
     void SetValue(int set, std::string value) { SetText(set + 1, cols_ - 1, std::move(value)); }
+    // One value per character of `values` ("0", "1" or "-"), set 0 first, 2^n of them.
+    void SetValues(std::string_view values);
     std::vector<std::string> HeaderNames() const;
 
 private:

@@ -31,4 +31,10 @@ TypedNamesOutcome ReadTypedNames(std::string_view text, ArgumentNaming inForce) 
     return {ArgumentNaming::Typed, std::move(names)};
 }
 
+TypedNamesOutcome SavedNaming(ArgumentNaming saved, std::string_view namesText) {
+    if (saved == ArgumentNaming::Typed)
+        return ReadTypedNames(namesText, ArgumentNaming::Typed);
+    return {saved, {}};
+}
+
 }  // namespace bulex

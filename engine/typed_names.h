@@ -33,4 +33,10 @@ struct TypedNamesOutcome {
 // in force, numbered names otherwise.
 TypedNamesOutcome ReadTypedNames(std::string_view text, ArgumentNaming inForce);
 
+// What a function file saved with `saved` naming and `namesText` names the arguments, for the
+// window and bulex-cli alike: numbered names or letters, or the names text read as the names
+// window reads it with its typed names in force (an empty text keeps them, too many names give
+// way to numbered ones).
+TypedNamesOutcome SavedNaming(ArgumentNaming saved, std::string_view namesText);
+
 }  // namespace bulex

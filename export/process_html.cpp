@@ -17,8 +17,9 @@ namespace {
 
 constexpr std::string_view kTitle = "Булекс — процесс вычислений";
 
-// Colour rules come after these, as ".grid .bgFFFF00": they outrank the headers' grey. The
-// strike line runs above the middle, where it would hide the "-" of a negation.
+// Colour rules come after these, as ".grid .bgFFFF00": they outrank the headers' grey. A struck
+// term is lighter, and its strike line runs over the upper half of the letters: a minus lies at
+// the middle of the text, which a cell centres.
 constexpr std::string_view kStyle = R"(body{margin:16px 24px;color:#111;background:#fff;
 font-family:"DejaVu Sans","Liberation Sans",Arial,sans-serif;font-size:14px}
 h1{font-size:22px;margin:0 0 8px}
@@ -35,8 +36,9 @@ pre.scroll{display:block;box-sizing:border-box}
 .grid thead th{position:sticky;top:0;z-index:1}
 .grid.fixed-col tbody th:first-child{position:sticky;left:0}
 .grid .c,.truth td,.truth th{text-align:center}
-.grid .s{position:relative}
-.grid .s::after{content:"";position:absolute;left:3px;right:3px;top:38%;border-top:1px solid #B00000}
+.grid .s{position:relative;color:#767676}
+.grid .s::after{content:"";position:absolute;left:3px;right:3px;top:calc(50% - .3em);
+border-top:1px solid #B00000}
 .empty{color:#555;font-style:italic}
 .formula{margin:0 0 8px;font-size:15px}
 .formula span{white-space:nowrap}

@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULEX_BUILD_DIR:-$root/build}
-"$root/scripts/install-deps.sh" dpkg-dev desktop-file-utils appstream lintian
+"$root/scripts/install-deps.sh" dpkg-dev desktop-file-utils appstream lintian x11-utils
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -68,10 +68,25 @@ check_status_file_fallback() {
         { cat "$unpacked/bulex.log"; return 1; }
 }
 
+# The class the unpacked program's window really has, on a virtual display, is the one its
+# desktop entry names, so that a dock matches the window to the menu entry.
+check_window_class() {
+    local wanted state=$unpacked/class-state
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$prefix"/share/applications/*.desktop)
+    mkdir -m 700 "$state"
+    HOME="$state" XDG_RUNTIME_DIR="$state" xvfb-run -a sh -c '
+        "$1" >/dev/null 2>&1 &
+        window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Булекс\$" | head -1)
+        xprop -id "$window" WM_CLASS
+        kill $!' sh "$prefix/bin/bulex" >"$unpacked/class.txt" 2>&1 || true
+    grep -q "WM_CLASS(STRING) = \".*\", \"$wanted\"\$" "$unpacked/class.txt" ||
+        { echo "StartupWMClass $wanted, the window: $(cat "$unpacked/class.txt")"; return 1; }
+}
+
 passed=0
 failed=0
 for check in lintian desktop_entry metainfo cli_version cli_minimises cancel_beside_main_program \
-    status_file_fallback; do
+    status_file_fallback window_class; do
     if output=$("check_$check" 2>&1); then
         passed=$((passed + 1))
         echo "package check $check: passed"

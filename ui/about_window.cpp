@@ -25,8 +25,8 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, doubl
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : QWidget(parent), Command1_(new QPushButton("&OK", this)) {
-    MakeFixedWindow(this, "О программе", 4275, 4560, false);
+    : QDialog(parent), Command1_(new QPushButton("&OK", this)) {
+    MakeFixedWindow(this, "О программе", 4275, 4560, false, WindowKind::Dialog);
     AddLabel(this, QString("Булекс ") + kVersion, TwipsRect(240, 0, 3855, 495), 18);
     AddLabel(this, "Автор:", TwipsRect(1440, 480, 1215, 495), 18);
     // At 18 pt our authors' name would need more lines than the label's height holds.
@@ -41,10 +41,13 @@ AboutWindow::AboutWindow(QWidget* parent)
     palette.setColor(QPalette::WindowText, Qt::blue);
     contact->setPalette(palette);
     Command1_->setGeometry(TwipsRect(960, 4080, 2175, 375));
-    connect(Command1_, &QPushButton::clicked, this, [this] {
-        hide();
-        emit dismissed();
-    });
+    Command1_->setDefault(true);
+    connect(Command1_, &QPushButton::clicked, this, &AboutWindow::reject);
+}
+
+void AboutWindow::reject() {
+    hide();
+    emit dismissed();
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
 
 namespace bulex::ui {
 
-// Form2: the program's name, its authors and where to reach them.
-class AboutWindow : public QWidget {
+// Form2: the program's name, its authors and where to reach them. Enter and Escape act as "&OK".
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -16,8 +16,10 @@ public:
 
     QPushButton* Command1() const { return Command1_; }
 
+    void reject() override;
+
 signals:
-    // "&OK", and closing from the title bar.
+    // "&OK", Escape, and closing from the title bar.
     void dismissed();
 
 protected:

@@ -3,8 +3,9 @@
 namespace bulex::ui {
 
 BackgroundRun::BackgroundRun(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
-                             std::function<bool()> startStopProgram)
-    : display_(widgets, messages),
+                             std::function<bool()> startStopProgram, RunFunction run)
+    : run_(std::move(run)),
+      display_(widgets, messages),
       host_(this, display_, std::move(statusFile), std::move(startStopProgram)) {}
 
 BackgroundRun::~BackgroundRun() {
@@ -25,7 +26,7 @@ void BackgroundRun::Start(const TruthTable& table, const RunParams& params,
     outcome_ = RunOutcome{};
     thread_.reset(QThread::create([this] {
         try {
-            outcome_ = RunMinimisation(table_, params_, host_, std::move(tables_));
+            outcome_ = run_(table_, params_, host_, std::move(tables_));
         } catch (...) {
             // The run catches its own failures; anything else must not take the program down.
             outcome_ = RunOutcome{};

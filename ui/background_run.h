@@ -18,8 +18,12 @@ class BackgroundRun : public QObject {
     Q_OBJECT
 
 public:
+    // What the thread runs: the minimisation, or a test's script of it.
+    using RunFunction = std::function<RunOutcome(const TruthTable& table, const RunParams& params,
+                                                 RunHost& host, ProcessTables tables)>;
+
     BackgroundRun(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
-                  std::function<bool()> startStopProgram);
+                  std::function<bool()> startStopProgram, RunFunction run = RunMinimisation);
     // A run still working is asked to stop and waited for.
     ~BackgroundRun() override;
 
@@ -37,6 +41,7 @@ signals:
 private:
     void Ended();
 
+    RunFunction run_;
     RunDisplay display_;
     QtRunHost host_;
     std::unique_ptr<QThread> thread_;

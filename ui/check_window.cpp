@@ -22,7 +22,7 @@ CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
       cmdCheck_(new QPushButton("&Проверить", this)),
       cmdClose_(new QPushButton("&Закрыть", this)) {
     setObjectName("frmCheck");
-    MakeFixedWindow(this, "Проверка ответа", 6975, 2400, false);
+    MakeFixedWindow(this, "Проверка ответа", 6975, 2400, false, WindowKind::Dialog);
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
     txtAnswer_->setGeometry(TwipsRect(120, 420, 6735, 375));
@@ -36,8 +36,6 @@ CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
     cmdClose_->setGeometry(TwipsRect(3720, 1860, 1695, 375));
 
     cmdCheck_->setDefault(true);
-    cmdClose_->setAutoDefault(true);
-    connect(txtAnswer_, &QLineEdit::returnPressed, cmdCheck_, &QPushButton::click);
     connect(cmdCheck_, &QPushButton::clicked, this, &CheckWindow::Check);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::hide);
     SetEntry(txtAnswer_, cmdClose_);
@@ -50,7 +48,7 @@ void CheckWindow::Check() {
     const FormulaParse parse = ParseFormula(txtAnswer_->text().toStdString(), table.HeaderNames());
     if (!parse.formula) {
         ShowText(QString::fromStdString(parse.error.message), true);
-        ShowFaultPlace(txtAnswer_, parse.error.position);
+        ShowFaultPlace(txtAnswer_, parse.error);
         return;
     }
     const AnswerComparison comparison = CompareAnswer(*parse.formula, TableValues(table));

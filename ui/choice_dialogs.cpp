@@ -2,14 +2,35 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/fonts.h"
 
 namespace bulex::ui {
+namespace {
+
+// The list as wide as its widest item and as tall as its items, within most of the screen:
+// a choice cut off at its edge is no choice.
+void FitToItems(QListWidget* list, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 4 / 5 : QSize(1024, 768);
+    const int frame = 2 * list->frameWidth();
+    const int width =
+        list->sizeHintForColumn(0) + frame + list->verticalScrollBar()->sizeHint().width();
+    int height = frame;
+    for (int row = 0; row < list->count(); ++row)
+        height += list->sizeHintForRow(row);
+    list->setMinimumSize(std::min(width, room.width()), std::min(height, room.height() / 2));
+}
+
+}  // namespace
 
 std::optional<int> QtChoiceDialogs::Choose(QWidget* parent, const QString& title,
                                            const QString& prompt, const QStringList& items) {
@@ -23,6 +44,8 @@ std::optional<int> QtChoiceDialogs::Choose(QWidget* parent, const QString& title
     auto* list = new QListWidget(&dialog);
     list->addItems(items);
     list->setCurrentRow(0);
+    list->setTextElideMode(Qt::ElideNone);
+    FitToItems(list, parent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // The program's own captions, as in its other windows.
     buttons->button(QDialogButtonBox::Ok)->setText("&OK");

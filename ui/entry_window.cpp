@@ -1,7 +1,6 @@
 #include "entry_window.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace bulex::ui {
@@ -11,21 +10,20 @@ void EntryWindow::SetEntry(QLineEdit* line, QAbstractButton* escapeButton) {
     escapeButton_ = escapeButton;
 }
 
+void EntryWindow::reject() {
+    if (escapeButton_)
+        escapeButton_->click();
+    else
+        QDialog::reject();
+}
+
 void EntryWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (line_) {
         line_->setFocus(Qt::OtherFocusReason);
         line_->selectAll();
     }
     activateWindow();
-}
-
-void EntryWindow::keyPressEvent(QKeyEvent* event) {
-    if (escapeButton_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        escapeButton_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace bulex::ui

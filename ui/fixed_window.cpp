@@ -7,9 +7,10 @@
 
 namespace bulex::ui {
 
-Qt::WindowFlags FixedWindowFlags(bool minimiseButton) {
+Qt::WindowFlags FixedWindowFlags(bool minimiseButton, WindowKind kind) {
     // Without the customise hint the window manager offers every button.
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (kind == WindowKind::Dialog ? Qt::Dialog : Qt::Window) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint;
     if (minimiseButton)
@@ -18,8 +19,8 @@ Qt::WindowFlags FixedWindowFlags(bool minimiseButton) {
 }
 
 void MakeFixedWindow(QWidget* window, const QString& caption, int widthTwips, int heightTwips,
-                     bool minimiseButton) {
-    window->setWindowFlags(FixedWindowFlags(minimiseButton));
+                     bool minimiseButton, WindowKind kind) {
+    window->setWindowFlags(FixedWindowFlags(minimiseButton, kind));
     window->setWindowTitle(caption);
     window->setFont(WindowFont());
     window->setFixedSize(Twips(widthTwips), Twips(heightTwips));

@@ -25,7 +25,7 @@ FormulaWindow::FormulaWindow(QWidget* parent)
       cmdOK_(new QPushButton("&OK", this)),
       cmdCancel_(new QPushButton("О&тмена", this)) {
     setObjectName("frmFormula");
-    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false);
+    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false, WindowKind::Dialog);
     for (QLabel* label : {Label1_, Label2_, lblSigns_, lblError_})
         label->setTextFormat(Qt::PlainText);
     Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
@@ -45,9 +45,9 @@ FormulaWindow::FormulaWindow(QWidget* parent)
     lblError_->setPalette(red);
 
     cmdOK_->setDefault(true);
-    cmdCancel_->setAutoDefault(true);
+    // A fault shown no longer holds once the text it names changes.
     for (QLineEdit* box : {txtFormula_, txtDontCare_})
-        connect(box, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
+        connect(box, &QLineEdit::textChanged, lblError_, &QLabel::clear);
     connect(cmdOK_, &QPushButton::clicked, this, &FormulaWindow::Read);
     connect(cmdCancel_, &QPushButton::clicked, this, &FormulaWindow::Cancel);
     SetEntry(txtFormula_, cmdCancel_);
@@ -63,7 +63,7 @@ void FormulaWindow::Read() {
     if (!result.function) {
         lblError_->setText(QString::fromStdString(result.error.message));
         ShowFaultPlace(result.errorField == FormulaField::Function ? txtFormula_ : txtDontCare_,
-                       result.error.position);
+                       result.error);
         return;
     }
     lblError_->clear();

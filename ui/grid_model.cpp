@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "rgb_colour.h"
+#include "struck_cell_delegate.h"
 
 namespace bulex::ui {
 
@@ -55,13 +56,8 @@ QVariant GridModel::Cell(int row, int col, int role) const {
             text.replace("\r\n", "\n");
             return text;
         }
-        case Qt::FontRole:
-            if (grid_.Struck(row, col)) {
-                QFont font;
-                font.setStrikeOut(true);  // resolved against the view's font
-                return font;
-            }
-            return {};
+        case kStruckRole:
+            return grid_.Struck(row, col) ? QVariant(true) : QVariant();
         case Qt::BackgroundRole: {
             const Rgb colour = grid_.Background(row, col);
             if (colour == kDefaultColour)

@@ -6,7 +6,8 @@
 
 namespace bulex::ui {
 
-// One engine Grid as a view shows it, read cell by cell on demand. Grid row 0 and column 0,
+// One engine Grid as a view shows it, read cell by cell on demand; a struck cell answers
+// kStruckRole, which GridView's delegate draws. Grid row 0 and column 0,
 // when fixed, are the horizontal and vertical headers, so they stay visible while the body
 // scrolls; model cell (r, c) is then grid cell (r + 1, c + 1). Where both are fixed, grid cell
 // (0, 0) is the corner where the headers meet (CornerData).

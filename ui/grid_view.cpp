@@ -9,11 +9,13 @@
 #include <QStyleOptionHeader>
 
 #include "grid_model.h"
+#include "struck_cell_delegate.h"
 
 namespace bulex::ui {
 
 GridView::GridView(GridModel* model, QWidget* parent) : QTableView(parent), model_(model) {
     setModel(model);
+    setItemDelegate(new StruckCellDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);

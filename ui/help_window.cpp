@@ -34,14 +34,15 @@ QString HelpText() {
 }
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent), txtHelp_(new QPlainTextEdit(this)), Command1_(new QPushButton("&ОК", this)) {
-    MakeFixedWindow(this, "Помощь", 5925, 5040, false);
+    : QDialog(parent), txtHelp_(new QPlainTextEdit(this)), Command1_(new QPushButton("&ОК", this)) {
+    MakeFixedWindow(this, "Помощь", 5925, 5040, false, WindowKind::Dialog);
     txtHelp_->setGeometry(TwipsRect(120, 120, 5655, 4335));
     txtHelp_->setReadOnly(true);
     txtHelp_->setFont(SansSerif(9.75, false));
     txtHelp_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtHelp_->setPlainText(HelpText());
     Command1_->setGeometry(TwipsRect(2040, 4560, 1815, 375));
+    Command1_->setDefault(true);
     connect(Command1_, &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
-#include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -11,8 +11,8 @@ namespace bulex::ui {
 // The fixed instruction text: eight lines joined by CR LF, none after the last.
 QString HelpText();
 
-// Form4: the help text; it leaves the main window usable.
-class HelpWindow : public QWidget {
+// Form4: the help text; it leaves the main window usable. Enter and Escape close it too.
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:

@@ -121,6 +121,10 @@ KarnaughMapWidget::Geometry KarnaughMapWidget::Layout(QSizeF size) const {
     const double height = size.height() - 2 * kMargin - g.corner.height();
     const double cell = std::min(width / layout.Cols(), height / layout.Rows());
     g.cellSize = std::clamp(cell, kMinCellSize, kMaxCellSize);
+    // A window wider than the map keeps it in the middle.
+    const double spare = width - layout.Cols() * g.cellSize;
+    if (spare > 0)
+        g.corner.translate(spare / 2, 0);
     g.cells = QPointF(g.corner.right(), g.corner.bottom());
 
     const double columnHeadingWidth =

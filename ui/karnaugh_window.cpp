@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "escape_hides.h"
 #include "karnaugh_map_widget.h"
 #include "rgb_colour.h"
 
@@ -48,6 +49,7 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
           this)) {
     setObjectName("frmKarnaugh");
     setWindowTitle("Карта Карно");
+    HideOnEscape(this);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);

@@ -8,6 +8,7 @@
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
 #include "common/status_file.h"
+#include "desktop_identity.h"
 #include "file_dialogs.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     bulex::InstallQtTranslation(app);
     using namespace bulex::ui;
+    SetDesktopIdentity();
 
     // The check comes before the start line, so that a refused copy leaves the first copy's
     // status line (perhaps a stop request not yet read) as it was.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "background_run.h"
 #include "engine/formula_function.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
+#include "engine/typed_names.h"
+#include "naming_state.h"
 #include "truth_table_model.h"
 
 class QAction;
@@ -30,16 +32,19 @@ namespace bulex::ui {
 class AboutWindow;
 class CheckWindow;
 class ChoiceDialogs;
+class CountBox;
+class CoverLists;
 class FileDialogs;
 class FormulaWindow;
 class HelpWindow;
+class InputBlocker;
 class KarnaughWindow;
+class KeyPreview;
 class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
-class BackgroundRun;
-class InputBlocker;
 class ProcessWindow;
+class ResultBox;
 class TruthTableView;
 class UpDown;
 
@@ -50,10 +55,13 @@ struct MainWindowServices {
     ChoiceDialogs* choices = nullptr;
     std::filesystem::path statusDirectory;  // where sync.dat lies
     std::function<bool()> startStopProgram;
+    // What a run runs on its thread; RunMinimisation when empty.
+    BackgroundRun::RunFunction run;
 };
 
 // Form1: the truth table, the count and naming controls, the commands and the result box.
-// It holds the program-wide state: the count, the names and their mode, the run's data.
+// It holds the program-wide state: the count, the naming, the run's data. Its parts are
+// classes of their own; the window wires them to its controls and menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -62,20 +70,20 @@ public:
     ~MainWindow() override;
 
     int ArgumentCount() const { return argumentCount_; }
-    int NamingMode() const { return namingMode_; }
-    int TypedNameCount() const { return typedNameCount_; }
+    ArgumentNaming NamingMode() const { return naming_.Naming(); }
+    int TypedNameCount() const { return naming_.TypedNameCount(); }
     GluingOutputMode GluingMode() const;
     const TruthTableModel& Model() const { return model_; }
     const TruthTable& Table() const { return model_.Table(); }
     const ProcessTables& Tables() const { return processTables_; }
     const RunData& Data() const { return runData_; }
-    const std::string& ResultText() const { return resultText_; }
+    const std::string& ResultText() const;
     // A run works on its own thread from Minimize until runFinished.
     bool Running() const;
     // The cover shown highlighted, while the last run's covers are there to choose from.
     std::optional<std::size_t> ChosenCover() const;
 
-    QLineEdit* TxtNumber() const { return txtNumber_; }
+    QLineEdit* TxtNumber() const;
     UpDown* UpDown1() const { return UpDown1_; }
     QRadioButton* Option1() const { return Option1_; }
     QRadioButton* Option2() const { return Option2_; }
@@ -128,30 +136,35 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls and menus of Form1, in main_window_controls.cpp.
     void BuildControls();
     void BuildMenus();
+
     void CountChanged(int value);
     void TruthTableRebuild();
     void ValueKey(QChar key);
-    void FillValues(const std::function<std::string()>& next);
-    // The first names.size() argument names; the rest are cleared.
-    void AssignNames(const std::vector<std::string>& names);
+    // The naming option selected, whatever the naming in force.
+    ArgumentNaming SelectedOption() const;
+    void SelectOption(ArgumentNaming naming);
     void WriteHeaderNames();
-    void AppendResult(const std::string& text);
-    void ShowResultText();
     // `names` (at most eight) become the arguments' names, the count following them.
     void UseTypedNames(const std::vector<std::string>& names);
+    // What a names text or a file leaves naming the arguments takes effect.
+    void ApplyNaming(const TypedNamesOutcome& outcome);
+    // The naming a file saved, `saved` with `namesText`, as opening it applies it.
+    void TakeFileNames(ArgumentNaming saved, const std::string& namesText);
     void CancelNames();
-    void HideNamesWindow();
     void Reactivate();
+    // Modeless: the main window stays usable beside it. With the windows' making, in
+    // main_window_windows.cpp.
+    void ShowModeless(QWidget* window);
+    // The main window takes no input until the window is dismissed.
+    void ShowModal(QWidget* window);
     void ShowMessage(const QString& text);
     void RunEnded();
     void ChooseCover(int index);
-    void ClearCoverLists();
-    void FillCoverLists();
     // Replaces the file at `path` by `bytes`; a failure is shown as `failure` and the reason.
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
     // Redraws the map window, when there is one, from the table and the chosen cover.
@@ -165,21 +178,17 @@ private:
 
     MainWindowServices services_;
     int argumentCount_ = 0;
-    std::array<std::string, 8> argumentNames_;
-    int namingMode_ = 1;
-    int typedNameCount_ = 0;
+    NamingState naming_;
     TruthTableModel model_;
     ProcessTables processTables_;
     RunData runData_;
-    std::string resultText_;
-    std::optional<std::size_t> chosenCover_;
     bool closeAfterRun_ = false;  // the window was closed during a run
     // The run's data belongs to the table in the window: the last run ended normally and no
     // rebuild came since. Values typed afterwards are caught by comparing them.
     bool runValid_ = false;
 
     QLabel* lblHelp_ = nullptr;
-    QLineEdit* txtNumber_ = nullptr;
+    CountBox* txtNumber_ = nullptr;
     UpDown* UpDown1_ = nullptr;
     QGroupBox* Frame1_ = nullptr;
     QRadioButton* Option1_ = nullptr;
@@ -199,7 +208,10 @@ private:
     QPushButton* cmdChange_ = nullptr;
     QComboBox* Combo1_ = nullptr;
 
+    KeyPreview* keyPreview_ = nullptr;
+    std::unique_ptr<ResultBox> result_;
     std::unique_ptr<ProcessWindow> process_;
+    std::unique_ptr<CoverLists> coverLists_;
     std::unique_ptr<BackgroundRun> run_;
     std::unique_ptr<InputBlocker> inputBlocker_;
     std::unique_ptr<NamesWindow> names_;

@@ -19,18 +19,15 @@ NamesWindow::NamesWindow(QWidget* parent)
       Text1_(new QLineEdit(this)),
       cmdOK_(new QPushButton("&OK", this)),
       cmdCancel_(new QPushButton("О&тмена", this)) {
-    MakeFixedWindow(this, "Тип представления аргументов", 5175, 1710, false);
+    MakeFixedWindow(this, "Тип представления аргументов", 5175, 1710, false, WindowKind::Dialog);
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setWordWrap(true);
     Label1_->setGeometry(TwipsRect(120, 120, 4935, 495));
     Text1_->setGeometry(TwipsRect(120, 720, 4935, 375));
     cmdOK_->setGeometry(TwipsRect(600, 1200, 1695, 375));
     cmdCancel_->setGeometry(TwipsRect(2760, 1200, 1695, 375));
-    // Outside a dialog Qt gives Enter no meaning of its own: on a button it presses that
-    // button, in the text box it is "&OK".
+    // Enter on a button presses that button; in the text box it is "&OK".
     cmdOK_->setDefault(true);
-    cmdCancel_->setAutoDefault(true);
-    connect(Text1_, &QLineEdit::returnPressed, cmdOK_, &QPushButton::click);
     connect(cmdOK_, &QPushButton::clicked, this, &NamesWindow::okClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &NamesWindow::cancelClicked);
     SetEntry(Text1_, cmdCancel_);

@@ -13,7 +13,7 @@
 namespace bulex::ui {
 
 OptionsWindow::OptionsWindow(QWidget* parent)
-    : QWidget(parent),
+    : QDialog(parent),
       frameSkl_(new QGroupBox("Вывод результатов склеивания", this)),
       Option1_(new QRadioButton("Сокращенный", frameSkl_)),
       Option2_(new QRadioButton("Полный", frameSkl_)),
@@ -26,7 +26,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
       chkCnf_(new QCheckBox("Выводить также минимальные КНФ", this)),
       cmdClose_(new QPushButton("&OK", this)) {
     // Taller by the row of the conjunctive forms' check box, between the frame and "&OK".
-    MakeFixedWindow(this, "Настройки", 4935, 3120, false);
+    MakeFixedWindow(this, "Настройки", 4935, 3120, false, WindowKind::Dialog);
     frameSkl_->setGeometry(TwipsRect(120, 120, 4695, 1935));
     Option1_->setGeometry(TwipsRect(120, 240, 1455, 375));
     Option2_->setGeometry(TwipsRect(1680, 240, 975, 375));
@@ -40,10 +40,29 @@ OptionsWindow::OptionsWindow(QWidget* parent)
 
     connect(Option1_, &QRadioButton::clicked, this, [this] { mode_ = GluingOutputMode::Short; });
     connect(Option2_, &QRadioButton::clicked, this, [this] { mode_ = GluingOutputMode::Full; });
-    connect(cmdClose_, &QPushButton::clicked, this, [this] {
-        hide();
-        emit dismissed();
-    });
+    cmdClose_->setDefault(true);
+    connect(cmdClose_, &QPushButton::clicked, this, &OptionsWindow::Dismiss);
+}
+
+void OptionsWindow::Dismiss() {
+    hide();
+    emit dismissed();
+}
+
+void OptionsWindow::Restore(const Choices& choices) {
+    mode_ = choices.mode;
+    (mode_ == GluingOutputMode::Full ? Option2_ : Option1_)->setChecked(true);
+    chkCnf_->setChecked(choices.conjunctiveForms);
+}
+
+void OptionsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    shownWith_ = Current();
+}
+
+void OptionsWindow::reject() {
+    Restore(shownWith_);
+    Dismiss();
 }
 
 bool OptionsWindow::ConjunctiveForms() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "engine/run_data.h"
 
@@ -14,8 +14,9 @@ namespace bulex::ui {
 
 // frmOptions: how the gluing stage writes its tables, and whether a run writes the minimal
 // conjunctive forms too. A click on an option takes effect at once; the window is only hidden,
-// so it shows the choice in force when opened again.
-class OptionsWindow : public QWidget {
+// so it shows the choice in force when opened again. Enter is "&OK"; Escape, as in every
+// dialog, cancels: it hides the window with the choices it was opened with.
+class OptionsWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -29,15 +30,28 @@ public:
     QCheckBox* ChkCnf() const { return chkCnf_; }
     QPushButton* CmdClose() const { return cmdClose_; }
 
+    void reject() override;
+
 signals:
-    // "&OK", and closing from the title bar: the window is hidden.
+    // "&OK", Escape, and closing from the title bar: the window is hidden.
     void dismissed();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Dismiss();
+
+    struct Choices {
+        GluingOutputMode mode = GluingOutputMode::Short;
+        bool conjunctiveForms = false;
+    };
+    Choices Current() const { return {mode_, ConjunctiveForms()}; }
+    void Restore(const Choices& choices);
+
     GluingOutputMode mode_ = GluingOutputMode::Short;
+    Choices shownWith_;  // the choices in force when the window was shown
     QGroupBox* frameSkl_;
     QRadioButton* Option1_;
     QRadioButton* Option2_;

@@ -9,6 +9,7 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "escape_hides.h"
 #include "fixed_window.h"
 #include "grid_view.h"
 
@@ -19,12 +20,6 @@ constexpr int kWidthTwips = 11280;
 constexpr int kHeightTwips = 7920;
 // What a column or row without its own width or height gets.
 constexpr int kDefaultColWidthTwips = 960;
-
-template <typename Widget>
-Widget* Place(Widget* widget, const QRect& place) {
-    widget->setGeometry(place);
-    return widget;
-}
 
 // The grid's widths, heights and header visibility, applied to the view of its model.
 void ApplyLayout(QTableView* view, const GridModel& model) {
@@ -80,6 +75,7 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     cmdOK_->setObjectName("cmdOK");
     // Only hidden: the tables, the list and the page stay for the next showing.
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
+    HideOnEscape(this);
 
     ResetTables();
 }

@@ -15,7 +15,8 @@ class QTabWidget;
 namespace bulex::ui {
 
 // frmProcess: the last run's gluing and cover tables on three pages, and the list of the
-// minimal covers. It shows the engine's grids in place; the main window owns them.
+// minimal covers. It shows the engine's grids in place; the main window owns them. "Закрыть" and
+// Escape hide it.
 class ProcessWindow : public QWidget {
     Q_OBJECT
 

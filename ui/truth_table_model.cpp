@@ -51,6 +51,14 @@ void TruthTableModel::SetValue(int set, std::string value) {
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
+void TruthTableModel::SetValues(std::string_view values) {
+    MarkSets({});
+    table_.SetValues(values);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ValueColumn()), index(rowCount() - 1, ValueColumn()),
+                         {Qt::DisplayRole});
+}
+
 int TruthTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || table_.Rows() == 0 ? 0 : table_.Rows() - 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/truth_table.h"
@@ -24,6 +25,8 @@ public:
     void SetHeaderName(int column, std::string name);
     // The value of set number `set`.
     void SetValue(int set, std::string value);
+    // Every value, one character each, set 0 first.
+    void SetValues(std::string_view values);
     // The model column that holds the values.
     int ValueColumn() const { return table_.Cols() - 2; }
 

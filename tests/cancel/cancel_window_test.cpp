@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -162,9 +162,28 @@ TEST(CancelWindowTest, StopThatCannotBeWrittenSaysSo) {
     window.show();
 
     window.Command1->click();
-    EXPECT_EQ(window.Label3->text(), "Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
+    EXPECT_EQ(window.Label3->text(),
+              "Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
     EXPECT_TRUE(window.Command1->isEnabled());
     EXPECT_NE(window.cursor().shape(), Qt::WaitCursor);
+}
+
+}  // namespace
+
+namespace {
+
+// The caption is shown whole by a title bar at the default font, and the controls stay inside
+// the window.
+TEST(CancelWindowTest, TheWindowIsWideEnoughForItsCaption) {
+    QTemporaryDir directory;
+    CancelWindow window(FileIn(directory), [] { return true; });
+    EXPECT_EQ(window.windowTitle(), "Идет минимизация...");
+    EXPECT_GE(window.width(), bulex::cancel::CaptionFitWidth(window.windowTitle()));
+    for (const QWidget* control :
+         {static_cast<QWidget*>(window.Label2), static_cast<QWidget*>(window.Label3),
+          static_cast<QWidget*>(window.Command1)})
+        EXPECT_TRUE(window.rect().contains(control->geometry()))
+            << control->objectName().toStdString();
 }
 
 }  // namespace

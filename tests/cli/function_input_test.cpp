@@ -17,7 +17,7 @@ FunctionLine Line(int n, int namingMode, std::string namesText = "") {
     FunctionLine line;
     line.n = n;
     line.values = std::string(std::size_t{1} << n, '1');
-    line.namingMode = namingMode;
+    line.namingMode = static_cast<NamingMode>(namingMode);
     line.namesText = std::move(namesText);
     return line;
 }
@@ -174,7 +174,7 @@ TEST(CliValuesOptionTest, TakesPowersOfTwoUpTo256OfZeroOneAndDash) {
         const FunctionLine line = ParseValuesOption(c.values);
         EXPECT_EQ(line.n, c.n) << c.values;
         EXPECT_EQ(line.values, c.values);
-        EXPECT_EQ(line.namingMode, 1);
+        EXPECT_EQ(line.namingMode, NamingMode::Numbered);
     }
 }
 

@@ -27,7 +27,7 @@ TEST_P(FunctionFileParseTest, ReadsCountValuesAndNaming) {
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(result.function->n, c.n) << c.label;
     EXPECT_EQ(result.function->values, c.values) << c.label;
-    EXPECT_EQ(result.function->namingMode, c.namingMode) << c.label;
+    EXPECT_EQ(static_cast<int>(result.function->namingMode), c.namingMode) << c.label;
     EXPECT_EQ(result.function->namesText, c.namesText) << c.label;
 }
 
@@ -106,21 +106,28 @@ TEST_P(FunctionFileWriteTest, WritesTheExactBytesAndReadsThemBack) {
     EXPECT_EQ(back.function->values, c.function.values);
     EXPECT_EQ(back.function->namingMode, c.function.namingMode);
     // A names text outside naming mode 3 is not written.
-    EXPECT_EQ(back.function->namesText, c.function.namingMode == 3 ? c.function.namesText : "");
+    EXPECT_EQ(back.function->namesText,
+              c.function.namingMode == NamingMode::Typed ? c.function.namesText : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FunctionFileWriteTest,
-    ::testing::Values(
-        WrittenFile{"numbered, no result", {2, "01-1", 1, "ignored", {}}, "", "201-11\r\n"},
-        WrittenFile{
-            "letters with a result", {1, "10", 2, "", {}}, "F = a\r\nx", "1102\r\nF = a\r\nx\r\n"},
-        WrittenFile{"typed names in the code page",
-                    {2, "0001", 3, "аб в", {}},
-                    "",
-                    "200013\xE0\xE1 \xE2\r\n"},
-        WrittenFile{
-            "beyond the code page stays UTF-8", {1, "01", 3, "α β", {}}, "", "1013α β\r\n"}),
+    ::testing::Values(WrittenFile{"numbered, no result",
+                                  {2, "01-1", NamingMode::Numbered, "ignored", {}},
+                                  "",
+                                  "201-11\r\n"},
+                      WrittenFile{"letters with a result",
+                                  {1, "10", NamingMode::Letters, "", {}},
+                                  "F = a\r\nx",
+                                  "1102\r\nF = a\r\nx\r\n"},
+                      WrittenFile{"typed names in the code page",
+                                  {2, "0001", NamingMode::Typed, "аб в", {}},
+                                  "",
+                                  "200013\xE0\xE1 \xE2\r\n"},
+                      WrittenFile{"beyond the code page stays UTF-8",
+                                  {1, "01", NamingMode::Typed, "α β", {}},
+                                  "",
+                                  "1013α β\r\n"}),
     test::ByLabel());
 
 struct BadLine {

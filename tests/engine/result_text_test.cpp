@@ -90,10 +90,34 @@ TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
     ASSERT_EQ(run->ending, RunEnding::Normal);
     EXPECT_EQ(run->data.resultText,
               "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\r\n"
-              "Показаны первые 1 из 2 минимальных форм.\r\n"
+              "Показана первая 1 из 2 минимальных форм.\r\n"
               "Сложность: 9\r\n");
     EXPECT_EQ(run->data.coverItems, (Lines{"Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)"}));
     EXPECT_EQ(run->data.minimalCoverCount, CoverCount(2));
+}
+
+// The note agrees with its numbers: the count listed sets "первая" or "первые", the whole count
+// "формы" or "форм". This function of six arguments has 21 minimal forms.
+TEST(ResultTextTest, TheNoteOnTheFormsBeyondTheListAgreesWithItsNumbers) {
+    const char* values = "1111101101100111-011110111111111111111-1-111111111111-11-1111111";
+    const struct {
+        int listLimit;
+        const char* note;
+    } cases[] = {
+        {1, "Показана первая 1 из 21 минимальной формы."},
+        {2, "Показаны первые 2 из 21 минимальной формы."},
+        {5, "Показаны первые 5 из 21 минимальной формы."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listLimit);
+        RunParams params;
+        params.search.listLimit = c.listLimit;
+        const auto run = Minimise(values, params);
+        ASSERT_EQ(run->ending, RunEnding::Normal);
+        const Lines lines = CrLfLines(run->data.resultText);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], c.note);
+    }
 }
 
 TEST(ResultTextTest, NegatedWorkedExample) {
@@ -170,7 +194,7 @@ TEST(ResultTextTest, ConjunctiveFormsFollowTheDisjunctiveOnes) {
              return params;
          }(),
          {"Fмднф1=(-X3•X2•X1)V(X3•-X2•-X1)", "Сложность: 8", "Fмкнф1=(X3VX1)•(X2V-X1)•(-X3V-X2)",
-          "Показаны первые 1 из 2 минимальных форм.", "Сложность: 9"},
+          "Показана первая 1 из 2 минимальных форм.", "Сложность: 9"},
          9},
         {"a single literal",
          "0101",

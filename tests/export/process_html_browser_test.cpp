@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <set>
 
 #include "common/file_replace.h"
 #include "engine/karnaugh_map.h"
@@ -188,6 +189,78 @@ TEST_F(ProcessHtmlBrowserTest, HighlightedRowsShowYellowAndTheMapItsCoverColours
     EXPECT_EQ(PixelsOf(image, Painted(FillColour(ImplicantColour(3)))), 0u)
         << "a colour the cover does not use";
 }
+
+class StrikeLineTest : public ProcessHtmlBrowserTest,
+                       public testing::WithParamInterface<const char*> {};
+
+// A struck term keeps its minus: with the page's own style in each font of its list, the strike
+// line of a struck "-" lies clear above the rows of the minus of a plain "-" beside it, by a
+// sixth of the font's size at least, and the struck minus still shows.
+TEST_P(StrikeLineTest, TheStrikeLineLeavesTheMinusSignsInSight) {
+    ExportWorkedExample({});
+    const std::size_t styleStart = html_.find("<style>");
+    const std::size_t styleEnd = html_.find("</style>");
+    ASSERT_NE(styleStart, std::string::npos);
+    ASSERT_NE(styleEnd, std::string::npos);
+    const std::string cells =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\">" +
+        html_.substr(styleStart, styleEnd + 8 - styleStart) +
+        // Three times the size, as on a screen of three device pixels to a pixel: the minus is
+        // rows thick, the page's measures all scaled alike.
+        "<style>body{zoom:3}.grid{font-family:\"" + std::string(GetParam()) +
+        "\"}</style></head><body><table class=\"grid\"><tr><td class=\"c s\">-</td><td "
+        "class=\"c\">-</td>"
+        "</tr></table></body></html>";
+    const QString page = dir_.filePath("cells.html");
+    ASSERT_EQ(ReplaceFileContents(page.toStdString(), cells), std::nullopt);
+    const QString shot = dir_.filePath("cells.png");
+    const BrowserOutcome outcome =
+        Browse(page, {"--hide-scrollbars", "--force-device-scale-factor=1", "--window-size=400,200",
+                      "--screenshot=" + shot});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+
+    // The line in the struck cell, its columns and rows; then the ink beside it and within it.
+    const auto isLine = [](QColor c) { return c.red() > 120 && c.green() < 60 && c.blue() < 60; };
+    std::set<int> lineRows;
+    int lineRight = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isLine(image.pixelColor(x, y))) {
+                lineRows.insert(y);
+                lineRight = std::max(lineRight, x);
+            }
+        }
+    }
+    ASSERT_FALSE(lineRows.empty()) << "no strike line";
+    std::set<int> plainMinus;
+    std::set<int> struckMinus;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            // The cells' borders are grey #999; text is darker.
+            if (isLine(c) || c.lightness() >= 0x90)
+                continue;
+            (x <= lineRight ? struckMinus : plainMinus).insert(y);
+        }
+    }
+    ASSERT_FALSE(plainMinus.empty());
+    ASSERT_FALSE(struckMinus.empty()) << "the struck minus is gone";
+    // 13 px at three times the size.
+    constexpr int kClearance = 3 * 13 / 6;
+    EXPECT_GE(*plainMinus.begin() - *lineRows.rbegin(), kClearance)
+        << "the line at row " << *lineRows.rbegin() << ", the minus from row "
+        << *plainMinus.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, StrikeLineTest,
+                         testing::Values("Liberation Mono", "DejaVu Sans Mono"),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace bulex

@@ -107,7 +107,11 @@ TEST_F(FormulaWindowTest, AFaultIsShownWhereItLiesAndNothingChanges) {
     const FaultCase cases[] = {
         {"X3•X2 %X1", "", "Непонятный символ «%» в позиции 7.", false, 6, "%"},
         {"(X1", "", "Не хватает закрывающей скобки.", false, 0, "("},
-        {"X9", "", "Имя «X9» не входит в аргументы.", false, 0, "X"},
+        // The whole name or sign, not its first character.
+        {"X9", "", "Имя «X9» не входит в аргументы.", false, 0, "X9"},
+        {"X2 V x1", "", "Имя «x1» не входит в аргументы.", false, 5, "x1"},
+        {"X2 X1X2", "", "Имя «X1X2» не входит в аргументы.", false, 3, "X1X2"},
+        {"X2 -> V X1", "", "После знака «->» в позиции 4 нет операнда.", false, 3, "->"},
         {"X1", "X1)", "Лишняя закрывающая скобка в позиции 3.", true, 2, ")"},
         // A character outside the Basic Multilingual Plane takes two units of the box.
         {"X1 V \U0001F600", "", "Непонятный символ «\U0001F600» в позиции 6.", false, 5,
@@ -127,6 +131,22 @@ TEST_F(FormulaWindowTest, AFaultIsShownWhereItLiesAndNothingChanges) {
         EXPECT_EQ(box->selectedText(), QString::fromUtf8(c.selected));
         EXPECT_EQ(window.ArgumentCount(), 2);
         EXPECT_EQ(Values(), "01-1");
+        input.CmdCancel()->click();
+    }
+}
+
+// The message of a fault goes as soon as either formula changes: it no longer holds.
+TEST_F(FormulaWindowTest, AnEditClearsTheFaultShown) {
+    for (const bool inDontCare : {false, true}) {
+        SCOPED_TRACE(inDontCare);
+        FormulaWindow& input = Enter("X9");
+        ASSERT_FALSE(input.LblError()->text().isEmpty());
+        QLineEdit* box = inDontCare ? input.TxtDontCare() : input.TxtFormula();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        EXPECT_FALSE(input.LblError()->text().isEmpty()) << "moving the cursor changes nothing";
+        QTest::keyClick(box, ' ');
+        EXPECT_TRUE(input.LblError()->text().isEmpty());
         input.CmdCancel()->click();
     }
 }

@@ -86,7 +86,7 @@ TEST_F(FunctionFileTest, SaveAppendsTheResultInWindows1251AndOpenKeepsTheResultB
     window.Open();
     EXPECT_EQ(window.ArgumentCount(), 1);
     EXPECT_EQ(Values(), "10");
-    EXPECT_EQ(window.NamingMode(), 2);
+    EXPECT_EQ(static_cast<int>(window.NamingMode()), 2);
     EXPECT_TRUE(window.Option2()->isChecked());
     EXPECT_TRUE(window.ResultText().empty()) << "the saved result is not read back";
 }
@@ -120,7 +120,7 @@ TEST_F(FunctionFileTest, OpenRestoresCountValuesAndNaming) {
         EXPECT_EQ(window.ArgumentCount(), c.count_after) << c.label;
         EXPECT_EQ(Values(), c.values) << c.label;
         EXPECT_EQ(Header(), c.header) << c.label;
-        EXPECT_EQ(window.NamingMode(), c.mode) << c.label;
+        EXPECT_EQ(static_cast<int>(window.NamingMode()), c.mode) << c.label;
         EXPECT_TRUE(window.isEnabled()) << c.label;
     }
 }
@@ -147,7 +147,7 @@ TEST_F(FunctionFileTest, BadFilesChangeNothing) {
         OpenBytes(c.bytes);
         EXPECT_EQ(window.ArgumentCount(), 3) << c.label;
         EXPECT_EQ(Values(), "01-10011") << c.label;
-        EXPECT_EQ(window.NamingMode(), 2) << c.label;
+        EXPECT_EQ(static_cast<int>(window.NamingMode()), 2) << c.label;
     }
     services.dialogs.answers = {PathOf("missing.txt")};
     window.Open();

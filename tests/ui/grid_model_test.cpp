@@ -1,5 +1,6 @@
 #include "ui/grid_model.h"
 #include "ui/rgb_colour.h"
+#include "ui/struck_cell_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,7 @@ TEST_P(GridModelCellTest, ServesTheGridCell) {
         return model.index(c.row, c.col).data(role);
     };
     EXPECT_EQ(get(Qt::DisplayRole).toString(), QString::fromUtf8(c.text));
-    const QVariant font = get(Qt::FontRole);
-    EXPECT_EQ(font.isValid() && font.value<QFont>().strikeOut(), c.struck);
+    EXPECT_EQ(get(kStruckRole).toBool(), c.struck);
     const QVariant background = get(Qt::BackgroundRole);
     if (c.background == kDefaultColour) {
         EXPECT_FALSE(background.isValid());

@@ -206,6 +206,29 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Small800x600", QRect(0, 0, 800, 600), true}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Made larger, the window grows its map with it, the cells readable and larger, and nothing to
+// scroll either way.
+TEST_F(KarnaughWindowTest, AWindowMadeLargerGrowsItsMap) {
+    MinimiseEightArguments();
+    KarnaughWindow fitted(nullptr, [] { return QRect(0, 0, 1366, 768); });
+    fitted.ShowMap(Shown(), false);
+    fitted.show();
+    QApplication::processEvents();
+    const double firstCell = fitted.MapView()->CellRect(0).width();
+    for (const QSize larger : {QSize(1200, 740), QSize(1800, 1150)}) {
+        SCOPED_TRACE(larger.width());
+        fitted.resize(larger);
+        QApplication::processEvents();
+        EXPECT_GT(fitted.MapView()->CellRect(0).width(), firstCell);
+        EXPECT_FALSE(fitted.MapScroll()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(fitted.MapScroll()->verticalScrollBar()->isVisible());
+        // The whole map lies inside what the scroll area shows.
+        const QRectF last = fitted.MapView()->CellRect(255);
+        EXPECT_LE(last.right(), fitted.MapScroll()->viewport()->width());
+        EXPECT_LE(last.bottom(), fitted.MapScroll()->viewport()->height());
+    }
+}
+
 // Grown where it stands, the window moves back inside the free area.
 TEST_F(KarnaughWindowTest, AWindowThatGrowsStaysOnTheScreen) {
     const QRect available(0, 0, 1366, 768);

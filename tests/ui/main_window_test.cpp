@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <set>
 
 #include "ui/about_window.h"
@@ -44,7 +47,7 @@ TEST_F(MainWindowTest, StartsWithOneArgumentNumberedAndAnEmptyResult) {
     EXPECT_EQ(window.Table().Text(2, 1), "1");
     EXPECT_EQ(Values(), "00");
     EXPECT_TRUE(window.Option1()->isChecked());
-    EXPECT_EQ(window.NamingMode(), 1);
+    EXPECT_EQ(window.NamingMode(), ArgumentNaming::Numbered);
     EXPECT_EQ(window.GluingMode(), GluingOutputMode::Short);
     EXPECT_TRUE(window.ResultText().empty());
     EXPECT_TRUE(window.TxtResult()->toPlainText().isEmpty());
@@ -176,6 +179,58 @@ TEST_F(MainWindowTest, FillShortcutsWorkFromEveryControl) {
         EXPECT_EQ(random.find_first_not_of("01"), std::string::npos);
         EXPECT_NE(random.find('1'), std::string::npos);
         EXPECT_NE(random.find('0'), std::string::npos);
+    }
+}
+
+// Ctrl+C copies the text selected in a text box and leaves the table as it is; where nothing is
+// selected it fills the values. A copy once filled the table and lost the function typed.
+TEST_F(MainWindowTest, CtrlCCopiesSelectedTextAndOtherwiseFills) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "shortcuts reach the active window only";
+    window.SetCount(3);
+    SetValues(window, "11100111");
+    ASSERT_TRUE(MinimiseAndWait(window));
+    const struct {
+        const char* label;
+        QWidget* control;
+        void (*select)(QWidget*);  // nullptr: nothing selected
+        const char* copied;        // the clipboard afterwards
+    } cases[] = {
+        {"result box, all selected", window.TxtResult(),
+         [](QWidget* box) { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); },
+         "Fмднф1=(-X3•-X1)V(-X2•X1)V(X3•X2)\nFмднф2=(-X3•-X2)V(X2•-X1)V(X3•X1)\nСложность: 9"},
+        {"result box, a word selected", window.TxtResult(),
+         [](QWidget* box) {
+             auto* text = static_cast<QPlainTextEdit*>(box);
+             QTextCursor cursor = text->textCursor();
+             cursor.movePosition(QTextCursor::End);
+             cursor.movePosition(QTextCursor::StartOfLine);
+             cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+             text->setTextCursor(cursor);
+         },
+         "Сложность"},
+        {"count box, selected", window.TxtNumber(),
+         [](QWidget* line) { static_cast<QLineEdit*>(line)->selectAll(); }, "3"},
+        {"result box, nothing selected", window.TxtResult(),
+         [](QWidget* box) { static_cast<QPlainTextEdit*>(box)->moveCursor(QTextCursor::End); }, ""},
+        {"table", window.Grid1(), nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetValues(window, "11100111");
+        QApplication::clipboard()->clear();
+        c.control->setFocus();
+        if (c.select)
+            c.select(c.control);
+        QTest::keyClick(c.control, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.copied);
+        if (*c.copied != '\0') {
+            EXPECT_EQ(Values(), "11100111") << "a copy changes no value";
+        } else {
+            // A random fill of eight values all alike is a chance of 1 in 128.
+            EXPECT_EQ(Values().find_first_not_of("01"), std::string::npos) << Values();
+        }
     }
 }
 

@@ -68,7 +68,7 @@ TEST_P(NamingTest, NamesWindowAppliesTheSplittingRules) {
     EXPECT_EQ(window.ArgumentCount(), c.count_after);
     EXPECT_EQ(Header(), c.header);
     EXPECT_EQ(Values(), c.values_after);
-    EXPECT_EQ(window.NamingMode(), c.mode_after);
+    EXPECT_EQ(static_cast<int>(window.NamingMode()), c.mode_after);
     EXPECT_EQ(window.TypedNameCount(), c.typed_after);
     EXPECT_TRUE(Option(c.mode_after)->isChecked());
     EXPECT_EQ(window.Names()->Text(), QString::fromUtf8(c.text)) << "the text is kept";
@@ -123,7 +123,7 @@ TEST_F(WindowTest, TypedNamesGiveWayToNumberedOnAnotherCount) {
     window.SetCount(5);
     EXPECT_EQ(Header(), "X5|X4|X3|X2|X1");
     EXPECT_TRUE(window.Option1()->isChecked());
-    EXPECT_EQ(window.NamingMode(), 1);
+    EXPECT_EQ(static_cast<int>(window.NamingMode()), 1);
 }
 
 // Where the keyboard's keys go: the widget that holds the names window's focus.
@@ -180,7 +180,7 @@ TEST_P(NamesWindowKeyTest, EnterActsAsOkAndEscapeAsCancel) {
     EXPECT_FALSE(names.isVisible());
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(Header(), c.header);
-    EXPECT_EQ(window.NamingMode(), c.mode_after);
+    EXPECT_EQ(static_cast<int>(window.NamingMode()), c.mode_after);
     EXPECT_EQ(names.Text(), "p q r");
 }
 

@@ -52,7 +52,7 @@ protected:
     // What the window shows: count, values, names and naming.
     std::string State() const {
         return std::to_string(window.ArgumentCount()) + " " + Values() + " " + Header() + " " +
-               std::to_string(window.NamingMode());
+               std::to_string(static_cast<int>(window.NamingMode()));
     }
 };
 

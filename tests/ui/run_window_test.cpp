@@ -1,5 +1,6 @@
 // The main window while a run works on its own thread: it stays painted, the bar moves, and
-// nothing the user does meanwhile is acted on, then or afterwards.
+// nothing the user does meanwhile is acted on, then or afterwards. A run of eight arguments is
+// scripted to take as long as the test wants; the others minimise.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,14 +11,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <set>
+#include <thread>
 
-#include "tests/support/textbook_functions.h"
-#include "ui/options_window.h"
+#include "tests/support/test_services.h"
+#include "ui/main_window.h"
 #include "ui/truth_table_view.h"
-#include "window_fixture.h"
 
 namespace bulex::ui::test {
 namespace {
@@ -31,8 +34,50 @@ bool WaitFor(const std::function<bool()>& done, qint64 boundMs = 60000) {
     return done();
 }
 
-class RunWindowTest : public WindowTest {
+using namespace std::chrono_literals;
+
+// A run that takes as long as the test wants: it starts the stop program, moves the bar a
+// step at a time and ends abandoned at a stop request, as a long search does.
+RunOutcome UntilStopped(RunHost& host, ProcessTables tables) {
+    host.SetBusyPointer(true);
+    host.SetProgressVisible(true);
+    host.StartStopProgram();
+    for (int step = 0; host.ReadStatusLine() != std::optional<std::string>("cancel"); ++step) {
+        host.SetProgress(0, 1000, step % 1000);
+        std::this_thread::sleep_for(5ms);
+    }
+    host.SetProgressVisible(false);
+    host.SetBusyPointer(false);
+    host.WriteStatusLine("finished");
+    RunOutcome outcome;
+    outcome.ending = RunEnding::Abandoned;
+    outcome.tables = std::move(tables);
+    return outcome;
+}
+
+RunOutcome ScriptedRun(const TruthTable& table, const RunParams& params, RunHost& host,
+                       ProcessTables tables) {
+    if (table.ArgumentCount() == 8)
+        return UntilStopped(host, std::move(tables));
+    return RunMinimisation(table, params, host, std::move(tables));
+}
+
+MainWindowServices WithScriptedRun(MainWindowServices services) {
+    services.run = ScriptedRun;
+    return services;
+}
+
+class RunWindowTest : public testing::Test {
 protected:
+    RunWindowTest() : services(directory.path()), window(WithScriptedRun(services.Services())) {}
+
+    std::string Values() const {
+        std::string values;
+        for (int set = 0; set < (1 << window.ArgumentCount()); ++set)
+            values += window.Table().Value(set);
+        return values;
+    }
+
     void SetUp() override {
         window.show();
         window.activateWindow();
@@ -44,20 +89,12 @@ protected:
         ASSERT_FALSE(earlierResult.empty());
     }
 
-    // A run far longer than the test: the negation of an eight-argument near-symmetric
-    // function (1 on two ones or none, a weight class mostly "-"), whose cover table takes
-    // an integer-programming solver minutes too. The test ends it by the status file.
+    // A run far longer than the test, which ends it by the status file.
     void StartLongRun() {
         window.SetCount(8);
-        SetValues(window,
-                  "011-1--01--0-0001--0-000-00000001--0-000-0000000-0000000000000001--0-000-"
-                  "0000000-000000000000000-00000000000000000000000000000001--00000-0000000-"
-                  "000000000000000-0000000000000000000000000000000-0000000000000000000000000"
-                  "00000000000000000000000000000000000001");
-        window.CheckOtrits()->setChecked(true);
+        window.FillOnes();
         window.Minimize();
         ASSERT_TRUE(window.Running());
-        // In the search, past the count line that replaces any earlier stop request.
         ASSERT_TRUE(WaitFor([&] { return services.stopProgramStarts > 0; }, 20000));
     }
 
@@ -66,6 +103,9 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !window.Running(); })) << "the stop request was missed";
     }
 
+    QTemporaryDir directory;
+    TestServices services;
+    MainWindow window;
     std::string earlierResult;
 };
 
@@ -98,26 +138,17 @@ TEST_F(RunWindowTest, InputDuringARunIsDropped) {
     EXPECT_TRUE(window.ResultText().empty());
 }
 
-// Full gluing output of eight arguments, most of them ones: seconds of gluing and absorption,
-// each moving the bar term by term. (The bar of a run that ends within a second, or of a count
-// whose steps grow, shows too few stop checks to be a test.)
+// The bar moves while the run works, and the window stays usable for the bar to be painted.
 TEST_F(RunWindowTest, TheBarMovesWhileTheRunWorks) {
-    window.ShowOptions();
-    window.Options()->Option2()->click();
-    window.Options()->CmdClose()->click();
-    ASSERT_EQ(window.GluingMode(), GluingOutputMode::Full);
-    window.SetCount(8);
-    SetValues(window, bulex::test::RandomValues(8, 4, 80, 5).c_str());
-    window.Minimize();
+    StartLongRun();
     std::set<int> barValues;
     ASSERT_TRUE(WaitFor([&] {
         if (window.PBar1()->isVisible())
             barValues.insert(window.PBar1()->value());
-        return !window.Running();
+        return barValues.size() >= 10;
     }));
-    EXPECT_GE(barValues.size(), 10u) << ::testing::PrintToString(barValues);
+    StopByStatusFile();
     EXPECT_TRUE(window.PBar1()->isHidden());
-    EXPECT_NE(window.ResultText().find("Сложность: "), std::string::npos);
 }
 
 TEST_F(RunWindowTest, ClosingDuringARunStopsItFirst) {

@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -24,6 +27,7 @@
 #include "tests/support/test_services.h"
 #include "ui/about_window.h"
 #include "ui/check_window.h"
+#include "ui/choice_dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/formula_window.h"
 #include "ui/help_window.h"
@@ -108,6 +112,14 @@ int main(int argc, char* argv[]) {
         process.TabStrip1()->setCurrentIndex(page);
         saved &= process.grab().save(out.filePath(QString("process-window-%1.png").arg(page + 1)));
     }
+    // The struck terms of the first gluing table, six times their size: the minus signs
+    // under the strike line.
+    process.TabStrip1()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QPixmap gluing = process.View(0)->viewport()->grab();
+    saved &= gluing.copy(0, 0, std::min(gluing.width(), 160), std::min(gluing.height(), 40))
+                 .scaled(QSize(6 * 160, 6 * 40), Qt::KeepAspectRatio, Qt::FastTransformation)
+                 .save(out.filePath("process-struck-terms.png"));
 
     // The formula window with its fault shown, then read into a table of four arguments; the
     // check window with a wrong answer, and the map with the cells it gets wrong framed.
@@ -133,6 +145,18 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     saved &= window.Karnaugh()->grab().save(out.filePath("karnaugh-map-check.png"));
     saved &= window.grab().save(out.filePath("main-window-check.png"));
+
+    // The PLA export's choice after the run of four arguments, as "Экспорт PLA..." asks it.
+    QTimer::singleShot(0, [&] {
+        QWidget* choice = QApplication::activeModalWidget();
+        saved &= choice && choice->grab().save(out.filePath("pla-export-choice.png"));
+        if (choice)
+            choice->close();
+    });
+    bulex::ui::QtChoiceDialogs().Choose(
+        &window, "Экспорт PLA", "Что записать в файл PLA?",
+        {"Таблицу истинности: наборы со значениями 1 и -",
+         "Первую минимальную форму: " + QString::fromStdString(window.Data().coverItems.at(0))});
 
     // Qt's own dialog, as the open command shows it where the desktop offers none of its own.
     QFile(QDir(status.path()).filePath("функция.txt")).open(QIODevice::WriteOnly);

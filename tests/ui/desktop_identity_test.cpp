@@ -1,0 +1,43 @@
+#include "ui/desktop_identity.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace bulex::ui::test {
+namespace {
+
+// The value of `key` in the desktop entry the package installs.
+QString DesktopEntryValue(const QString& key) {
+    QFile entry(BULEX_DESKTOP_ENTRY);
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression line("^" + key + "=(.*)$", QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(entry.readAll())).captured(1);
+}
+
+TEST(DesktopIdentityTest, TheWindowsNameTheDesktopEntryAndCarryTheIcon) {
+    SetDesktopIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName(), DesktopEntryValue("StartupWMClass"))
+        << "Qt names the window class after the application";
+    EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop",
+              QString(BULEX_DESKTOP_ENTRY).section('/', -1));
+    EXPECT_EQ(DesktopEntryValue("Icon"), kDesktopFileName);
+    const QIcon icon = QGuiApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
+}
+
+// Without the icon installed in a theme the icon compiled in serves, in every size drawn.
+TEST(DesktopIdentityTest, TheCompiledIconServesWhereNoThemeHasIt) {
+    QIcon::setThemeSearchPaths({});
+    const QIcon icon = ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes().size(), 8);
+    EXPECT_EQ(icon.pixmap(256, 256).size(), QSize(256, 256));
+}
+
+}  // namespace
+}  // namespace bulex::ui::test

@@ -1,0 +1,178 @@
+// The controls and menus of Form1, placed as the form lays them out.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "common/fonts.h"
+#include "common/twips.h"
+#include "count_box.h"
+#include "fixed_window.h"
+#include "main_window.h"
+#include "names_window.h"
+#include "truth_table_view.h"
+#include "up_down.h"
+
+namespace bulex::ui {
+namespace {
+
+constexpr int kClientWidthTwips = 7095;  // the outer width of 7200 twips less the border
+constexpr int kClientHeightTwips = 7815;
+constexpr int kColumnWidthTwips = 480;
+
+}  // namespace
+
+void MainWindow::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(Twips(kClientWidthTwips), Twips(kClientHeightTwips));
+    setCentralWidget(client);
+
+    lblHelp_ = Place(new QLabel("Программа минимизации переключательных функций по методу Квайна. "
+                                "Выберите количество аргументов, тип их представления, введите в "
+                                "списке значения функции на определенных наборах и нажмите кнопку "
+                                "\"Минимизировать\".",
+                                client),
+                     TwipsRect(120, 0, 6855, 615));
+    lblHelp_->setTextFormat(Qt::PlainText);
+    lblHelp_->setWordWrap(true);
+    lblHelp_->setAlignment(Qt::AlignCenter);
+
+    txtNumber_ = Place(new CountBox(client), TwipsRect(120, 840, 495, 360));
+    txtNumber_->setFont(SansSerif(9.75, true));
+    UpDown1_ = Place(new UpDown(1, 8, client), TwipsRect(600, 840, 195, 375));
+    connect(UpDown1_, &UpDown::valueChanged, this, &MainWindow::CountChanged);
+    connect(txtNumber_, &CountBox::countTyped, UpDown1_, &UpDown::SetValue);
+
+    Frame1_ = Place(new QGroupBox("Тип представления аргументов", client),
+                    TwipsRect(960, 720, 4095, 615));
+    // Inside the frame, below its caption, whatever height the style gives the caption.
+    const QRect inside = Frame1_->contentsRect();
+    const int optionTop = std::max(Twips(240), inside.top());
+    const int optionHeight = std::min(Twips(255), inside.bottom() + 1 - optionTop);
+    const auto optionPlace = [&](int leftTwips, int widthTwips) {
+        return QRect(Twips(leftTwips), optionTop, Twips(widthTwips), optionHeight);
+    };
+    Option1_ = Place(new QRadioButton("X1, X2, X3, ...", Frame1_), optionPlace(240, 1335));
+    Option2_ = Place(new QRadioButton("a, b, c, ...", Frame1_), optionPlace(1680, 975));
+    Option3_ = Place(new QRadioButton("другой...", Frame1_), optionPlace(2880, 975));
+    Option1_->setChecked(true);
+    // Only a click by the user acts; selecting an option from code does not.
+    connect(Option1_, &QRadioButton::clicked, this, &MainWindow::SetNumberedNames);
+    connect(Option2_, &QRadioButton::clicked, this, &MainWindow::SetLetterNames);
+    connect(Option3_, &QRadioButton::clicked, this, [this] { ShowModal(Names()); });
+
+    // The captions of the narrow controls break where the box ends, as they wrap there.
+    checkOtrits_ = Place(new QCheckBox("Минимизировать\nотрицание функции", client),
+                         TwipsRect(5160, 840, 1815, 375));
+
+    Grid1_ = Place(new TruthTableView(client), TwipsRect(120, 1440, 5175, 4335));
+    Grid1_->setModel(&model_);
+    Grid1_->horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
+    Grid1_->horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
+    Grid1_->verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
+    Grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    Grid1_->verticalHeader()->setDefaultSectionSize(Grid1_->fontMetrics().height() + 4);
+    connect(Grid1_, &TruthTableView::characterTyped, this, &MainWindow::ValueKey);
+
+    cmdMinimize_ =
+        Place(new QPushButton("&Минимизировать", client), TwipsRect(5400, 1440, 1575, 375));
+    cmdProcess_ = Place(new QPushButton("Показать п&роцесс\nвычислений...", client),
+                        TwipsRect(5400, 1920, 1575, 495));
+    cmdOptions_ = Place(new QPushButton("&Настройки...", client), TwipsRect(5400, 2520, 1575, 375));
+    cmdExit_ = Place(new QPushButton("&Выход", client), TwipsRect(5400, 3000, 1575, 375));
+    PBar1_ = Place(new QProgressBar(client), TwipsRect(5400, 4080, 1575, 255));
+    PBar1_->setTextVisible(false);
+    PBar1_->hide();
+    cmdClean_ = Place(new QPushButton("О&чистить поле\nрезультатов", client),
+                      TwipsRect(5400, 5280, 1575, 495));
+    connect(cmdMinimize_, &QPushButton::clicked, this, &MainWindow::Minimize);
+    connect(cmdProcess_, &QPushButton::clicked, this, &MainWindow::ShowProcess);
+    connect(cmdOptions_, &QPushButton::clicked, this, &MainWindow::ShowOptions);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdClean_, &QPushButton::clicked, this, &MainWindow::CleanResult);
+
+    txtResult_ = Place(new QPlainTextEdit(client), TwipsRect(120, 5880, 6855, 1815));
+    txtResult_->setReadOnly(true);
+    // Read-only, yet scrolled and selected by keys: Ctrl+End, PageUp, PageDown, the arrows.
+    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtResult_->setFont(CourierNew(9.75, true));
+
+    lblBar_ = new QLabel("Label1", client);
+    lblBar_->setTextFormat(Qt::PlainText);
+    lblBar_->hide();
+    cmdChange_ = new QPushButton("&Применить", client);
+    cmdChange_->setEnabled(false);
+    cmdChange_->hide();
+    connect(cmdChange_, &QPushButton::clicked, this, &MainWindow::TruthTableRebuild);
+    Combo1_ = new QComboBox(client);
+    Combo1_->setFont(CourierNew(8.25, true));
+    Combo1_->setEnabled(false);
+    Combo1_->hide();
+}
+
+void MainWindow::BuildMenus() {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (MainWindow::*command)();
+    };
+    const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(item.name);
+            action->setShortcut(QKeySequence(item.shortcut));
+            connect(action, &QAction::triggered, this, item.command);
+        }
+    };
+    QMenu* file = menuBar()->addMenu("&Файл");
+    file->setObjectName("mnuFile");
+    addItems(file, {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
+                    {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save},
+                    {"mnuImportPla", "Импорт PLA...", "", &MainWindow::ImportPla},
+                    {"mnuExportPla", "Экспорт PLA...", "", &MainWindow::ExportPla},
+                    {"mnuExport", "&Экспорт процесса...", "", &MainWindow::ExportProcess}});
+    QAction* exit = file->addAction("&Выход");
+    exit->setObjectName("mnuExit");
+    exit->setShortcut(QKeySequence("Ctrl+Q"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* service = menuBar()->addMenu("&Сервис");
+    service->setObjectName("mnuService");
+    addItems(service,
+             {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
+              {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
+              {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
+              {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
+              {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
+    QMenu* fill = service->addMenu("&Заполнить значения функции");
+    fill->setObjectName("mnuZap");
+    // Ctrl+Z, Ctrl+X and Ctrl+C fill the values here; there is no undo or cut, and Ctrl+C
+    // copies only where text is selected (KeyPreview).
+    addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
+                    {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
+                    {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
+    service->addSeparator();
+    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula},
+                       {"mnuCheck", "&Проверить ответ...", "F7", &MainWindow::ShowCheck}});
+
+    QMenu* question = menuBar()->addMenu("Справ&ка");
+    question->setObjectName("mnuQuestion");
+    addItems(question, {{"mnuHelp", "&Помощь...", "F1", &MainWindow::ShowHelp},
+                        {"mnuAbout", "&О программе...", "F11", &MainWindow::ShowAbout}});
+
+    setFixedSize(sizeHint());
+}
+
+}  // namespace bulex::ui

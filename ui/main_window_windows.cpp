@@ -1,0 +1,139 @@
+// The windows the main window opens: each made on first use and afterwards only hidden and
+// shown, and shown modeless or modal.
+#include <QCheckBox>
+
+#include "about_window.h"
+#include "check_window.h"
+#include "engine/answer_check.h"
+#include "formula_window.h"
+#include "help_window.h"
+#include "karnaugh_window.h"
+#include "main_window.h"
+#include "names_window.h"
+#include "options_window.h"
+#include "owned_window.h"
+#include "process_window.h"
+
+namespace bulex::ui {
+
+NamesWindow* MainWindow::Names() {
+    if (!names_) {
+        names_ = std::make_unique<NamesWindow>();
+        connect(names_.get(), &NamesWindow::okClicked, this, &MainWindow::ApplyTypedNames);
+        connect(names_.get(), &NamesWindow::cancelClicked, this, &MainWindow::CancelNames);
+    }
+    return names_.get();
+}
+
+OptionsWindow* MainWindow::Options() {
+    if (!options_) {
+        options_ = std::make_unique<OptionsWindow>();
+        connect(options_.get(), &OptionsWindow::dismissed, this, &MainWindow::Reactivate);
+    }
+    return options_.get();
+}
+
+HelpWindow* MainWindow::Help() {
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    return help_.get();
+}
+
+AboutWindow* MainWindow::About() {
+    if (!about_) {
+        about_ = std::make_unique<AboutWindow>();
+        connect(about_.get(), &AboutWindow::dismissed, this, &MainWindow::Reactivate);
+    }
+    return about_.get();
+}
+
+KarnaughWindow* MainWindow::Karnaugh() {
+    if (!karnaugh_) {
+        karnaugh_ = std::make_unique<KarnaughWindow>();
+        UpdateKarnaugh();
+    }
+    return karnaugh_.get();
+}
+
+FormulaWindow* MainWindow::Formula() {
+    if (!formula_) {
+        formula_ = std::make_unique<FormulaWindow>();
+        connect(formula_.get(), &FormulaWindow::functionRead, this, &MainWindow::ApplyFormula);
+        connect(formula_.get(), &FormulaWindow::cancelled, this, &MainWindow::Reactivate);
+    }
+    return formula_.get();
+}
+
+CheckWindow* MainWindow::Check() {
+    if (!check_) {
+        CheckWindowServices services;
+        services.table = [this]() -> const TruthTable& { return model_.Table(); };
+        services.knownLeast = [this] {
+            return RunOfTable() ? LeastComplexitiesOf(runData_) : LeastComplexities{};
+        };
+        services.negationMinimised = [this] { return checkOtrits_->isChecked(); };
+        services.minimise = [this](bool conjunctiveForms) { StartRun(conjunctiveForms); };
+        services.markSets = [this](const std::vector<int>& sets) { model_.MarkSets(sets); };
+        check_ = std::make_unique<CheckWindow>(std::move(services));
+        connect(this, &MainWindow::runFinished, check_.get(), &CheckWindow::RunEnded);
+    }
+    return check_.get();
+}
+
+void MainWindow::ShowModeless(QWidget* window) {
+    // Dialogs are the main window's own; the process and map windows stand on their own.
+    if (window->windowType() == Qt::Dialog) {
+        ShowOwned(window, this);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::ShowModal(QWidget* window) {
+    ShowOwned(window, this);
+    setEnabled(false);
+}
+
+void MainWindow::Reactivate() {
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::ShowProcess() {
+    ShowModeless(process_.get());
+}
+
+void MainWindow::ShowKarnaugh() {
+    ShowModeless(Karnaugh());
+}
+
+void MainWindow::ShowCheck() {
+    // Modeless: the table and the map stay usable beside it.
+    ShowModeless(Check());
+}
+
+void MainWindow::ShowHelp() {
+    ShowModeless(Help());
+}
+
+void MainWindow::ShowOptions() {
+    ShowModal(Options());
+}
+
+void MainWindow::ShowAbout() {
+    ShowModal(About());
+}
+
+void MainWindow::ShowFormula() {
+    // Read against the naming in force: typed names with their count, the others any count.
+    FormulaArguments arguments{naming_.Naming(), argumentCount_, {}};
+    if (arguments.naming == ArgumentNaming::Typed)
+        arguments.names = naming_.NamesOf(argumentCount_);
+    Formula()->SetArguments(std::move(arguments));
+    ShowModal(formula_.get());
+}
+
+}  // namespace bulex::ui

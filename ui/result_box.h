@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class QPlainTextEdit;
+
+namespace bulex::ui {
+
+// txtResult and its text: the results of the runs, lines ended by CR LF, as a function file
+// saves them. The box shows them without the last line end, the newest in sight.
+class ResultBox {
+public:
+    explicit ResultBox(QPlainTextEdit* box) : box_(box) {}
+
+    const std::string& Text() const { return text_; }
+    void Append(const std::string& text);
+    void Clear();
+
+private:
+    void ShowText();
+
+    QPlainTextEdit* box_;
+    std::string text_;
+};
+
+}  // namespace bulex::ui
