@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "memory_budget.h"
 #include "count_agreement.h"
+#include "memory_budget.h"
 
 namespace bulex {
 

@@ -163,7 +163,7 @@ void KarnaughMapWidget::PaintCorner(QPainter& painter, const Geometry& g) const 
         const QString text = metrics.elidedText(names, Qt::ElideRight,
                                                 inner.width() - metrics.horizontalAdvance(arrow)) +
                              arrow;
-        painter.drawText(inner, Qt::AlignRight | line, text);
+        painter.drawText(inner, static_cast<int>((Qt::AlignRight | line).toInt()), text);
     };
     draw(ColNames(), " \u2192", Qt::AlignTop);
     if (map_.layout.RowArgumentCount() > 0)
@@ -200,10 +200,12 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
             const QRectF cell(g.cells.x() + col * s, g.cells.y() + row * s, s, s);
             // A cell held by several implicants shows a band of each, in cover order.
             const std::vector<std::size_t> covering = map_.CoveringImplicants(set);
-            const double band = s / std::max<std::size_t>(1, covering.size());
+            const double band = s / static_cast<double>(std::max<std::size_t>(1, covering.size()));
             for (std::size_t k = 0; k < covering.size(); ++k) {
                 const Rgb fill = FillColour(map_.cover[covering[k]].colour);
-                painter.fillRect(QRectF(cell.x() + k * band, cell.y(), band, s), ToQColor(fill));
+                painter.fillRect(
+                    QRectF(cell.x() + static_cast<double>(k) * band, cell.y(), band, s),
+                    ToQColor(fill));
             }
             if (outlined[static_cast<std::size_t>(set)])
                 OutlineCell(painter, cell);

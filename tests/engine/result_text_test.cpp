@@ -101,7 +101,7 @@ TEST(ResultTextTest, FormsBeyondTheListAreCounted) {
 TEST(ResultTextTest, TheNoteOnTheFormsBeyondTheListAgreesWithItsNumbers) {
     const char* values = "1111101101100111-011110111111111111111-1-111111111111-11-1111111";
     const struct {
-        int listLimit;
+        std::size_t listLimit;
         const char* note;
     } cases[] = {
         {1, "Показана первая 1 из 21 минимальной формы."},

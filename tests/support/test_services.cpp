@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 #include "ui/truth_table_view.h"

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, GridModelCellTest,
                                          CellCase{0, 1, "", true, kDefaultColour, false},
                                          CellCase{0, 2, "", false, kYellow, false},
                                          CellCase{1, 2, "", false, kWhite, false}),
-                         [](const auto& info) {
-                             const CellCase& c = info.param;
+                         [](const auto& tested) {
+                             const CellCase& c = tested.param;
                              return (c.row < 0 ? std::string("Top")
                                                : "Row" + std::to_string(c.row)) +
                                     (c.col < 0 ? std::string("Left")

@@ -104,7 +104,9 @@ TEST_F(KarnaughWindowTest, NegationCoversTheZeros) {
     Minimise(3, "11100111", true);
     ASSERT_FALSE(Shown().cover.empty());
     for (int set = 0; set < 8; ++set)
-        EXPECT_EQ(Shown().CoveringImplicants(set).empty(), Shown().values[set] == '1') << set;
+        EXPECT_EQ(Shown().CoveringImplicants(set).empty(),
+                  Shown().values[static_cast<std::size_t>(set)] == '1')
+            << set;
 }
 
 TEST_F(KarnaughWindowTest, ValuesChangedAfterTheRunDropTheCoverAndSaySo) {
@@ -155,7 +157,7 @@ TEST_F(KarnaughWindowTest, EightArgumentScreenshotFillsExactlyTheCoveredCells) {
         }
         const double band = cell.width() / static_cast<double>(covering.size());
         for (std::size_t k = 0; k < covering.size(); ++k) {
-            const int x = static_cast<int>(cell.left() + (k + 0.5) * band);
+            const int x = static_cast<int>(cell.left() + (static_cast<double>(k) + 0.5) * band);
             const QColor expected = ToQColor(FillColour(Shown().cover[covering[k]].colour));
             EXPECT_EQ(image.pixelColor(x, y), expected) << "set " << set << " band " << k;
         }
@@ -204,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"Laptop1366x768", QRect(0, 0, 1366, 768), false},
                     ScreenCase{"TaskbarAbove1280x1024", QRect(0, 40, 1280, 984), false},
                     ScreenCase{"Small800x600", QRect(0, 0, 800, 600), true}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& tested) { return std::string(tested.param.label); });
 
 // Made larger, the window grows its map with it, the cells readable and larger, and nothing to
 // scroll either way.

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"SpaceTwice", "  ", "-"}, KeyCase{"SpaceThrice", "   ", "0"},
                     KeyCase{"SpaceFourTimes", "    ", "1"},
                     KeyCase{"OtherKeysIgnored", "2ax+", "0"}, KeyCase{"OneThenOther", "1q", "1"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(MainWindowTest, KeysOutsideTheValueColumnChangeNothing) {
     window.SetCount(2);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CountKeyTest,
                                          CountCase{"ZeroIgnored", '0', 2},
                                          CountCase{"NineIgnored", '9', 2},
                                          CountCase{"LetterIgnored", 'x', 2}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(MainWindowTest, UpDownStopsAtBothEnds) {
     window.UpDown1()->StepDown();

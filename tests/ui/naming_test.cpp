@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    3},
         NamingCase{"TitleBarActsAsCancel", 1, 2, "1", "p q r", Dismiss::TitleBar, 2, "X2|X1",
                    "1000", 1, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(WindowTest, NumberedAndLetterNamesFollowTheCount) {
     window.SetCount(4);
@@ -159,7 +159,7 @@ TEST_P(NamesWindowFocusTest, EachShowingTypesIntoTheSelectedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastPressed, NamesWindowFocusTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "OK" : "Cancel"; });
+                         [](const auto& tested) { return tested.param ? "OK" : "Cancel"; });
 
 struct KeyCase {
     const char* label;
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NamesWindowKeyTest,
                          testing::Values(KeyCase{"Return", Qt::Key_Return, "p|q|r", 3},
                                          KeyCase{"KeypadEnter", Qt::Key_Enter, "p|q|r", 3},
                                          KeyCase{"Escape", Qt::Key_Escape, "X2|X1", 1}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& tested) { return std::string(tested.param.label); });
 
 }  // namespace
 }  // namespace bulex::ui::test

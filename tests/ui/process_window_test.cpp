@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Covers, ProcessHighlightTest,
                                          CoverCase{"001-1-10", 3, 0, {2, 4}},
                                          CoverCase{"001-1-10", 3, 1, {2, 3}},
                                          CoverCase{"001-1-10", 3, 2, {1, 4}}),
-                         [](const auto& info) {
-                             return std::string(info.param.covers == 2 ? "Two" : "Three") +
-                                    "CoversItem" + std::to_string(info.param.item);
+                         [](const auto& tested) {
+                             return std::string(tested.param.covers == 2 ? "Two" : "Three") +
+                                    "CoversItem" + std::to_string(tested.param.item);
                          });
 
 class ProcessWindowTest : public test::WindowTest {};
