@@ -68,20 +68,17 @@ void BM_EndAfterSignal(benchmark::State& state, const std::string& phaseName, in
                                         "bulex-stop-bench-" + std::to_string(::getpid()) + "-" +
                                             phaseName + "-" + std::to_string(run++),
                                         phase.io);
-        const auto start = Clock::now();
         if (!child.Started() || !child.WaitForInterruptHandler()) {
             state.SkipWithError("bulex-cli did not start");
             return;
         }
-        std::this_thread::sleep_until(start + phase.moment);
-        if (child.HasEnded()) {
+        const auto sent = child.SignalAt(phase.moment, signal);
+        if (!sent) {
             state.SkipWithError("the run ended before the moment");
             return;
         }
-        ::kill(child.Pid(), signal);
-        const auto sent = Clock::now();
         const bulex::test::Ended ended = child.Wait(30s);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - sent).count());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - *sent).count());
         if (!ended.status)
             state.SkipWithError("killed: it did not end by itself");
     }

@@ -86,15 +86,12 @@ class RunInterruptTest : public ::testing::TestWithParam<InterruptCase> {};
 TEST_P(RunInterruptTest, CtrlCEndsTheRunWithin3Seconds) {
     Child child(GetParam().args);
     ASSERT_TRUE(child.Started());
-    const auto start = Clock::now();
     ASSERT_TRUE(child.WaitForInterruptHandler());
-    std::this_thread::sleep_until(start + GetParam().moment);
-    if (child.HasEnded())
+    const auto sent = child.SignalAt(GetParam().moment, SIGINT);
+    if (!sent)
         GTEST_SKIP() << "The run ended before the moment on this machine.";
-    ASSERT_EQ(::kill(child.Pid(), SIGINT), 0);
-    const auto sent = Clock::now();
     const Ended ended = child.Wait(30s);
-    const auto latency = Clock::now() - sent;
+    const auto latency = Clock::now() - *sent;
     EXPECT_EQ(ended.status, kExitInterrupted);
     EXPECT_EQ(ended.out, "");
     EXPECT_EQ(ended.err, "");
@@ -138,18 +135,14 @@ TEST(RunInterruptDuringTheSolverTest, CtrlCAtManyMomentsIsNeverLost) {
     constexpr int kAtOnce = 6;
     for (int first = 0; first < kMoments; first += kAtOnce) {
         std::vector<std::unique_ptr<Child>> children;
-        std::vector<Clock::time_point> starts;
         for (int i = first; i < first + kAtOnce; ++i) {
             children.push_back(std::make_unique<Child>(ValuesArgs({}, kHardFunction), i));
-            starts.push_back(Clock::now());
             ASSERT_TRUE(children.back()->Started());
         }
         for (int i = 0; i < kAtOnce; ++i) {
             Child& child = *children[static_cast<std::size_t>(i)];
             ASSERT_TRUE(child.WaitForInterruptHandler());
-            const auto moment = 150ms + 20ms * (first + i);
-            std::this_thread::sleep_until(starts[static_cast<std::size_t>(i)] + moment);
-            ::kill(child.Pid(), SIGINT);
+            child.SignalAt(150ms + 20ms * (first + i), SIGINT);
         }
         for (int i = 0; i < kAtOnce; ++i) {
             const Ended ended = children[static_cast<std::size_t>(i)]->Wait(30s);
@@ -284,15 +277,12 @@ TEST_P(RunEndSignalTest, EndsSoonWithItsStatusAndLeavesTheOldFiles) {
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     Child child(args, 0, io);
     ASSERT_TRUE(child.Started());
-    const auto start = Clock::now();
     ASSERT_TRUE(child.WaitForInterruptHandler());
-    std::this_thread::sleep_until(start + GetParam().moment);
-    if (child.HasEnded())
+    const auto sent = child.SignalAt(GetParam().moment, GetParam().signal);
+    if (!sent)
         GTEST_SKIP() << "The run ended before the moment on this machine.";
-    ASSERT_EQ(::kill(child.Pid(), GetParam().signal), 0);
-    const auto sent = Clock::now();
     const Ended ended = child.Wait(30s);
-    const auto latency = Clock::now() - sent;
+    const auto latency = Clock::now() - *sent;
     EXPECT_EQ(ended.status, GetParam().status);
     EXPECT_EQ(ended.err, "");
     EXPECT_LT(latency, 2s) << std::chrono::duration<double>(latency).count() << " s";

@@ -115,6 +115,13 @@ Ended ChildProcess::Wait(Clock::duration limit) {
     return ended;
 }
 
+std::optional<Clock::time_point> ChildProcess::SignalAt(Clock::duration moment, int signal) {
+    std::this_thread::sleep_until(started_ + moment);
+    if (HasEnded() || ::kill(pid_, signal) != 0)
+        return std::nullopt;
+    return Clock::now();
+}
+
 bool ChildProcess::HasEnded() const {
     siginfo_t info{};
     return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&

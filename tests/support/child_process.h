@@ -64,6 +64,10 @@ public:
 
     // True once the program has its own SIGINT handler: a signal sent before would kill it.
     bool WaitForInterruptHandler() const;
+    // Once `moment` has passed since it started, sends it `signal`: the time it was sent, or
+    // nullopt when it had ended before.
+    std::optional<std::chrono::steady_clock::time_point> SignalAt(
+        std::chrono::steady_clock::duration moment, int signal);
     // Waits at most `limit`, then kills it; what the kernel tells of its end.
     Ended Wait(std::chrono::steady_clock::duration limit);
     // Whether it has ended, without waiting.
@@ -71,6 +75,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     pid_t pid_ = -1;
     bool ended_ = false;
     int heldInput_ = -1;
