@@ -67,6 +67,10 @@ struct DrawnCase {
     std::size_t cover;
 };
 
+void PrintTo(const DrawnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CircuitWindowDrawsTest : public testing::TestWithParam<DrawnCase> {};
 
 // For every basis, inputs direct or in both polarities: the window draws the circuit of the
@@ -117,6 +121,10 @@ struct NoteCase {
     Basis basis;
     const char* note;  // empty: a drawing
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CircuitWindowNoteTest : public testing::TestWithParam<NoteCase> {};
 
