@@ -13,6 +13,7 @@
 #include "about_window.h"
 #include "app_title.h"
 #include "check_window.h"
+#include "circuit_window.h"
 #include "common/file_replace.h"
 #include "common/fonts.h"
 #include "common/function_file.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateCircuit);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
 
     BackgroundRun::RunFunction run =
         services_.run ? services_.run : BackgroundRun::RunFunction(RunMinimisation);
@@ -136,7 +139,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window : std::initializer_list<QWidget*>{
              names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
-             karnaugh_.get(), formula_.get(), check_.get()}) {
+             karnaugh_.get(), circuit_.get(), formula_.get(), check_.get()}) {
         if (window)
             window->hide();
     }
@@ -182,6 +185,7 @@ void MainWindow::RunEnded() {
         coverLists_->Fill(runData_.coverItems);
     }
     UpdateKarnaugh();
+    UpdateCircuit();
     emit runFinished();
     if (closeAfterRun_)
         close();
@@ -194,6 +198,7 @@ void MainWindow::ChooseCover(int index) {
     HighlightCover(processTables_, runData_.minimalCovers[static_cast<std::size_t>(index)]);
     process_->RefreshCovers();
     UpdateKarnaugh();
+    UpdateCircuit();
 }
 
 std::optional<std::size_t> MainWindow::ChosenCover() const {
@@ -215,6 +220,15 @@ void MainWindow::UpdateKarnaugh() {
         coverHolds ? CoverMap(runData_, *chosen, names) : ValuesMap(names, TableValues(table));
     map.outlinedSets = model_.MarkedSets();
     karnaugh_->ShowMap(std::move(map), chosen && !coverHolds);
+}
+
+void MainWindow::UpdateCircuit() {
+    if (!circuit_)
+        return;
+    if (RunOfTable())
+        circuit_->ShowRun(runData_, ChosenCover().value_or(0));
+    else
+        circuit_->Clear();
 }
 
 void MainWindow::CleanResult() {

@@ -39,6 +39,7 @@ class FormulaWindow;
 class HelpWindow;
 class InputBlocker;
 class KarnaughWindow;
+class CircuitWindow;
 class KeyPreview;
 class MessageBoxes;
 class NamesWindow;
@@ -102,6 +103,7 @@ public:
     HelpWindow* Help();
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
+    CircuitWindow* CircuitDiagram();
     FormulaWindow* Formula();
     CheckWindow* Check();
     // Made with the main window, since the run fills its list; hidden until shown.
@@ -111,6 +113,7 @@ public slots:
     void Minimize();
     void ShowProcess();
     void ShowKarnaugh();
+    void ShowCircuit();
     void ShowFormula();
     void ShowCheck();
     void ShowOptions();
@@ -169,6 +172,9 @@ private:
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
     // Redraws the map window, when there is one, from the table and the chosen cover.
     void UpdateKarnaugh();
+    // Redraws the circuit window, when there is one: the chosen cover's circuit while the run
+    // belongs to the table, else its note.
+    void UpdateCircuit();
     // Starts a run of the table's function with the window's settings; `conjunctiveForms`
     // asks for the conjunctive forms whatever the option says.
     void StartRun(bool conjunctiveForms);
@@ -219,6 +225,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
+    std::unique_ptr<CircuitWindow> circuit_;
     std::unique_ptr<FormulaWindow> formula_;
     std::unique_ptr<CheckWindow> check_;
 };

@@ -154,6 +154,7 @@ void MainWindow::BuildMenus() {
              {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
               {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
               {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
+              {"mnuCircuit", "&Схема...", "F8", &MainWindow::ShowCircuit},
               {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
               {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
     QMenu* fill = service->addMenu("&Заполнить значения функции");

@@ -4,6 +4,7 @@
 
 #include "about_window.h"
 #include "check_window.h"
+#include "circuit_window.h"
 #include "engine/answer_check.h"
 #include "formula_window.h"
 #include "help_window.h"
@@ -53,6 +54,14 @@ KarnaughWindow* MainWindow::Karnaugh() {
         UpdateKarnaugh();
     }
     return karnaugh_.get();
+}
+
+CircuitWindow* MainWindow::CircuitDiagram() {
+    if (!circuit_) {
+        circuit_ = std::make_unique<CircuitWindow>();
+        UpdateCircuit();
+    }
+    return circuit_.get();
 }
 
 FormulaWindow* MainWindow::Formula() {
@@ -108,6 +117,10 @@ void MainWindow::ShowProcess() {
 
 void MainWindow::ShowKarnaugh() {
     ShowModeless(Karnaugh());
+}
+
+void MainWindow::ShowCircuit() {
+    ShowModeless(CircuitDiagram());
 }
 
 void MainWindow::ShowCheck() {

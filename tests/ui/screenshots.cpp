@@ -3,8 +3,9 @@
 // help and about windows, each page of the process window after an eight-argument run with
 // its second cover highlighted, the Karnaugh map window for three, six and eight arguments
 // (eight fitted to a 1366 x 768 screen), the formula window with a fault shown, the check window
-// with a wrong answer and the map and the table with its wrong sets marked, and Qt's open dialog
-// in Russian.
+// with a wrong answer and the map and the table with its wrong sets marked, Qt's open dialog
+// in Russian, and the circuit window for three, five and eight arguments in each basis (fitted to
+// a 1366 x 768 screen), in US symbols, and with its note where ИЛИ-НЕ has no conjunctive forms.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -24,10 +25,13 @@
 #include <string>
 
 #include "common/qt_translation.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/test_services.h"
+#include "tests/support/textbook_functions.h"
 #include "ui/about_window.h"
 #include "ui/check_window.h"
 #include "ui/choice_dialogs.h"
+#include "ui/circuit_window.h"
 #include "ui/file_dialogs.h"
 #include "ui/formula_window.h"
 #include "ui/help_window.h"
@@ -37,6 +41,31 @@
 #include "ui/names_window.h"
 #include "ui/options_window.h"
 #include "ui/process_window.h"
+
+namespace {
+
+// The circuit window of `values` minimised with the conjunctive forms, in each basis.
+bool SaveCircuits(const QDir& out, const QString& name, const std::string& values) {
+    bulex::RunParams params;
+    params.conjunctiveForms = true;
+    const auto run = bulex::test::Minimise(values, params);
+    if (run->ending != bulex::RunEnding::Normal)
+        qFatal("the run did not end normally");
+    bulex::ui::CircuitWindow circuit(nullptr, [] { return QRect(0, 0, 1366, 768); });
+    circuit.ShowRun(run->data, 0);
+    circuit.show();
+    bool saved = true;
+    for (int basis = 0; basis < circuit.BasisList()->count(); ++basis) {
+        circuit.BasisList()->setCurrentIndex(basis);
+        QApplication::processEvents();
+        const auto key = bulex::BasisKey(circuit.Choice().basis);
+        saved &= circuit.grab().save(
+            out.filePath(QString("circuit-%1-%2.png").arg(name, QLatin1String(key))));
+    }
+    return saved;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -165,5 +194,19 @@ int main(int argc, char* argv[]) {
     dialog.show();
     QApplication::processEvents();
     saved &= dialog.grab().save(out.filePath("file-dialog.png"));
+
+    // The worked example; then random functions of five and eight arguments.
+    saved &= SaveCircuits(out, "3", "11100111");
+    saved &= SaveCircuits(out, "5", bulex::test::RandomValues(5, 11, 45, 10));
+    saved &= SaveCircuits(out, "8", bulex::test::RandomValues(8, 5, 45, 10));
+    bulex::ui::CircuitWindow circuit;
+    circuit.ShowRun(bulex::test::Minimise("11100111")->data, 0);
+    circuit.SymbolList()->setCurrentIndex(1);
+    circuit.show();
+    QApplication::processEvents();
+    saved &= circuit.grab().save(out.filePath("circuit-3-us.png"));
+    circuit.BasisList()->setCurrentIndex(2);
+    QApplication::processEvents();
+    saved &= circuit.grab().save(out.filePath("circuit-nor-note.png"));
     return saved ? 0 : 1;
 }

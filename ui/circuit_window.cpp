@@ -1,0 +1,231 @@
+#include "circuit_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <array>
+
+#include "circuit_view.h"
+#include "engine/circuit/circuit_counts.h"
+#include "engine/circuit/circuit_layout.h"
+#include "engine/circuit/netlist_builder.h"
+
+namespace bulex::ui {
+namespace {
+
+constexpr std::array kBases = {Basis::AndOrNot, Basis::Nand, Basis::Nor};
+// A title bar and borders, until the window system tells the real ones.
+constexpr QSize kTypicalFrame(16, 40);
+// Room enough for a note of two or three lines.
+constexpr QSize kNoteSize(520, 160);
+
+// The formula breaks only after the "V" or "•" between its parts: a line broken after the
+// minus inside a part would read as two literals. The marks are invisible; the formula is there
+// to read, the result box is where it is copied from.
+QString BreakableFormula(const std::string& formula) {
+    constexpr QChar kBreak(0x200B);  // zero width space
+    constexpr QChar kJoin(0x2060);   // word joiner
+    QString text = QString::fromStdString(formula);
+    text.replace(QChar('-'), QString('-') + kJoin);
+    text.replace(")V(", QString(")V") + kBreak + '(');
+    text.replace(")•(", QString(")•") + kBreak + '(');
+    return text;
+}
+
+QString CaptionText(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines)
+        text.append(QString::fromStdString(line));
+    return text.join('\n');
+}
+
+}  // namespace
+
+CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea)
+    : QWidget(parent),
+      availableArea_(std::move(availableArea)),
+      basisList_(new QComboBox(this)),
+      invertedInputs_(new QCheckBox("Инверсные входы", this)),
+      symbolList_(new QComboBox(this)),
+      formula_(new QLabel(this)),
+      drawing_(new CircuitView),
+      drawingScroll_(new QScrollArea(this)),
+      caption_(new QLabel(this)),
+      note_(new QLabel(this)) {
+    setObjectName("frmCircuit");
+    setWindowTitle("Схема");
+    if (!availableArea_)
+        availableArea_ = [this] { return screen()->availableGeometry(); };
+
+    drawing_->setObjectName("Drawing");
+    drawingScroll_->setObjectName("DrawingScroll");
+    drawingScroll_->setWidgetResizable(true);
+    drawingScroll_->setWidget(drawing_);
+    formula_->setObjectName("Formula");
+    formula_->setWordWrap(true);
+    caption_->setObjectName("Caption");
+    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->setObjectName("Note");
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildControls());
+    layout->addWidget(formula_);
+    layout->addWidget(drawingScroll_, 1);
+    layout->addWidget(caption_);
+    layout->addWidget(note_, 1);
+    Clear();
+}
+
+QLayout* CircuitWindow::BuildControls() {
+    basisList_->setObjectName("BasisList");
+    for (const Basis basis : kBases)
+        basisList_->addItem(QString::fromStdString(std::string(BasisTitle(basis))),
+                            static_cast<int>(basis));
+    invertedInputs_->setObjectName("InvertedInputs");
+    invertedInputs_->setToolTip(
+        "Аргументы поступают и в прямом, и в инверсном виде: инверторы на входах не нужны.");
+    symbolList_->setObjectName("SymbolList");
+    symbolList_->addItem("ГОСТ", static_cast<int>(GateSymbols::Gost));
+    symbolList_->addItem("US", static_cast<int>(GateSymbols::Distinctive));
+    connect(basisList_, &QComboBox::currentIndexChanged, this, &CircuitWindow::Redraw);
+    connect(invertedInputs_, &QCheckBox::toggled, this, &CircuitWindow::Redraw);
+    connect(symbolList_, &QComboBox::currentIndexChanged, this, &CircuitWindow::Redraw);
+
+    auto* row = new QHBoxLayout;
+    auto* basisLabel = new QLabel("&Базис:", this);
+    basisLabel->setBuddy(basisList_);
+    auto* symbolLabel = new QLabel("&Обозначения:", this);
+    symbolLabel->setBuddy(symbolList_);
+    row->addWidget(basisLabel);
+    row->addWidget(basisList_);
+    row->addSpacing(16);
+    row->addWidget(invertedInputs_);
+    row->addSpacing(16);
+    row->addWidget(symbolLabel);
+    row->addWidget(symbolList_);
+    row->addStretch(1);
+    return row;
+}
+
+void CircuitWindow::ShowRun(const RunData& run, std::size_t chosenCover) {
+    RunForms forms;
+    forms.disjunctive.form = DisjunctiveFormOf(run, chosenCover);
+    if (chosenCover < run.coverItems.size())
+        forms.disjunctive.formula = run.coverItems[chosenCover];
+    forms.conjunctiveAsked = run.conjunctiveForms.has_value();
+    if (forms.conjunctiveAsked && !run.conjunctiveForms->items.empty()) {
+        forms.conjunctive.form = ConjunctiveFormOf(run, 0);
+        forms.conjunctive.formula = run.conjunctiveForms->items.front();
+    }
+    forms_ = std::move(forms);
+    Redraw();
+}
+
+void CircuitWindow::Clear() {
+    forms_.reset();
+    Redraw();
+}
+
+CircuitChoice CircuitWindow::Choice() const {
+    CircuitChoice choice;
+    choice.basis = static_cast<Basis>(basisList_->currentData().toInt());
+    choice.netlist.invertedInputs = invertedInputs_->isChecked();
+    choice.symbols = static_cast<GateSymbols>(symbolList_->currentData().toInt());
+    return choice;
+}
+
+void CircuitWindow::Redraw() {
+    const CircuitChoice choice = Choice();
+    const FormOfRun* form = nullptr;
+    if (forms_)
+        form = choice.basis == Basis::Nor ? &forms_->conjunctive : &forms_->disjunctive;
+    if (form && form->form)
+        ShowCircuit(*form, choice);
+    else
+        ShowNote(MissingFormNote(choice.basis));
+    FitToScreen();
+}
+
+void CircuitWindow::ShowCircuit(const FormOfRun& form, const CircuitChoice& choice) {
+    Netlist netlist = BuildNetlist(*form.form, choice.basis, choice.netlist);
+    const CircuitLayout layout = LayOutCircuit(netlist);
+    const CircuitCounts counts = CountCircuit(netlist);
+    // The caption stands under the drawing as text of the window's own, readable at any scale.
+    caption_->setText(CaptionText(CircuitCaption(netlist, counts, FormComplexity(*form.form))));
+    drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, choice.symbols)));
+    formula_->setText(BreakableFormula(form.formula));
+    shown_ = Circuit{*form.form, std::move(netlist)};
+    SetDrawingVisible(true);
+}
+
+void CircuitWindow::ShowNote(const QString& text) {
+    shown_.reset();
+    drawing_->SetSvg({});
+    caption_->clear();
+    formula_->clear();
+    note_->setText(text);
+    SetDrawingVisible(false);
+}
+
+void CircuitWindow::SetDrawingVisible(bool visible) {
+    formula_->setVisible(visible);
+    drawingScroll_->setVisible(visible);
+    caption_->setVisible(visible);
+    note_->setVisible(!visible);
+}
+
+QString CircuitWindow::MissingFormNote(Basis basis) const {
+    if (!forms_)
+        return "Схема появится после минимизации функции, что сейчас в таблице.";
+    if (basis == Basis::Nor && !forms_->conjunctiveAsked)
+        return "Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте \"Выводить также минимальные "
+               "КНФ\" в настройках (F4) и минимизируйте функцию снова.";
+    return basis == Basis::Nor ? "Схемы нет: в этом прогоне не получена минимальная КНФ."
+                               : "Схемы нет: в этом прогоне не получена минимальная ДНФ.";
+}
+
+// Until the user sizes it, the window takes the size the drawing wants, within the screen.
+void CircuitWindow::FitToScreen() {
+    if (resizedByUser_)
+        return;
+    const QSize bound = availableArea_().size() - kTypicalFrame;
+    QSize wanted = layout()->sizeHint().expandedTo(kNoteSize);
+    if (shown_) {
+        // The scroll area's own hint is capped at a few lines of text; the drawing's is not.
+        const QMargins margins = layout()->contentsMargins();
+        const int frame = 2 * drawingScroll_->frameWidth();
+        const QSize drawing = drawing_->sizeHint() + QSize(frame, frame);
+        wanted.setWidth(
+            std::max(wanted.width(), drawing.width() + margins.left() + margins.right()));
+        wanted.rheight() += drawing.height() - drawingScroll_->sizeHint().height();
+        // A drawing taller than the screen scrolls, and its scroll bar takes width of its own.
+        if (wanted.height() > bound.height())
+            wanted.rwidth() += drawingScroll_->verticalScrollBar()->sizeHint().width();
+    }
+    resize(wanted.boundedTo(bound));
+}
+
+void CircuitWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CircuitWindow::resizeEvent(QResizeEvent* event) {
+    if (event->spontaneous())
+        resizedByUser_ = true;
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace bulex::ui

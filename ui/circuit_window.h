@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/circuit/run_circuit.h"
+#include "engine/run_data.h"
+#include "export/circuit_svg.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace bulex::ui {
+
+class CircuitView;
+
+// "Схема": the two-level circuit of the chosen minimal form in the basis chosen in the window,
+// its inputs direct only or in both polarities, in ГОСТ or US symbols, with its price under it.
+// И, ИЛИ, НЕ and И-НЕ draw the chosen disjunctive form, ИЛИ-НЕ the first conjunctive one.
+// Modeless and resizable; the main window keeps it up to date; Escape closes it.
+class CircuitWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The part of the screen a window may take, frame included.
+    using AvailableArea = std::function<QRect()>;
+
+    // Without `availableArea`, that of the screen the window is on.
+    explicit CircuitWindow(QWidget* parent = nullptr, AvailableArea availableArea = {});
+
+    // Draws the circuit of cover `chosenCover` of `run`. The window keeps what it needs of the
+    // run, so the run may change afterwards.
+    void ShowRun(const RunData& run, std::size_t chosenCover);
+    // No run of the function in the table: a note instead of the drawing.
+    void Clear();
+
+    // What the controls choose.
+    CircuitChoice Choice() const;
+    // The circuit drawn; nullopt while a note stands instead.
+    const std::optional<Circuit>& Shown() const { return shown_; }
+
+    QComboBox* BasisList() const { return basisList_; }
+    QCheckBox* InvertedInputs() const { return invertedInputs_; }
+    QComboBox* SymbolList() const { return symbolList_; }
+    QLabel* Formula() const { return formula_; }
+    CircuitView* Drawing() const { return drawing_; }
+    QScrollArea* DrawingScroll() const { return drawingScroll_; }
+    QLabel* Caption() const { return caption_; }
+    QLabel* Note() const { return note_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A minimal form of the run and its formula as the result lines write it.
+    struct FormOfRun {
+        std::optional<TwoLevelForm> form;
+        std::string formula;
+    };
+    // What the window keeps of a run.
+    struct RunForms {
+        FormOfRun disjunctive;
+        FormOfRun conjunctive;
+        bool conjunctiveAsked = false;
+    };
+
+    QLayout* BuildControls();
+    void Redraw();
+    void ShowCircuit(const FormOfRun& form, const CircuitChoice& choice);
+    void ShowNote(const QString& text);
+    // The formula, the drawing and the caption, or else the note.
+    void SetDrawingVisible(bool visible);
+    QString MissingFormNote(Basis basis) const;
+    void FitToScreen();
+
+    AvailableArea availableArea_;
+    QComboBox* basisList_ = nullptr;
+    QCheckBox* invertedInputs_ = nullptr;
+    QComboBox* symbolList_ = nullptr;
+    QLabel* formula_ = nullptr;
+    CircuitView* drawing_ = nullptr;
+    QScrollArea* drawingScroll_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QLabel* note_ = nullptr;
+    std::optional<RunForms> forms_;
+    std::optional<Circuit> shown_;
+    bool resizedByUser_ = false;
+};
+
+}  // namespace bulex::ui
