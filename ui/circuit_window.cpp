@@ -16,13 +16,12 @@
 #include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/circuit_layout.h"
 #include "engine/circuit/netlist_builder.h"
+#include "escape_hides.h"
 
 namespace bulex::ui {
 namespace {
 
 constexpr std::array kBases = {Basis::AndOrNot, Basis::Nand, Basis::Nor};
-// A title bar and borders, until the window system tells the real ones.
-constexpr QSize kTypicalFrame(16, 40);
 // Room enough for a note of two or three lines.
 constexpr QSize kNoteSize(520, 160);
 
@@ -50,7 +49,7 @@ QString CaptionText(const std::vector<std::string>& lines) {
 
 CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea)
     : QWidget(parent),
-      availableArea_(std::move(availableArea)),
+      availableArea_(AreaOrScreenOf(std::move(availableArea), this)),
       basisList_(new QComboBox(this)),
       invertedInputs_(new QCheckBox("Инверсные входы", this)),
       symbolList_(new QComboBox(this)),
@@ -61,8 +60,7 @@ CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea)
       note_(new QLabel(this)) {
     setObjectName("frmCircuit");
     setWindowTitle("Схема");
-    if (!availableArea_)
-        availableArea_ = [this] { return screen()->availableGeometry(); };
+    HideOnEscape(this);
 
     drawing_->setObjectName("Drawing");
     drawingScroll_->setObjectName("DrawingScroll");
@@ -212,14 +210,6 @@ void CircuitWindow::FitToScreen() {
             wanted.rwidth() += drawingScroll_->verticalScrollBar()->sizeHint().width();
     }
     resize(wanted.boundedTo(bound));
-}
-
-void CircuitWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void CircuitWindow::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #include "engine/circuit/run_circuit.h"
 #include "engine/run_data.h"
 #include "export/circuit_svg.h"
+#include "screen_area.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,9 +29,6 @@ class CircuitWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The part of the screen a window may take, frame included.
-    using AvailableArea = std::function<QRect()>;
-
     // Without `availableArea`, that of the screen the window is on.
     explicit CircuitWindow(QWidget* parent = nullptr, AvailableArea availableArea = {});
 
@@ -55,7 +53,6 @@ public:
     QLabel* Note() const { return note_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

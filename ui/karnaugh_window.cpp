@@ -21,8 +21,6 @@ namespace {
 constexpr double kLegendShare = 0.25;
 // The most the legend adds to the map's own size when the window takes a size of its own.
 constexpr int kLegendAllowance = 200;
-// A title bar and borders, until the window system tells the real ones.
-constexpr QSize kTypicalFrame(16, 40);
 
 QIcon Swatch(const MapImplicant& implicant, int side) {
     QPixmap pixmap(side, side);
@@ -38,7 +36,7 @@ QIcon Swatch(const MapImplicant& implicant, int side) {
 
 KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
     : QWidget(parent),
-      availableArea_(std::move(availableArea)),
+      availableArea_(AreaOrScreenOf(std::move(availableArea), this)),
       map_(new KarnaughMapWidget),
       mapScroll_(new QScrollArea(this)),
       legend_(new QListWidget(this)),
@@ -54,8 +52,6 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
-    if (!availableArea_)
-        availableArea_ = [this] { return screen()->availableGeometry(); };
 
     mapScroll_->setObjectName("MapScroll");
     mapScroll_->setFrameShape(QFrame::NoFrame);

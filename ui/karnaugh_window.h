@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/karnaugh_map.h"
+#include "screen_area.h"
 
 class QLabel;
 class QListWidget;
@@ -23,9 +24,6 @@ class KarnaughWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The part of the screen a window may take, frame included.
-    using AvailableArea = std::function<QRect()>;
-
     // Without `availableArea`, that of the screen the window is on.
     explicit KarnaughWindow(QWidget* parent = nullptr, AvailableArea availableArea = {});
 

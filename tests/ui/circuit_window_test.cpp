@@ -201,6 +201,9 @@ TEST(CircuitWindowTest, EscapeClosesWhereverTheFocusIs) {
              &window, window.BasisList(), window.InvertedInputs(), window.SymbolList()}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << "keys reach the active window only";
+        focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     }
