@@ -99,7 +99,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     if (halted())
         return ExitStatusOf(process.endRequested());
     const TruthTable table = BuildTable(function);
-    RunOutputs outputs(streams.out, process.temporaries, halted);
+    RunOutputs outputs(streams.out, process.temporaries, process.endRequested);
     const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
         if (to.pla)
@@ -159,11 +159,14 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
         if (request == EndRequest::None)
             return std::nullopt;
         if (request == EndRequest::OutputClosed)
-            streams.err << kProgram << ": " << kOutputClosedMessage << '\n';
+            streams.err << kProgram << ": " << OutputClosedMessage() << '\n';
         return ExitStatusOf(request);
     };
     try {
         const int status = run();
+        // Done means every output was written whole: a reader gone since then lost nothing.
+        if (status == kExitDone && process.endRequested() == EndRequest::OutputClosed)
+            return status;
         return asked().value_or(status);
     } catch (const CliFailure& failure) {
         if (const std::optional<int> status = asked())

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cerrno>
+#include <string>
+
 #include "cli_failure.h"
+#include "common/error_reason.h"
 
 namespace bulex::cli {
 
@@ -26,8 +30,9 @@ inline int ExitStatusOf(EndRequest request) {
     return kExitDone;
 }
 
-// The message of an ending that has one.
-inline constexpr const char* kOutputClosedMessage =
-    "cannot write the standard output: Обрыв канала";
+// The message of an ending that has one: the reason a write to the closed pipe would give.
+inline std::string OutputClosedMessage() {
+    return "cannot write the standard output: " + ErrorReason(EPIPE);
+}
 
 }  // namespace bulex::cli

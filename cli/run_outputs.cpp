@@ -15,14 +15,16 @@ struct RunOutputs::FileOutput {
     FileOutput(std::string named, FileReplacement file, TemporaryFiles* temporaries,
                std::function<bool()> halted)
         : path(std::move(named)),
+          listed(temporaries, file.TemporaryPath().string()),
           replacement(std::move(file)),
-          listed(temporaries, replacement.TemporaryPath().string()),
           buffer(replacement.Fd(), std::move(halted)),
           stream(&buffer) {}
 
     std::string path;  // as the command line gave it, for the messages
+    // Listed first, so unlisted only after the replacement has removed its file: a signal in
+    // between still finds it.
+    ListedTemporary listed;
     FileReplacement replacement;
-    ListedTemporary listed;  // unlisted before the replacement removes the file
     DescriptorOutput buffer;
     std::ostream stream;
 };
@@ -39,16 +41,23 @@ bool SameFile(const FileReplacement& a, const FileReplacement& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-}  // namespace
-
+// The reason the stream `out` went bad, in Russian.
 std::string WriteFailureReason(const std::ostream& out) {
     const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
     return ErrorReason(descriptor && descriptor->Error() != 0 ? descriptor->Error() : EIO);
 }
 
+}  // namespace
+
 RunOutputs::RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-                       std::function<bool()> halted)
-    : standardOutput_(standardOutput), temporaries_(temporaries), halted_(std::move(halted)) {}
+                       std::function<EndRequest()> endRequested)
+    : standardOutput_(standardOutput),
+      temporaries_(temporaries),
+      endRequested_(std::move(endRequested)) {}
+
+EndRequest RunOutputs::Requested() const {
+    return endRequested_ ? endRequested_() : EndRequest::None;
+}
 
 RunOutputs::~RunOutputs() = default;
 
@@ -61,7 +70,8 @@ std::ostream& RunOutputs::File(const std::string& path) {
             throw UsageError(path + " is named as two outputs");
     }
     files_.push_back(
-        std::make_unique<FileOutput>(path, std::move(*opened.replacement), temporaries_, halted_));
+        std::make_unique<FileOutput>(path, std::move(*opened.replacement), temporaries_,
+                                     [this] { return Requested() != EndRequest::None; }));
     return files_.back()->stream;
 }
 
@@ -83,7 +93,8 @@ void RunOutputs::Commit() {
     if (!standardOutput_)
         throw WriteFailure("cannot write the standard output: " +
                            WriteFailureReason(standardOutput_));
-    if (halted_ && halted_())
+    const EndRequest request = Requested();
+    if (request == EndRequest::Interrupt || request == EndRequest::Terminate)
         throw WriteFailure("asked to end before the files were renamed into place");
     for (const auto& file : files_) {
         if (const std::optional<std::string> reason = file->replacement.Install())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "end_request.h"
 #include "temporary_files.h"
 
 namespace bulex::cli {
@@ -16,9 +17,10 @@ namespace bulex::cli {
 // was; so does a run that ends without Commit().
 class RunOutputs {
 public:
-    // `halted` is asked before each write: once it says yes, nothing more is written.
+    // `endRequested` is asked before each write: once the process is asked to end, nothing
+    // more is written.
     RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-               std::function<bool()> halted);
+               std::function<EndRequest()> endRequested);
     ~RunOutputs();
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
@@ -30,19 +32,20 @@ public:
     std::ostream& StandardOutput() { return standardOutput_; }
 
     // Writes every file through to the disk, then standard output, then renames the files
-    // into place. Throws a WriteFailure naming the first output that failed.
+    // into place. Throws a WriteFailure naming the first output that failed, or when a signal
+    // came before the renames; a reader of standard output gone once all of it was written
+    // costs nothing.
     void Commit();
 
 private:
     struct FileOutput;
 
+    EndRequest Requested() const;
+
     std::ostream& standardOutput_;
     TemporaryFiles* temporaries_;
-    std::function<bool()> halted_;
+    std::function<EndRequest()> endRequested_;
     std::vector<std::unique_ptr<FileOutput>> files_;
 };
-
-// The reason the stream `out` went bad, in Russian.
-std::string WriteFailureReason(const std::ostream& out);
 
 }  // namespace bulex::cli

@@ -47,7 +47,7 @@ void OnSignal(int number) {
     temporaries.RemoveAll();
     const EndRequest request = EndRequested();
     if (request == EndRequest::OutputClosed) {
-        const std::string line = std::string("bulex-cli: ") + kOutputClosedMessage + "\n";
+        const std::string line = "bulex-cli: " + OutputClosedMessage() + "\n";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
     }
     ::_exit(ExitStatusOf(request));
@@ -131,6 +131,8 @@ void WatchForEndRequests(TemporaryFiles& temporaries) {
 
     if (fd >= 0)
         std::thread([fd, &temporaries] { Watch(fd, temporaries).Run(); }).detach();
+    else
+        ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);  // no watch: the handler takes them
 }
 
 EndRequest EndRequested() {

@@ -65,6 +65,41 @@ TEST(CliAppTest, AnInterruptedRunWritesNoPage) {
     EXPECT_TRUE(QFileInfo::exists(page));
 }
 
+// Standard output whose reader goes away as soon as the last of it is flushed.
+class ReadThenGone : public std::stringbuf {
+public:
+    bool Gone() const { return gone_; }
+
+protected:
+    int sync() override {
+        gone_ = true;
+        return std::stringbuf::sync();
+    }
+
+private:
+    bool gone_ = false;
+};
+
+// The reader of standard output goes away once all of it was printed, before the files are
+// renamed into place: nothing was lost, so the page is installed and the run is done.
+TEST(CliAppTest, AReaderGoneAfterTheWholeOutputCostsNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath("process.html");
+    std::istringstream in;
+    ReadThenGone printed;
+    std::ostream out(&printed);
+    std::ostringstream err;
+    const CliProcess process{
+        [&printed] { return printed.Gone() ? EndRequest::OutputClosed : EndRequest::None; }};
+    const int status =
+        RunCli({"bulex-cli", "--html", page, "--values", "11100111"}, {in, out, err}, process);
+    EXPECT_EQ(status, kExitDone) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(printed.str(), "");
+    EXPECT_TRUE(QFileInfo::exists(page));
+}
+
 TEST(CliAppTest, WithoutInterruptTheSameRunsEndNormally) {
     EXPECT_EQ(RunInProcess({"--values", "11100111"}, false).status, kExitDone);
     const Outcome outcome = RunInProcess({"--values", "0001"}, false);

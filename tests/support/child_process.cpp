@@ -38,14 +38,14 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     const std::string outPath = io.output == ChildIo::DevFull ? "/dev/full" : "out";
     pid_ = ::fork();
     if (pid_ == 0) {
-        // Only what is safe between fork and exec.
+        // Only what is safe between fork and exec; dup2 clears close-on-exec on 0, 1 and 2.
         if (::chdir(dir_.c_str()) != 0)
             ::_exit(127);
-        const int in = io.holdInput ? input[0] : ::open("/dev/null", O_RDONLY);
-        const int out = output[1] >= 0
-                            ? output[1]
-                            : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open("err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = io.holdInput ? input[0] : ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        const int out = output[1] >= 0 ? output[1]
+                                       : ::open(outPath.c_str(),
+                                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int err = ::open("err", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
