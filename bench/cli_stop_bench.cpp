@@ -7,14 +7,13 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <bit>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/textbook_functions.h"
 
 namespace {
 
@@ -22,21 +21,9 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using bulex::test::ChildIo;
 
-// The symmetric function of n arguments that is 1 on the sets with a number of ones in `weights`.
-std::string Symmetric(int n, std::vector<int> weights) {
-    std::string values;
-    for (unsigned set = 0; set < (1u << n); ++set) {
-        const int ones = std::popcount(set);
-        values += std::find(weights.begin(), weights.end(), ones) != weights.end() ? '1' : '0';
-    }
-    return values;
-}
-
-const char* const kHardFunction =
-    "0000000100010111000101110111111100010111011111110111111111111110"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "-111111111111110111111101110100111111110111010011110100110010110";
+using bulex::test::AtLeast;
+using bulex::test::kHardFunction;
+using bulex::test::SymmetricValues;
 
 struct Phase {
     std::vector<std::string> args;
@@ -48,12 +35,12 @@ Phase PhaseNamed(const std::string& name) {
     if (name == "input")
         return {{"-"}, ChildIo::HeldInput(), 300ms};
     if (name == "gluing")
-        return {{"--full", "--values", Symmetric(8, {2, 3, 4, 5, 6})}, {}, 300ms};
+        return {{"--full", "--values", SymmetricValues("001111100")}, {}, 300ms};
     if (name == "search")
         return {{"--values", kHardFunction}, {}, 1000ms};
     if (name == "listing")
-        return {{"--max-forms", "0", "--values", Symmetric(6, {2, 3, 4})}, {}, 4000ms};
-    return {{"--log", "--full", "--values", Symmetric(8, {4, 5, 6, 7, 8})},
+        return {{"--max-forms", "0", "--values", SymmetricValues("0011100")}, {}, 4000ms};
+    return {{"--log", "--full", "--values", SymmetricValues(AtLeast(8, 4))},
             ChildIo::To(ChildIo::UnreadPipe),
             1500ms};
 }

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/file_replace.h"
+
 namespace bulex::cli {
 namespace {
 
@@ -21,22 +23,12 @@ DescriptorOutput::DescriptorOutput(int fd, std::function<bool()> halted)
 bool DescriptorOutput::WriteOut(const char* bytes, std::size_t count) {
     if (error_ != 0 || halted_)
         return false;
-    while (count > 0) {
-        if (shouldHalt_ && shouldHalt_()) {
-            halted_ = true;
-            return false;
-        }
-        const ssize_t written = ::write(fd_, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error_ = errno;
-            return false;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
+    if (shouldHalt_ && shouldHalt_()) {
+        halted_ = true;
+        return false;
     }
-    return true;
+    error_ = WriteAll(fd_, {bytes, count});
+    return error_ == 0;
 }
 
 bool DescriptorOutput::Drain() {

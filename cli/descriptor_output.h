@@ -17,8 +17,6 @@ public:
 
     // The errno of the first failure, 0 while there was none.
     int Error() const { return error_; }
-    // True once a write was held back because the program was asked to end.
-    bool Halted() const { return halted_; }
     // Writes out the buffer and closes the descriptor; false on a failure of either.
     bool Close();
 

@@ -40,15 +40,14 @@ std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
     throw fromCommandLine ? UsageError(message) : InputError(message);
 }
 
-// Names typed as text, read as the names window reads them with numbered names in force, as at
-// its start; `source` names the text in messages.
-std::vector<std::string> TypedNames(const std::string& text, int n, const std::string& source,
-                                    bool fromCommandLine) {
+// Names typed on the command line, read as the names window reads them with numbered names in
+// force, as at its start; too many names, where the window gives way, are a mistake to report.
+// `source` names the text in messages.
+std::vector<std::string> TypedNames(const std::string& text, int n, const std::string& source) {
     const TypedNamesOutcome outcome = ReadTypedNames(text, ArgumentNaming::Numbered);
     if (outcome.naming == ArgumentNaming::Typed)
-        return CheckedCount(outcome.names, n, source, fromCommandLine);
-    // Too many names give way in a file; on the command line they are a mistake to report.
-    if (fromCommandLine && !text.empty())
+        return CheckedCount(outcome.names, n, source, true);
+    if (!text.empty())
         return CheckedCount(SplitTypedNames(text), n, source, true);
     return NumberedNames(n);
 }
@@ -115,8 +114,7 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
             if (!IsPlainText(options.namesText))
                 throw UsageError("--names takes UTF-8 text without control characters");
             {
-                std::vector<std::string> names =
-                    TypedNames(options.namesText, line.n, "--names", true);
+                std::vector<std::string> names = TypedNames(options.namesText, line.n, "--names");
                 RefuseSharedNames(names, "--names", true);
                 return names;
             }

@@ -23,6 +23,7 @@
 
 #include "tests/common/test_case_name.h"
 #include "tests/support/child_process.h"
+#include "tests/support/textbook_functions.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ constexpr int kExitInterrupted = 130;
 constexpr int kExitTerminated = 143;
 constexpr long kAllowanceMib = 64;  // beyond the limit: the program's code, libraries and stacks
 
-const char* const kHardFunction =
-    "0000000100010111000101110111111100010111011111110111111111111110"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "-111111111111110111111101110100111111110111010011110100110010110";
+using bulex::test::kHardFunction;
 
 // The symmetric function of n arguments that is 1 on the sets with a number of ones in
 // `weights`; `flipped` sets take the other value, `free` sets the value "-".

@@ -11,6 +11,7 @@
 #include "engine/run_error.h"
 #include "tests/common/test_case_name.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex {
 namespace {
@@ -18,13 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The first of the hard functions of 8 arguments: listing all its minimal forms takes the
-// search a minute and more memory than the tests give it, so a stop always finds it working.
-const char* const kHardFunction =
-    "0000000100010111000101110111111100010111011111110111111111111110"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "0001011101111111011111111111111001111111111111101111111011101001"
-    "-111111111111110111111101110100111111110111010011110100110010110";
+using test::kHardFunction;
 
 TEST(StopCheckTest, FastPollsReadTheHostOnlyAtItsTicks) {
     test::RecordingHost host;

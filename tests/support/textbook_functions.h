@@ -155,6 +155,14 @@ inline std::string NearSymmetric(std::string_view byWeight, int flips, int dontC
     return values;
 }
 
+// A hard function of 8 arguments: listing all its minimal forms takes the search a minute and
+// more memory than the tests give it, so a stop or a budget always finds it working.
+inline constexpr const char* kHardFunction =
+    "0000000100010111000101110111111100010111011111110111111111111110"
+    "0001011101111111011111111111111001111111111111101111111011101001"
+    "0001011101111111011111111111111001111111111111101111111011101001"
+    "-111111111111110111111101110100111111110111010011110100110010110";
+
 // True when the column takes both "1" and "0": otherwise one polarity is refused.
 inline bool TakesBothValues(std::string_view values) {
     return values.find('1') != std::string_view::npos && values.find('0') != std::string_view::npos;
