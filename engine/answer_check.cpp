@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 
+#include "count_agreement.h"
 #include "formula_value.h"
 
 namespace bulex {
@@ -31,7 +32,7 @@ bool IsNormalForm(const NormalFormShape& shape) {
 
 // "наборе" or "наборах" after "на" and a count.
 const char* SetsWord(std::size_t count) {
-    return count % 10 == 1 && count % 100 != 11 ? "наборе" : "наборах";
+    return FormAfterCount(std::to_string(count)) == CountForm::One ? "наборе" : "наборах";
 }
 
 // "на наборах 3, 5, 12", the sets past the first twenty counted: "… и ещё на 4 наборах".

@@ -103,7 +103,7 @@ private:
         BuildFunctionLists(table_, data);
         // The bar before the result's lines, split between the passes by their terms: gluing,
         // absorption and the search all grow with them.
-        const double first = CountSets(table_, data.targetValue).termSetCount;
+        const double first = static_cast<double>(data.termSets.size());
         const double second = params_.conjunctiveForms
                                   ? CountSets(table_, OtherValue(data.targetValue)).termSetCount
                                   : 0.0;

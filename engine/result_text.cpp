@@ -145,7 +145,7 @@ ConjunctiveForms WriteConjunctiveForms(const RunData& data, const RunData& negat
         WriteForms(negation, data.targetValue != '1', kConjunctive, bracketed, context);
     // The clauses kept as data too, for the circuit: a copy of every listed cover's row.
     context.budget.Charge(negation.minimalCovers.size() *
-                          (sizeof(CoverRow) + HeapBlockBytes(negation.primeImplicants.size())));
+                          CoverRowBytes(negation.primeImplicants.size()));
     return {std::move(forms.items), negation.minimalComplexity, std::move(forms.text),
             negation.primeImplicants, negation.minimalCovers};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cover_count.h"
+#include "memory_budget.h"
 #include "run_params.h"
 #include "search/search_params.h"
 #include "term.h"
@@ -14,6 +15,12 @@ namespace bulex {
 
 // Member flags over the prime implicants (or, in the search, over the free implicants).
 using CoverRow = std::vector<std::uint8_t>;
+
+// What a cover takes as a row of flags over `implicants` prime implicants, in a list that
+// was reserved at its length.
+inline std::size_t CoverRowBytes(std::size_t implicants) {
+    return sizeof(CoverRow) + HeapBlockBytes(implicants);
+}
 
 // The minimal conjunctive forms of the function a run minimised, read by De Morgan's laws off
 // the minimal disjunctive forms of its negation.

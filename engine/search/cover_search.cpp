@@ -28,12 +28,6 @@ std::size_t ListedCoverBytes(std::size_t members) {
     return 2 * sizeof(std::vector<int>) + HeapBlockBytes(members * sizeof(int));
 }
 
-// What a cover takes as a row of flags over `implicants` prime implicants, in a list that
-// was reserved at its length.
-std::size_t CoverRowBytes(std::size_t implicants) {
-    return sizeof(CoverRow) + HeapBlockBytes(implicants);
-}
-
 constexpr int kStopProgramThreshold = 10;
 constexpr int kProgressSteps = 100;
 
