@@ -80,7 +80,15 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateCircuit);
+    // The circuit does not draw the marks of a check: a change of colour alone leaves it be.
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                const bool colourOnly = roles.contains(Qt::BackgroundRole) &&
+                                        !roles.contains(Qt::DisplayRole) &&
+                                        !roles.contains(Qt::EditRole);
+                if (!colourOnly)
+                    UpdateCircuit();
+            });
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
 
     BackgroundRun::RunFunction run =
