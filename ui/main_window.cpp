@@ -91,11 +91,9 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             });
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
 
-    BackgroundRun::RunFunction run =
-        services_.run ? services_.run : BackgroundRun::RunFunction(RunMinimisation);
     run_ = std::make_unique<BackgroundRun>(RunWidgets{PBar1_, lblBar_}, *services_.messages,
                                            StatusFile(services_.statusDirectory),
-                                           services_.startStopProgram, std::move(run));
+                                           services_.startStopProgram, services_.run);
     connect(run_.get(), &BackgroundRun::finished, this, &MainWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
 
