@@ -4,7 +4,7 @@ namespace bulex::ui {
 
 BackgroundRun::BackgroundRun(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
                              std::function<bool()> startStopProgram, RunFunction run)
-    : run_(std::move(run)),
+    : run_(run ? std::move(run) : RunFunction(RunMinimisation)),
       display_(widgets, messages),
       host_(this, display_, std::move(statusFile), std::move(startStopProgram)) {}
 

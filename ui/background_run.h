@@ -22,8 +22,9 @@ public:
     using RunFunction = std::function<RunOutcome(const TruthTable& table, const RunParams& params,
                                                  RunHost& host, ProcessTables tables)>;
 
+    // Without `run`, the minimisation.
     BackgroundRun(RunWidgets widgets, MessageBoxes& messages, StatusFile statusFile,
-                  std::function<bool()> startStopProgram, RunFunction run = RunMinimisation);
+                  std::function<bool()> startStopProgram, RunFunction run = {});
     // A run still working is asked to stop and waited for.
     ~BackgroundRun() override;
 

@@ -80,14 +80,20 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateCircuit);
+    // The circuit does not draw the marks of a check: a change of colour alone leaves it be.
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                const bool colourOnly = roles.contains(Qt::BackgroundRole) &&
+                                        !roles.contains(Qt::DisplayRole) &&
+                                        !roles.contains(Qt::EditRole);
+                if (!colourOnly)
+                    UpdateCircuit();
+            });
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
 
-    BackgroundRun::RunFunction run =
-        services_.run ? services_.run : BackgroundRun::RunFunction(RunMinimisation);
     run_ = std::make_unique<BackgroundRun>(RunWidgets{PBar1_, lblBar_}, *services_.messages,
                                            StatusFile(services_.statusDirectory),
-                                           services_.startStopProgram, std::move(run));
+                                           services_.startStopProgram, services_.run);
     connect(run_.get(), &BackgroundRun::finished, this, &MainWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
 

@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <optional>
 #include <vector>
 
 #include "engine/circuit/two_level_form.h"
+#include "ui/check_window.h"
+#include "ui/circuit_view.h"
 #include "ui/circuit_window.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
@@ -62,6 +67,25 @@ TEST_F(CircuitMenuTest, FollowsTheChosenCoverWhileTheRunHolds) {
     EXPECT_EQ(Drawn(), CoverParts(1));
     window.SetCount(4);
     EXPECT_TRUE(Drawn().empty());
+}
+
+// The marks a check puts on the table colour it only: the circuit is not drawn anew for them,
+// though a value typed after them still reaches it.
+TEST_F(CircuitMenuTest, TheMarksOfACheckLeaveTheDrawingAlone) {
+    Minimise("11100111");
+    CircuitView& drawing = *Circuit().Drawing();
+    ASSERT_FALSE(drawing.Svg().isEmpty());
+    drawing.SetSvg({});  // drawn anew, it would not stay empty
+    window.Action("mnuCheck")->trigger();
+    CheckWindow& check = *window.Check();
+    check.TxtAnswer()->setText("X3");
+    QTest::mouseClick(check.CmdCheck(), Qt::LeftButton);
+    ASSERT_FALSE(window.Model().MarkedSets().empty());
+    EXPECT_TRUE(drawing.Svg().isEmpty());
+    test::SetValues(window, "0");
+    test::SetValues(window, "1");
+    EXPECT_TRUE(window.Model().MarkedSets().empty());
+    EXPECT_FALSE(drawing.Svg().isEmpty());
 }
 
 }  // namespace
