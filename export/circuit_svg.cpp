@@ -191,7 +191,7 @@ void AppendLabels(std::string& out, const CircuitLayout& layout) {
 int CaptionWidth(const std::vector<std::string>& caption) {
     int width = 0;
     for (const std::string& line : caption)
-        width = std::max(width, CharacterCount(line) * kCaptionFont * 62 / 100);
+        width = std::max(width, EstimatedTextWidth(line, kCaptionFont));
     return width + 2 * kCaptionMargin;
 }
 

@@ -28,11 +28,6 @@ constexpr std::string_view kCornerText = "font-size=\"13\"";
 constexpr std::string_view kCellLine = "fill=\"none\" stroke=\"#555555\"";
 constexpr std::string_view kHeavyLine = "fill=\"none\" stroke=\"#333333\" stroke-width=\"2\"";
 
-// Monospaced fonts advance about 0.6 em per character; a little more keeps estimates safe.
-int TextWidth(std::string_view utf8, int fontSize) {
-    return CharacterCount(utf8) * fontSize * 62 / 100;
-}
-
 std::string JoinNames(const std::vector<std::string>& names, std::size_t first, std::size_t last) {
     std::string joined;
     for (std::size_t i = first; i < last; ++i) {
@@ -52,13 +47,14 @@ struct MapGeometry {
           cols(map.layout.Cols()),
           rowNames(std::move(rowNamesText)),
           colNames(std::move(colNamesText)) {
-        const int digits = TextWidth(map.layout.RowHeading(0), kHeadingFont) + 16;
-        const int names = std::max(TextWidth(rowNames, kHeadingFont) + (rowNames.empty() ? 0 : 8),
-                                   TextWidth(colNames, kHeadingFont) + 8);
+        const int digits = EstimatedTextWidth(map.layout.RowHeading(0), kHeadingFont) + 16;
+        const int names =
+            std::max(EstimatedTextWidth(rowNames, kHeadingFont) + (rowNames.empty() ? 0 : 8),
+                     EstimatedTextWidth(colNames, kHeadingFont) + 8);
         cornerWidth = std::max({digits, rowNames.empty() ? names + 8 : 2 * names, 40});
         for (const MapImplicant& implicant : map.cover)
-            legendWidth =
-                std::max(legendWidth, kSwatch + 8 + TextWidth(implicant.text, kLegendFont));
+            legendWidth = std::max(legendWidth,
+                                   kSwatch + 8 + EstimatedTextWidth(implicant.text, kLegendFont));
     }
 
     int Left() const { return kMargin + cornerWidth; }

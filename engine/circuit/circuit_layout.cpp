@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
-#include <string_view>
 
 #include "engine/utf8_text.h"
 
@@ -26,11 +25,6 @@ constexpr int kGap = 12;    // between the items of a column
 constexpr int kOutputLead = 24;
 constexpr int kInverterY = kRailTop + 8 + 18;        // the inverters' pins, at the top
 constexpr int kBandBottom = kInverterY + 18 + kGap;  // below the tallest inverter
-
-// Monospaced fonts advance about 0.6 em per character; a little more keeps estimates safe.
-int TextWidth(std::string_view utf8) {
-    return CharacterCount(utf8) * kFont * 62 / 100;
-}
 
 // A gate's symbol at the origin.
 GateGeometry Symbol(const Netlist& netlist, std::size_t g, int bodyWidth) {
@@ -162,7 +156,7 @@ private:
         int nextX = kMargin;
         int labelRight = kMargin - kLead;
         const auto labelled = [&](Signal signal, const std::string& text, bool overline) {
-            const int width = TextWidth(text);
+            const int width = EstimatedTextWidth(text, kFont);
             const int x = std::max({nextX, labelRight + kLead + width / 2, kMargin + width / 2});
             layout_.labels.push_back(
                 {{x, kMargin + kFont}, text, LabelAnchor::Middle, overline, width});
@@ -406,9 +400,10 @@ private:
             x = std::max(x, railsRight_ + 2 * kOutputLead);
         }
         AddWire(output, {from, {x, from.y}});
+        const int width = EstimatedTextWidth("F", kFont);
         layout_.labels.push_back(
-            {{x + 4, from.y + kFont / 2 - 2}, "F", LabelAnchor::Start, false, TextWidth("F")});
-        Extend(x + 4 + TextWidth("F"), from.y + kFont);
+            {{x + 4, from.y + kFont / 2 - 2}, "F", LabelAnchor::Start, false, width});
+        Extend(x + 4 + width, from.y + kFont);
     }
 
     // Each rail from its top to its lowest tap, a dot where a tap leaves above that.
