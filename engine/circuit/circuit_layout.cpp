@@ -26,13 +26,18 @@ constexpr int kOutputLead = 24;
 constexpr int kInverterY = kRailTop + 8 + 18;        // the inverters' pins, at the top
 constexpr int kBandBottom = kInverterY + 18 + kGap;  // below the tallest inverter
 
+// A NAND or NOR gate used as an inverter: its inputs are drawn tied to one wire.
+bool HasTiedInputs(const Gate& gate) {
+    return gate.inputs.size() > 1 && IsInverter(gate);
+}
+
 // A gate's symbol at the origin.
 GateGeometry Symbol(const Netlist& netlist, std::size_t g, int bodyWidth) {
     const Gate& gate = netlist.gates[g];
     GateGeometry symbol;
     symbol.gate = g;
     symbol.kind = gate.kind;
-    symbol.tiedInputs = gate.inputs.size() > 1 && IsInverter(gate);
+    symbol.tiedInputs = HasTiedInputs(gate);
     symbol.bodyWidth = bodyWidth;
     symbol.width = bodyWidth + (InvertsOutput(gate.kind) ? kCircle : 0);
     symbol.height = kPin * (static_cast<int>(gate.inputs.size()) + 1);
@@ -62,7 +67,7 @@ Point ConnectionPoint(const GateGeometry& symbol, std::size_t connection) {
 
 // The signals wired into the gate, one per connection point: tied inputs take one.
 std::vector<Signal> Connections(const Gate& gate) {
-    if (gate.inputs.size() > 1 && IsInverter(gate))
+    if (HasTiedInputs(gate))
         return {gate.inputs.front()};
     return gate.inputs;
 }
@@ -123,7 +128,7 @@ private:
         column_.assign(netlist_.gates.size(), 1);
         for (std::size_t g = 0; g < netlist_.gates.size(); ++g) {
             const Gate& gate = netlist_.gates[g];
-            if (IsInverter(gate) && gate.inputs.front().source == Signal::Source::Argument) {
+            if (IsArgumentInverter(gate)) {
                 column_[g] = 0;
                 continue;
             }
