@@ -111,11 +111,8 @@ public:
         PlaceColumns();
         PlaceOutput();
         DrawRails();
-        for (const std::optional<std::size_t>& index : symbolOf_) {
-            if (index)
-                Extend(layout_.gates[*index].x + layout_.gates[*index].width,
-                       layout_.gates[*index].y + layout_.gates[*index].height);
-        }
+        for (const GateGeometry& symbol : layout_.gates)
+            Extend(symbol.x + symbol.width, symbol.y + symbol.height);
         layout_.width = right_ + kMargin;
         layout_.height = bottom_ + kMargin;
         return std::move(layout_);
@@ -429,6 +426,7 @@ private:
     void AddSymbol(GateGeometry symbol) {
         if (symbol.tiedInputs)
             AddTiedInputs(symbol);
+        assert(!symbolOf_[symbol.gate] && "Each gate is placed once.");
         symbolOf_[symbol.gate] = layout_.gates.size();
         layout_.gates.push_back(std::move(symbol));
     }
