@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/utf8_text.h"
 #include "html_text.h"
+#include "svg_elements.h"
 
 namespace bulex {
 namespace {
@@ -87,47 +87,6 @@ void AppendTenths(std::string& out, int tenths) {
         out += '.';
         AppendNumber(out, tenths % 10);
     }
-}
-
-void AppendAttribute(std::string& out, std::string_view name, int value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendNumber(out, value);
-    out += '"';
-}
-
-// An empty element with its integer geometry first and the `rest` of its attributes after.
-void AppendShape(std::string& out, std::string_view tag,
-                 std::initializer_list<std::pair<std::string_view, int>> geometry,
-                 std::string_view rest) {
-    out += '<';
-    out += tag;
-    for (const auto& [name, value] : geometry)
-        AppendAttribute(out, name, value);
-    out += ' ';
-    out += rest;
-    out += "/>";
-}
-
-void AppendRect(std::string& out, int x, int y, int width, int height, std::string_view rest) {
-    AppendShape(out, "rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, rest);
-}
-
-void AppendLine(std::string& out, int x1, int y1, int x2, int y2, std::string_view rest) {
-    AppendShape(out, "line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, rest);
-}
-
-// `rest` holds the anchor, size and colour attributes; the text is escaped here.
-void AppendText(std::string& out, int x, int y, std::string_view rest, std::string_view text) {
-    out += "<text";
-    AppendAttribute(out, "x", x);
-    AppendAttribute(out, "y", y);
-    out += ' ';
-    out += rest;
-    out += '>';
-    AppendEscapedHtml(out, text);
-    out += "</text>";
 }
 
 void AppendCorner(std::string& out, const MapGeometry& g) {
