@@ -11,6 +11,10 @@ int CharacterCount(std::string_view utf8) {
     return count;
 }
 
+int EstimatedTextWidth(std::string_view utf8, int fontSize) {
+    return CharacterCount(utf8) * fontSize * 62 / 100;
+}
+
 namespace {
 
 // The number of bytes a lead byte announces, and the bits it carries; 0 for a byte that

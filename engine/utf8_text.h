@@ -9,6 +9,10 @@ namespace bulex {
 // Number of characters (code points) of a UTF-8 text; widths are measured in characters.
 int CharacterCount(std::string_view utf8);
 
+// The width in px a text takes at `fontSize` px: monospaced fonts advance about 0.6 em per
+// character, and a little more keeps estimates safe.
+int EstimatedTextWidth(std::string_view utf8, int fontSize);
+
 // One character of a UTF-8 text: its code point and its length in bytes.
 struct Utf8Character {
     char32_t code = 0;

@@ -6,6 +6,7 @@
 #include "engine/circuit/circuit_counts.h"
 #include "engine/utf8_text.h"
 #include "html_text.h"
+#include "svg_elements.h"
 
 namespace bulex {
 namespace {
@@ -18,43 +19,8 @@ constexpr int kShapeHeight = 48;
 constexpr std::string_view kStroke = "fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"";
 constexpr std::string_view kOutline = "fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"1.5\"";
 
-// Appends ` name="value"` for each pair.
-void AppendNumbers(std::string& out, std::initializer_list<std::pair<std::string_view, int>> list) {
-    for (const auto& [name, value] : list) {
-        out += ' ';
-        out += name;
-        out += "=\"";
-        AppendNumber(out, value);
-        out += '"';
-    }
-}
-
-void AppendLine(std::string& out, Point from, Point to, std::string_view rest) {
-    out += "<line";
-    AppendNumbers(out, {{"x1", from.x}, {"y1", from.y}, {"x2", to.x}, {"y2", to.y}});
-    if (!rest.empty()) {
-        out += ' ';
-        out += rest;
-    }
-    out += "/>";
-}
-
 void AppendCircle(std::string& out, Point centre, int radius, std::string_view rest) {
-    out += "<circle";
-    AppendNumbers(out, {{"cx", centre.x}, {"cy", centre.y}, {"r", radius}});
-    out += ' ';
-    out += rest;
-    out += "/>";
-}
-
-void AppendText(std::string& out, Point at, std::string_view rest, std::string_view text) {
-    out += "<text";
-    AppendNumbers(out, {{"x", at.x}, {"y", at.y}});
-    out += ' ';
-    out += rest;
-    out += '>';
-    AppendEscapedHtml(out, text);
-    out += "</text>";
+    AppendShape(out, "circle", {{"cx", centre.x}, {"cy", centre.y}, {"r", radius}}, rest);
 }
 
 // A path from its commands: letters and the points after them.
@@ -84,13 +50,8 @@ bool IsAndKind(GateKind kind) {
 }
 
 void AppendGostBody(std::string& out, const GateGeometry& gate, int fontSize) {
-    out += "<rect";
-    AppendNumbers(
-        out, {{"x", gate.x}, {"y", gate.y}, {"width", gate.bodyWidth}, {"height", gate.height}});
-    out += ' ';
-    out += kOutline;
-    out += "/>";
-    AppendText(out, {gate.x + gate.bodyWidth / 2, gate.y + fontSize + 2},
+    AppendRect(out, gate.x, gate.y, gate.bodyWidth, gate.height, kOutline);
+    AppendText(out, gate.x + gate.bodyWidth / 2, gate.y + fontSize + 2,
                "text-anchor=\"middle\" font-size=\"" + std::to_string(fontSize) + "\"",
                IsAndKind(gate.kind) ? "&" : "1");
 }
@@ -98,9 +59,9 @@ void AppendGostBody(std::string& out, const GateGeometry& gate, int fontSize) {
 // The back of a distinctive shape drawn on along the pins it is too short for.
 void AppendBackExtension(std::string& out, const GateGeometry& gate, int top, int bottom) {
     if (top > gate.y)
-        AppendLine(out, {gate.x, gate.y}, {gate.x, top}, kStroke);
+        AppendLine(out, gate.x, gate.y, gate.x, top, kStroke);
     if (bottom < gate.y + gate.height)
-        AppendLine(out, {gate.x, bottom}, {gate.x, gate.y + gate.height}, kStroke);
+        AppendLine(out, gate.x, bottom, gate.x, gate.y + gate.height, kStroke);
 }
 
 void AppendDistinctiveBody(std::string& out, const GateGeometry& gate) {
@@ -141,7 +102,7 @@ void AppendDistinctiveBody(std::string& out, const GateGeometry& gate) {
         // The quadratic's x at height y: its control point lies midway, so y is linear in t.
         const int t1000 = (y - top) * 1000 / h;
         const int depth = 2 * t1000 * (1000 - t1000) / 1000 * bulge / 1000;
-        AppendLine(out, {x, y}, {x + depth, y}, kStroke);
+        AppendLine(out, x, y, x + depth, y, kStroke);
     }
 }
 
@@ -166,7 +127,7 @@ void AppendWires(std::string& out, const Netlist& netlist, const CircuitLayout& 
         AppendEscapedHtml(out, SignalName(netlist, wire.signal));
         out += "\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-linecap=\"square\">";
         for (const Segment& segment : wire.segments)
-            AppendLine(out, segment.from, segment.to, "");
+            AppendLine(out, segment.from.x, segment.from.y, segment.to.x, segment.to.y, "");
         out += "</g>";
     }
     for (const Point dot : layout.dots)
@@ -177,21 +138,21 @@ void AppendLabels(std::string& out, const CircuitLayout& layout) {
     const std::string font = "font-size=\"" + std::to_string(layout.fontSize) + "\"";
     for (const LabelGeometry& label : layout.labels) {
         const bool middle = label.anchor == LabelAnchor::Middle;
-        AppendText(out, label.at,
+        AppendText(out, label.at.x, label.at.y,
                    "class=\"label\" " + font + (middle ? " text-anchor=\"middle\"" : ""),
                    label.text);
         if (!label.overline)
             continue;
         const int left = middle ? label.at.x - label.width / 2 : label.at.x;
         const int y = label.at.y - layout.fontSize + 1;
-        AppendLine(out, {left, y}, {left + label.width, y}, kStroke);
+        AppendLine(out, left, y, left + label.width, y, kStroke);
     }
 }
 
 int CaptionWidth(const std::vector<std::string>& caption) {
     int width = 0;
     for (const std::string& line : caption)
-        width = std::max(width, CharacterCount(line) * kCaptionFont * 62 / 100);
+        width = std::max(width, EstimatedTextWidth(line, kCaptionFont));
     return width + 2 * kCaptionMargin;
 }
 
@@ -205,22 +166,20 @@ std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
     std::string out;
     out.reserve(4096 + layout.wires.size() * 400 + layout.gates.size() * 300);
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\"";
-    AppendNumbers(out, {{"width", width}, {"height", height}});
+    AppendAttribute(out, "width", width);
+    AppendAttribute(out, "height", height);
     out += " viewBox=\"0 0 ";
     AppendNumber(out, width);
     out += ' ';
     AppendNumber(out, height);
     out += "\" font-family=\"DejaVu Sans, Liberation Sans, Arial, sans-serif\">";
-    out += "<rect";
-    AppendNumbers(out, {{"width", width}, {"height", height}});
-    out += " fill=\"#FFFFFF\"/>";
+    AppendShape(out, "rect", {{"width", width}, {"height", height}}, "fill=\"#FFFFFF\"");
     AppendWires(out, netlist, layout);
     for (const GateGeometry& gate : layout.gates)
         AppendGate(out, gate, layout, symbols);
     AppendLabels(out, layout);
     for (std::size_t i = 0; i < caption.size(); ++i) {
-        AppendText(out,
-                   {kCaptionMargin, layout.height + kCaptionLine * static_cast<int>(i + 1) - 4},
+        AppendText(out, kCaptionMargin, layout.height + kCaptionLine * static_cast<int>(i + 1) - 4,
                    "class=\"caption\" font-size=\"13\"", caption[i]);
     }
     out += "</svg>";

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/utf8_text.h"
 #include "html_text.h"
+#include "svg_elements.h"
 
 namespace bulex {
 namespace {
@@ -27,11 +27,6 @@ constexpr std::string_view kHeadingText = "font-size=\"13\" font-weight=\"bold\"
 constexpr std::string_view kCornerText = "font-size=\"13\"";
 constexpr std::string_view kCellLine = "fill=\"none\" stroke=\"#555555\"";
 constexpr std::string_view kHeavyLine = "fill=\"none\" stroke=\"#333333\" stroke-width=\"2\"";
-
-// Monospaced fonts advance about 0.6 em per character; a little more keeps estimates safe.
-int TextWidth(std::string_view utf8, int fontSize) {
-    return CharacterCount(utf8) * fontSize * 62 / 100;
-}
 
 std::string JoinNames(const std::vector<std::string>& names, std::size_t first, std::size_t last) {
     std::string joined;
@@ -52,13 +47,14 @@ struct MapGeometry {
           cols(map.layout.Cols()),
           rowNames(std::move(rowNamesText)),
           colNames(std::move(colNamesText)) {
-        const int digits = TextWidth(map.layout.RowHeading(0), kHeadingFont) + 16;
-        const int names = std::max(TextWidth(rowNames, kHeadingFont) + (rowNames.empty() ? 0 : 8),
-                                   TextWidth(colNames, kHeadingFont) + 8);
+        const int digits = EstimatedTextWidth(map.layout.RowHeading(0), kHeadingFont) + 16;
+        const int names =
+            std::max(EstimatedTextWidth(rowNames, kHeadingFont) + (rowNames.empty() ? 0 : 8),
+                     EstimatedTextWidth(colNames, kHeadingFont) + 8);
         cornerWidth = std::max({digits, rowNames.empty() ? names + 8 : 2 * names, 40});
         for (const MapImplicant& implicant : map.cover)
-            legendWidth =
-                std::max(legendWidth, kSwatch + 8 + TextWidth(implicant.text, kLegendFont));
+            legendWidth = std::max(legendWidth,
+                                   kSwatch + 8 + EstimatedTextWidth(implicant.text, kLegendFont));
     }
 
     int Left() const { return kMargin + cornerWidth; }
@@ -91,47 +87,6 @@ void AppendTenths(std::string& out, int tenths) {
         out += '.';
         AppendNumber(out, tenths % 10);
     }
-}
-
-void AppendAttribute(std::string& out, std::string_view name, int value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    AppendNumber(out, value);
-    out += '"';
-}
-
-// An empty element with its integer geometry first and the `rest` of its attributes after.
-void AppendShape(std::string& out, std::string_view tag,
-                 std::initializer_list<std::pair<std::string_view, int>> geometry,
-                 std::string_view rest) {
-    out += '<';
-    out += tag;
-    for (const auto& [name, value] : geometry)
-        AppendAttribute(out, name, value);
-    out += ' ';
-    out += rest;
-    out += "/>";
-}
-
-void AppendRect(std::string& out, int x, int y, int width, int height, std::string_view rest) {
-    AppendShape(out, "rect", {{"x", x}, {"y", y}, {"width", width}, {"height", height}}, rest);
-}
-
-void AppendLine(std::string& out, int x1, int y1, int x2, int y2, std::string_view rest) {
-    AppendShape(out, "line", {{"x1", x1}, {"y1", y1}, {"x2", x2}, {"y2", y2}}, rest);
-}
-
-// `rest` holds the anchor, size and colour attributes; the text is escaped here.
-void AppendText(std::string& out, int x, int y, std::string_view rest, std::string_view text) {
-    out += "<text";
-    AppendAttribute(out, "x", x);
-    AppendAttribute(out, "y", y);
-    out += ' ';
-    out += rest;
-    out += '>';
-    AppendEscapedHtml(out, text);
-    out += "</text>";
 }
 
 void AppendCorner(std::string& out, const MapGeometry& g) {

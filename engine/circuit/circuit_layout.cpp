@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <optional>
-#include <string_view>
 
 #include "engine/utf8_text.h"
 
@@ -27,9 +26,9 @@ constexpr int kOutputLead = 24;
 constexpr int kInverterY = kRailTop + 8 + 18;        // the inverters' pins, at the top
 constexpr int kBandBottom = kInverterY + 18 + kGap;  // below the tallest inverter
 
-// Monospaced fonts advance about 0.6 em per character; a little more keeps estimates safe.
-int TextWidth(std::string_view utf8) {
-    return CharacterCount(utf8) * kFont * 62 / 100;
+// A NAND or NOR gate used as an inverter: its inputs are drawn tied to one wire.
+bool HasTiedInputs(const Gate& gate) {
+    return gate.inputs.size() > 1 && IsInverter(gate);
 }
 
 // A gate's symbol at the origin.
@@ -38,7 +37,7 @@ GateGeometry Symbol(const Netlist& netlist, std::size_t g, int bodyWidth) {
     GateGeometry symbol;
     symbol.gate = g;
     symbol.kind = gate.kind;
-    symbol.tiedInputs = gate.inputs.size() > 1 && IsInverter(gate);
+    symbol.tiedInputs = HasTiedInputs(gate);
     symbol.bodyWidth = bodyWidth;
     symbol.width = bodyWidth + (InvertsOutput(gate.kind) ? kCircle : 0);
     symbol.height = kPin * (static_cast<int>(gate.inputs.size()) + 1);
@@ -68,7 +67,7 @@ Point ConnectionPoint(const GateGeometry& symbol, std::size_t connection) {
 
 // The signals wired into the gate, one per connection point: tied inputs take one.
 std::vector<Signal> Connections(const Gate& gate) {
-    if (gate.inputs.size() > 1 && IsInverter(gate))
+    if (HasTiedInputs(gate))
         return {gate.inputs.front()};
     return gate.inputs;
 }
@@ -112,11 +111,8 @@ public:
         PlaceColumns();
         PlaceOutput();
         DrawRails();
-        for (const std::optional<std::size_t>& index : symbolOf_) {
-            if (index)
-                Extend(layout_.gates[*index].x + layout_.gates[*index].width,
-                       layout_.gates[*index].y + layout_.gates[*index].height);
-        }
+        for (const GateGeometry& symbol : layout_.gates)
+            Extend(symbol.x + symbol.width, symbol.y + symbol.height);
         layout_.width = right_ + kMargin;
         layout_.height = bottom_ + kMargin;
         return std::move(layout_);
@@ -129,7 +125,7 @@ private:
         column_.assign(netlist_.gates.size(), 1);
         for (std::size_t g = 0; g < netlist_.gates.size(); ++g) {
             const Gate& gate = netlist_.gates[g];
-            if (IsInverter(gate) && gate.inputs.front().source == Signal::Source::Argument) {
+            if (IsArgumentInverter(gate)) {
                 column_[g] = 0;
                 continue;
             }
@@ -162,7 +158,7 @@ private:
         int nextX = kMargin;
         int labelRight = kMargin - kLead;
         const auto labelled = [&](Signal signal, const std::string& text, bool overline) {
-            const int width = TextWidth(text);
+            const int width = EstimatedTextWidth(text, kFont);
             const int x = std::max({nextX, labelRight + kLead + width / 2, kMargin + width / 2});
             layout_.labels.push_back(
                 {{x, kMargin + kFont}, text, LabelAnchor::Middle, overline, width});
@@ -406,9 +402,10 @@ private:
             x = std::max(x, railsRight_ + 2 * kOutputLead);
         }
         AddWire(output, {from, {x, from.y}});
+        const int width = EstimatedTextWidth("F", kFont);
         layout_.labels.push_back(
-            {{x + 4, from.y + kFont / 2 - 2}, "F", LabelAnchor::Start, false, TextWidth("F")});
-        Extend(x + 4 + TextWidth("F"), from.y + kFont);
+            {{x + 4, from.y + kFont / 2 - 2}, "F", LabelAnchor::Start, false, width});
+        Extend(x + 4 + width, from.y + kFont);
     }
 
     // Each rail from its top to its lowest tap, a dot where a tap leaves above that.
@@ -429,6 +426,7 @@ private:
     void AddSymbol(GateGeometry symbol) {
         if (symbol.tiedInputs)
             AddTiedInputs(symbol);
+        assert(!symbolOf_[symbol.gate] && "Each gate is placed once.");
         symbolOf_[symbol.gate] = layout_.gates.size();
         layout_.gates.push_back(std::move(symbol));
     }

@@ -47,6 +47,10 @@ bool IsInverter(const Gate& gate) {
                        [&](Signal s) { return s == gate.inputs.front(); });
 }
 
+bool IsArgumentInverter(const Gate& gate) {
+    return IsInverter(gate) && gate.inputs.front().source == Signal::Source::Argument;
+}
+
 bool InvertsOutput(GateKind kind) {
     return kind == GateKind::Not || kind == GateKind::Nand || kind == GateKind::Nor;
 }

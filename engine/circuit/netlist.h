@@ -52,6 +52,9 @@ std::string_view GateKindKey(GateKind kind);
 // gate whose inputs are all tied to one signal.
 bool IsInverter(const Gate& gate);
 
+// True for an inverter of an argument itself, not of its complement or of a gate.
+bool IsArgumentInverter(const Gate& gate);
+
 // True for the kinds whose symbol ends in an inversion circle.
 bool InvertsOutput(GateKind kind);
 

@@ -43,10 +43,6 @@ Gate InverterGate(Basis basis, Signal input) {
     return {};
 }
 
-bool IsArgumentInverter(const Gate& gate) {
-    return IsInverter(gate) && gate.inputs.front().source == Signal::Source::Argument;
-}
-
 // The gates that `output` depends on, inverters of arguments first in argument order, the others
 // in their order; gate references renumbered.
 Netlist Compacted(Netlist netlist) {
