@@ -50,14 +50,11 @@ public:
     Run(const TruthTable& table, const RunParams& params, RunHost& host, ProcessTables tables)
         : table_(table),
           params_(params),
-          // The second pass's tables are not kept, so it draws none.
-          negationParams_(WithoutTables(params)),
           host_(host),
           bar_(host),
           budget_(params.memoryBudgetBytes),
           stop_(host),
-          context_{host, bar_, budget_, stop_, params_},
-          negationContext_{host, bar_, budget_, stop_, negationParams_} {
+          context_{host, bar_, budget_, stop_, params_} {
         outcome_.tables = std::move(tables);
     }
 
@@ -180,7 +177,10 @@ private:
         negation.gluingMode = outcome_.data.gluingMode;
         BuildFunctionLists(table_, negation);
         ProcessTables tables;
-        if (!Minimise(negation, tables, negationContext_, window))
+        // The second pass's tables are not kept, so it draws none.
+        const RunParams params = WithoutTables(params_);
+        const StageContext context{host_, bar_, budget_, stop_, params};
+        if (!Minimise(negation, tables, context, window))
             return std::nullopt;
         return negation;
     }
@@ -239,13 +239,11 @@ private:
 
     const TruthTable& table_;
     const RunParams& params_;
-    const RunParams negationParams_;
     RunHost& host_;
     ProgressBar bar_;
     MemoryBudget budget_;  // shared by every stage
     StopCheck stop_;       // every stage polls it
     const StageContext context_;
-    const StageContext negationContext_;
     RunOutcome outcome_;
 };
 
