@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "engine/memory_budget.h"
+#include "engine/search_monitor.h"
+#include "system_cost.h"
+#include "system_cover_table.h"
+
+namespace bulex {
+
+struct SystemSearchParams {
+    SystemCost cost = SystemCost::Price;
+    // Past it the best system found so far is the result, with the lower bound proved.
+    std::chrono::milliseconds timeLimit{60000};
+};
+
+// The least cover of a system's table: which columns it takes, and for each output the
+// columns its form takes; each output gets only the terms its cover needs.
+struct SystemCover {
+    std::vector<int> columns;                  // into table.primes, ascending
+    std::vector<std::vector<int>> outputTerms;  // per output: indices into `columns`, ascending
+    SystemMeasures measures;
+    bool optimal = false;  // proved least for the cost
+    // Where not proved: what the least cost is proved to be at least, in the cost's own
+    // measure (the price, or the number of terms).
+    std::optional<int> lowerBound;
+};
+
+// The first least cover of `table` for `params.cost`, on the integer-programming solver after
+// the core and the dominated rows and columns are taken out, started from a greedy cover.
+// `monitor` is polled while it works (a stop throws SearchStopped); the solver's memory is
+// charged to `budget`, past which the "Out of memory" RunError is thrown.
+SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
+                             SearchMonitor& monitor, MemoryBudget& budget);
+
+}  // namespace bulex

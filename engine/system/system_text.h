@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "function_system.h"
+#include "system_run.h"
+
+namespace bulex {
+
+// The result box's lines for a minimised system, each ended by CR LF:
+//   "S=(-X1•X2)V(X1•-X2)" per output under its name, as the single form is written ("0" and
+//   "1" for the constants);
+//   "Общие конъюнкции: (X1•X2) — S, C" where some term serves several outputs;
+//   "Конъюнкций: 3, букв: 6, цена: 8. Минимум доказан." or, where it is not proved,
+//   "... Лучшее найденное; нижняя граница: 7.".
+std::string SystemResultText(const FunctionSystem& system, const SystemMinimisation& forms,
+                             SystemCost cost);
+
+// The form of output `output` as its line writes it, without the name: "(-X1•X2)V(X1•-X2)".
+std::string SystemOutputForm(const FunctionSystem& system, const SystemMinimisation& forms,
+                             int output);
+
+}  // namespace bulex
