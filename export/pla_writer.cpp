@@ -6,20 +6,13 @@
 namespace bulex {
 namespace {
 
-// The output of every file written here: the table's value column.
-constexpr const char* kOutputName = "F";
-
-bool IsPlaName(const std::string& name) {
-    return !name.empty() && name.find_first_of(" \t") == std::string::npos;
-}
-
 struct Cube {
     std::string inputs;  // "01-1", argument 1 first
     char output = '1';
 };
 
 std::string PlaText(const std::string& comment, const std::vector<std::string>& names,
-                    const char* type, const std::vector<Cube>& cubes) {
+                    std::string_view outputName, const char* type, const std::vector<Cube>& cubes) {
     std::string text;
     if (!comment.empty())
         text += "# " + comment + "\n";
@@ -30,7 +23,9 @@ std::string PlaText(const std::string& comment, const std::vector<std::string>& 
             text += " " + name;
         text += "\n";
     }
-    text += std::string(".ob ") + kOutputName + "\n.type " + type + "\n";
+    if (IsPlaName(outputName))
+        text += ".ob " + std::string(outputName) + "\n";
+    text += std::string(".type ") + type + "\n";
     text += ".p " + std::to_string(cubes.size()) + "\n";
     for (const Cube& cube : cubes)
         text += cube.inputs + " " + cube.output + "\n";
@@ -47,7 +42,11 @@ std::string CubeInputs(Term term, int n) {
 
 }  // namespace
 
-std::string TablePla(const TruthTable& table) {
+bool IsPlaName(std::string_view name) {
+    return !name.empty() && name.find_first_of(" \t") == std::string_view::npos;
+}
+
+std::string TablePla(const TruthTable& table, std::string_view outputName) {
     const int n = table.ArgumentCount();
     std::vector<Cube> cubes;
     for (int set = 0; set < (1 << n); ++set) {
@@ -55,11 +54,11 @@ std::string TablePla(const TruthTable& table) {
         if (value == "1" || value == "-")
             cubes.push_back({CubeInputs(SetTerm(n, set), n), value.front()});
     }
-    return PlaText({}, table.HeaderNames(), "fd", cubes);
+    return PlaText({}, table.HeaderNames(), outputName, "fd", cubes);
 }
 
 std::string MinimalFormPla(const RunData& run, std::size_t coverIndex,
-                           const std::vector<std::string>& names) {
+                           const std::vector<std::string>& names, std::string_view outputName) {
     assert(coverIndex < run.minimalCovers.size());
     assert(static_cast<int>(names.size()) == run.n);
     const bool negated = run.targetValue != '1';
@@ -72,7 +71,7 @@ std::string MinimalFormPla(const RunData& run, std::size_t coverIndex,
     // The form's formula names the arguments as the run did.
     const bool sameNames = names == run.names && coverIndex < run.coverItems.size();
     const std::string comment = sameNames ? run.coverItems[coverIndex] : std::string();
-    return PlaText(comment, names, negated ? "r" : "f", cubes);
+    return PlaText(comment, names, outputName, negated ? "r" : "f", cubes);
 }
 
 }  // namespace bulex
