@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/run_data.h"
+#include "engine/term.h"
 #include "engine/truth_table.h"
 
 namespace bulex {
@@ -19,6 +20,21 @@ inline constexpr std::string_view kTableOutputName = "F";
 
 // Whether `name` reads back from .ilb or .ob as that one name.
 bool IsPlaName(std::string_view name);
+
+// A line of a file's cubes: the input plane ("01-1", argument 1 first) and the output plane.
+struct PlaCube {
+    std::string inputs;
+    std::string outputs;
+};
+
+// A whole file: `comment` (one line) as a "#" line unless empty, .i, .o (one per output name),
+// .ilb and .ob under the rule above, .type `type`, .p and the cubes, then .e.
+std::string PlaFileText(std::string_view comment, const std::vector<std::string>& names,
+                        const std::vector<std::string>& outputNames, std::string_view type,
+                        const std::vector<PlaCube>& cubes);
+
+// The term's positions as an input plane: "01-1", argument 1 first.
+std::string PlaInputPlane(Term term, int n);
 
 // The table's value column as a PLA file of minterms, .type fd: one cube per set valued "1"
 // (output 1) or "-" (output -), the sets valued "0" left to the OFF-set.
