@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/system/system_run.h"
 #include "engine/system/system_text.h"
 #include "tests/common/xml_tree.h"
 #include "tests/support/recording_host.h"
@@ -248,6 +249,54 @@ TEST(SystemHtmlTest, TypedNamesWithMarkupAreEscapedEverywhere) {
     for (const char* raw : {"<b>", "<1>", "a&b", "g&=", "&b•"})
         EXPECT_EQ(page.html.find(raw), std::string::npos) << raw;
     EXPECT_TRUE(page.root.All("b").empty()) << "a typed name became markup";
+}
+
+// A real run's system, names with markup: the page is well-formed and its cover table is the
+// run's, cell for cell.
+TEST(SystemHtmlTest, ARunsSystemIsShownAsItsTableHolds) {
+    FunctionSystem system;
+    system.n = 4;
+    system.names = {"<x>", "y&", "'z'", "w\""};
+    system.outputNames = {"<S>", "C&D", "E"};
+    system.outputs = {"0110100110010110", "0001011101111111", "1-00-0110-1101-0"};
+    SystemRunParams params;
+    params.conjunctiveForms = true;
+    test::NullHost host;
+    const SystemOutcome outcome = RunSystemMinimisation(system, params, host);
+    ASSERT_TRUE(outcome.Normal() && outcome.forms && outcome.negation);
+    const SystemMinimisation& forms = *outcome.forms;
+
+    std::ostringstream out;
+    WriteSystemPage(out, system, forms, SystemCost::Price, outcome.negation);
+    std::string error;
+    const std::optional<XmlNode> root = test::ParseXml(out.str(), &error);
+    ASSERT_TRUE(root) << "not well-formed: " << error;
+    EXPECT_TRUE(root->All("b").empty());
+
+    const XmlNode* cover = root->ById("system-cover");
+    ASSERT_NE(cover, nullptr);
+    const auto rows = cover->All("tr");
+    ASSERT_EQ(rows.size(), 2 + forms.table.rows.size());
+    std::size_t marks = 0;
+    for (const XmlNode* cell : rows[1]->Elements())
+        marks += cell->Text() == "*" ? 1u : 0u;
+    EXPECT_EQ(marks, forms.table.core.size());
+    for (std::size_t r = 0; r < forms.table.rows.size(); ++r) {
+        const auto cells = rows[r + 2]->Elements();
+        ASSERT_EQ(cells.size(), 2 + forms.table.primes.size());
+        std::vector<int> covering;
+        for (std::size_t column = 0; column < forms.table.primes.size(); ++column) {
+            if (cells[column + 2]->Text() == "V")
+                covering.push_back(static_cast<int>(column));
+        }
+        EXPECT_EQ(covering, forms.table.candidates[r]) << "row " << r;
+    }
+    EXPECT_EQ(root->ById("system-result")->Text(), LfText(outcome.resultText));
+    std::istringstream conjunctive(root->ById("system-cnf")->Text());
+    std::vector<std::string> heads;
+    for (std::string line; std::getline(conjunctive, line);)
+        heads.push_back(line.substr(0, line.find('=') + 1));
+    EXPECT_EQ(heads, (std::vector<std::string>{"<S>=", "C&D=", "E="}));
 }
 
 }  // namespace

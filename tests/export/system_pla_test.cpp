@@ -6,6 +6,7 @@
 #include <random>
 
 #include "common/pla_reader.h"
+#include "engine/system/system_run.h"
 #include "tests/common/test_case_name.h"
 #include "tests/support/recording_host.h"
 
@@ -189,7 +190,9 @@ TEST(SystemPlaTest, RandomFormsReadBackAsTheirValuesOnEverySet) {
             std::vector<CoverTerm> primes;
             std::vector<int> columns;
             for (int k = 0; k < 12; ++k) {
-                const std::string symbols = RandomValues(random, n, "01x");
+                std::string symbols;
+                for (int j = 0; j < n; ++j)
+                    symbols += "01x"[random() % 3];
                 const bool seen =
                     std::any_of(primes.begin(), primes.end(),
                                 [&](const CoverTerm& p) { return p.symbols == symbols; });
@@ -212,6 +215,32 @@ TEST(SystemPlaTest, RandomFormsReadBackAsTheirValuesOnEverySet) {
             ASSERT_EQ(back.outputs.size(), static_cast<std::size_t>(outputs));
             for (std::size_t o = 0; o < back.outputs.size(); ++o)
                 EXPECT_EQ(back.outputs[o], FormValues(forms, n, o)) << "n " << n << " output " << o;
+        }
+    }
+}
+
+// Through the whole run: the file of the least cover reads back as its forms, and agrees with
+// the system wherever an output is specified.
+TEST(SystemPlaTest, AMinimisedSystemReadsBackAsTheSystemOnItsSpecifiedSets) {
+    std::mt19937 random(23);
+    for (int n = 1; n <= 8; ++n) {
+        for (int round = 0; round < 4; ++round) {
+            const FunctionSystem system = RandomSystem(random, n, 1 + round);
+            test::NullHost host;
+            const SystemOutcome outcome = RunSystemMinimisation(system, {}, host);
+            ASSERT_TRUE(outcome.Normal() && outcome.forms) << n << " " << round;
+            const PlaFunction back = ReadBack(SystemPla(system, *outcome.forms));
+            ASSERT_EQ(back.outputs.size(), system.outputs.size());
+            for (std::size_t o = 0; o < back.outputs.size(); ++o) {
+                const std::string& read = back.outputs[o];
+                const std::string& wanted = system.outputs[o];
+                EXPECT_EQ(read, FormValues(*outcome.forms, n, o));
+                for (std::size_t set = 0; set < wanted.size(); ++set) {
+                    if (wanted[set] != '-') {
+                        EXPECT_EQ(read[set], wanted[set]) << wanted << " set " << set;
+                    }
+                }
+            }
         }
     }
 }
