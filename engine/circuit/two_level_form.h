@@ -21,7 +21,9 @@ enum class FormKind {
 struct TwoLevelForm {
     FormKind kind = FormKind::Disjunctive;
     std::vector<std::string> names;  // names[0] names argument 1
-    std::vector<Term> parts;         // every part holds at least one literal
+    // A constant has no parts (0 as a disjunction, 1 as a conjunction) or one part without
+    // literals (the other constant); every other part holds at least one literal.
+    std::vector<Term> parts;
     // The form is one of the negation, as when the negation was minimised: F is its complement.
     bool negated = false;
 };

@@ -52,7 +52,10 @@ CircuitCounts Recount(const Netlist& netlist) {
         else
             counts.inputs += static_cast<int>(gate.inputs.size());
     }
-    counts.depth = netlist.output.source == Signal::Source::Gate ? depth[netlist.output.index] : 0;
+    for (const NetlistOutput& output : netlist.outputs) {
+        if (output.signal.source == Signal::Source::Gate)
+            counts.depth = std::max(counts.depth, depth[output.signal.index]);
+    }
     return counts;
 }
 

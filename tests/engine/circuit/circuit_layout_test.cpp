@@ -131,7 +131,10 @@ Terminals TerminalsOf(const Netlist& netlist, const CircuitLayout& layout) {
         terminals.pins[{g.x + g.width, g.outputY}] = {Signal::Source::Gate, g.gate};
     }
     for (const LabelGeometry& label : layout.labels) {
-        if (label.text == "F" && label.anchor == LabelAnchor::Start)
+        const bool output =
+            std::any_of(netlist.outputs.begin(), netlist.outputs.end(),
+                        [&](const NetlistOutput& o) { return o.name == label.text; });
+        if (output && label.anchor == LabelAnchor::Start)
             terminals.open.insert({label.at.x - 4, label.at.y - layout.fontSize / 2 + 2});
     }
     return terminals;
@@ -204,7 +207,10 @@ void ExpectSoundGeometry(const Netlist& netlist, const CircuitLayout& layout) {
                     << PointText(p) << " is a loose end";
             }
         }
-        EXPECT_LE(openEnds, wire.signal == netlist.output ? 2 : 1);
+        const auto outputs =
+            std::count_if(netlist.outputs.begin(), netlist.outputs.end(),
+                          [&](const NetlistOutput& o) { return o.signal == wire.signal; });
+        EXPECT_LE(openEnds, outputs + 1);
     }
     // Each pin is reached by its net.
     for (const auto& [at, signal] : terminals.pins) {
