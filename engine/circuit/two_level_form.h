@@ -28,6 +28,10 @@ struct TwoLevelForm {
     bool negated = false;
 };
 
+// The clause read off a term of the negation: 1 exactly where that term is 0, every literal
+// negated by De Morgan's laws.
+Term ClauseOfNegationTerm(Term term);
+
 // Its complexity by the rule of the minimal forms (the same for clauses as for terms).
 int FormComplexity(const TwoLevelForm& form);
 
