@@ -441,9 +441,9 @@ private:
     }
 
     // Column c's gates in netlist order, each centred on the wires it takes from `previous` and
-    // moved down until no pin lies near another net's source, so that no two wires run along
-    // each other whatever the order of their tracks; right of a channel giving each net of the
-    // previous column a track of its own, routed once the outputs' rows are known. Returns the
+    // moved down until no pin lies near a source but its own, level, so that no two wires run
+    // along each other whatever the order of their tracks; right of a channel giving each net of
+    // the previous column a track of its own, routed once the outputs' rows are known. Returns the
     // column's left edge.
     int PlaceAfterSharedChannel(std::vector<ColumnItem>& items,
                                 const std::vector<ColumnItem>& previous, int c, int channelLeft) {
@@ -483,7 +483,7 @@ private:
             if (!symbols.empty())
                 y = std::max(y, top);
             MoveTo(symbol, 0, y);
-            while (PinNearAnotherSource(symbol, connections, channel))
+            while (PinNearASource(symbol, connections, channel))
                 MoveTo(symbol, 0, ++y);
             top = y + symbol.height + kGap;
             symbols.push_back(std::move(symbol));
@@ -510,13 +510,15 @@ private:
         return x;
     }
 
-    static bool PinNearAnotherSource(const GateGeometry& symbol,
-                                     const std::vector<Signal>& connections,
-                                     const SharedChannel& channel) {
+    // True when a pin of `symbol` lies near a source of the previous column: another net's, or
+    // its own but not level with it (a jog too short to read).
+    static bool PinNearASource(const GateGeometry& symbol, const std::vector<Signal>& connections,
+                               const SharedChannel& channel) {
         for (std::size_t k = 0; k < connections.size(); ++k) {
             const int y = ConnectionPoint(symbol, k).y;
             for (const ChannelNet& net : channel.nets) {
-                if (net.signal != connections[k] && std::abs(net.source.y - y) < kTrack)
+                const int distance = std::abs(net.source.y - y);
+                if (distance < kTrack && (net.signal != connections[k] || distance > 0))
                     return true;
             }
         }
@@ -603,7 +605,6 @@ private:
         for (std::size_t k = 0; k < branching.size(); ++k)
             DrawBranches(branching[k], columnsRight_ + kLead + kTrack * static_cast<int>(k), rows,
                          x);
-        std::vector<int> constantRows[2];
         for (std::size_t o = 0; o < outputs.size(); ++o) {
             const Signal s = outputs[o].signal;
             int y = rows[o];
@@ -616,16 +617,12 @@ private:
                 rail.taps.push_back(y);
                 AddWire(s, {{rail.x, y}, {x, y}});
             } else if (s.source == Signal::Source::Constant) {
-                constantRows[s.index].push_back(y);
+                DrawConstant(s.index, y, x);
             }
             const int width = EstimatedTextWidth(outputs[o].name, kFont);
             layout_.labels.push_back(
                 {{x + 4, y + kFont / 2 - 2}, outputs[o].name, LabelAnchor::Start, false, width});
             Extend(x + 4 + width, y + kFont);
-        }
-        for (std::size_t value = 0; value < 2; ++value) {
-            if (!constantRows[value].empty())
-                DrawConstant(value, constantRows[value], x);
         }
     }
 
@@ -649,27 +646,15 @@ private:
         DrawTrack(s, trackX, ys);
     }
 
-    // A constant's value at the start of its wire, which branches to every row it is.
-    void DrawConstant(std::size_t value, const std::vector<int>& rows, int outputX) {
-        const Signal s{Signal::Source::Constant, value};
+    // A constant's value at the start of a short wire of its own: a tie, not a net that runs
+    // to every output it is.
+    void DrawConstant(std::size_t value, int y, int outputX) {
         const std::string text = std::to_string(value);
         const int start = outputX - kOutputLead;
         const int width = EstimatedTextWidth(text, kFont);
-        layout_.labels.push_back({{start - 4 - width, rows.front() + kFont / 2 - 2},
-                                  text,
-                                  LabelAnchor::Start,
-                                  false,
-                                  width});
-        AddWire(s, {{start, rows.front()}, {outputX, rows.front()}});
-        if (rows.size() == 1)
-            return;
-        const int branchX = start + kSplit;
-        std::vector<int> ys = {rows.front(), rows.front()};  // the first row passes the top
-        for (std::size_t k = 1; k < rows.size(); ++k) {
-            AddWire(s, {{branchX, rows[k]}, {outputX, rows[k]}});
-            ys.push_back(rows[k]);
-        }
-        DrawTrack(s, branchX, ys);
+        layout_.labels.push_back(
+            {{start - 4 - width, y + kFont / 2 - 2}, text, LabelAnchor::Start, false, width});
+        layout_.wires.push_back({{Signal::Source::Constant, value}, {{{start, y}, {outputX, y}}}});
     }
 
     // Each rail from its top to its lowest tap, a dot where a tap leaves above that.
