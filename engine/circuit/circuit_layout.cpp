@@ -451,7 +451,8 @@ private:
         for (const ColumnItem& item : previous) {
             const Signal s = item.gate ? Signal{Signal::Source::Gate, *item.gate} : item.passing;
             channel.nets.push_back({s, item.source, {}, {}});
-            for (std::size_t o = 0; o < netlist_.outputs.size(); ++o) {
+            // An output on a rail leaves the rail itself.
+            for (std::size_t o = 0; item.gate && o < netlist_.outputs.size(); ++o) {
                 if (netlist_.outputs[o].signal == s)
                     channel.nets.back().outputs.push_back(o);
             }

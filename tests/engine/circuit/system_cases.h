@@ -53,6 +53,9 @@ inline std::vector<SystemCase> SystemCases() {
          SystemOf({"a", "b"}, {"Z", "O", "X", "Z2"}, {"0000", "1111", "0110", "0-00"})},
         {"oneLiteral",
          SystemOf({"a", "b", "c"}, {"A", "NB", "M"}, {"00001111", "11001100", "00010111"})},
+        // a is an output and a lone literal of B's join; b and c of C's.
+        {"literalsPassing",
+         SystemOf({"a", "b", "c"}, {"A", "B", "C"}, {"00001111", "00011111", "01110111"})},
         {"twins", SystemOf({"a", "b", "c"}, {"F1", "F2", "F3", "F4"},
                            {"00010111", "00010111", "00000001", "00000001"})},
         {"sevenSegment",
