@@ -51,8 +51,8 @@ inline std::vector<SystemCase> SystemCases() {
          SystemOf({"a1", "a0"}, {"Y0", "Y1", "Y2", "Y3"}, {"1000", "0100", "0010", "0001"})},
         {"constants",
          SystemOf({"a", "b"}, {"Z", "O", "X", "Z2"}, {"0000", "1111", "0110", "0-00"})},
-        {"oneLiteral",
-         SystemOf({"a", "b", "c"}, {"A", "NB", "M"}, {"00001111", "11001100", "00010111"})},
+        {"oneLiteral", SystemOf({"a", "b", "c"}, {"A", "NB", "M", "A2"},
+                                {"00001111", "11001100", "00010111", "00001111"})},
         // a is an output and a lone literal of B's join; b and c of C's.
         {"literalsPassing",
          SystemOf({"a", "b", "c"}, {"A", "B", "C"}, {"00001111", "00011111", "01110111"})},
