@@ -14,8 +14,9 @@ namespace bulex {
 // outputs. All the forms are of one kind over the same names.
 // - One inverter per argument used negated, whichever outputs use it;
 // - one gate per distinct part of two or more literals, feeding every output whose form holds
-//   it; per output of several parts one joining gate; an output of one part is that part's gate,
-//   or its lone literal (a wire or the argument's inverter in every basis);
+//   it; per output of several parts one joining gate; an output of one part is that part's gate
+//   (in И-НЕ and ИЛИ-НЕ its one inverter, whichever outputs take it), or its lone literal (a
+//   wire or the argument's inverter in every basis);
 // - an output that is a constant is a constant signal: a disjunctive form of no parts is 0 and
 //   one holding a part of no literals is 1, a conjunctive form the other way round.
 // Gates come inverters of arguments first, in argument order, then output by output the gates of
