@@ -141,7 +141,9 @@ std::vector<int> GreedyColumns(const SystemCoverTable& table) {
 
 // The 0-1 program of the cost. For the price: a variable per use of a column by an output
 // (its OR gate input, 1 each), one per column of two or more letters (its AND gate, its
-// letters), and per output a saving of 1 that only a lone term of two or more letters earns.
+// letters), and per output a saving of 1 that only a lone term of two or more letters earns:
+// only outputs that one such term covers get it, so that the relaxation does not count a
+// saving for every output.
 // For the terms: a variable per column at `termWeight` + its letters.
 class SystemProgram {
 public:
@@ -231,11 +233,15 @@ private:
         }
         // use[o][k]: the variable of output o taking column index_.uses[o][k].
         std::vector<std::vector<int>> use(At(table_.outputCount));
+        // An output saves its OR gate only with one term of two or more letters covering all
+        // its rows: only outputs that have such terms get a saving.
+        std::vector<std::vector<std::uint8_t>> lone(At(table_.outputCount));
         std::vector<int> saving(At(table_.outputCount), -1);
         for (int o = 0; o < table_.outputCount; ++o) {
             for (const int c : index_.uses[At(o)])
                 use[At(o)].push_back(AddVariable(1.0, c, o));
-            if (!index_.uses[At(o)].empty())
+            lone[At(o)] = LoneColumns(o, gate);
+            if (std::find(lone[At(o)].begin(), lone[At(o)].end(), 1) != lone[At(o)].end())
                 saving[At(o)] = AddVariable(-1.0, -1);
         }
         Start();
@@ -264,20 +270,42 @@ private:
             }
             if (saving[At(o)] < 0)
                 continue;
-            // The saving only with one term in all, and that of two or more letters.
-            const double m = static_cast<double>(uses.size());
-            CoinPackedVector lone;
-            CoinPackedVector letters;
+            // The saving takes one of the lone terms and nothing else.
+            CoinPackedVector anyLone;
+            CoinPackedVector oneLone;
+            anyLone.insert(saving[At(o)], 1.0);
+            oneLone.insert(saving[At(o)], 1.0);
             for (std::size_t k = 0; k < uses.size(); ++k) {
-                lone.insert(use[At(o)][k], 1.0);
-                if (gate[At(uses[k])] < 0)
-                    letters.insert(use[At(o)][k], 1.0);
+                if (lone[At(o)][k]) {
+                    anyLone.insert(use[At(o)][k], -1.0);
+                    oneLone.insert(use[At(o)][k], 1.0);
+                    continue;
+                }
+                CoinPackedVector alone;
+                alone.insert(saving[At(o)], 1.0);
+                alone.insert(use[At(o)][k], 1.0);
+                AddRow(alone, -kInfinity, 1.0);
             }
-            lone.insert(saving[At(o)], m - 1.0);
-            AddRow(lone, -kInfinity, m);
-            letters.insert(saving[At(o)], 1.0);
-            AddRow(letters, -kInfinity, 1.0);
+            AddRow(anyLone, -kInfinity, 0.0);
+            AddRow(oneLone, -kInfinity, 2.0);
         }
+    }
+
+    // Per use of output o: 1 where its column has two or more letters and covers every row
+    // of o.
+    std::vector<std::uint8_t> LoneColumns(int o, const std::vector<int>& gate) const {
+        const std::vector<int>& uses = index_.uses[At(o)];
+        std::vector<std::uint8_t> lone(uses.size(), 0);
+        for (std::size_t k = 0; k < uses.size(); ++k)
+            lone[k] = gate[At(uses[k])] >= 0 ? 1 : 0;
+        for (const int r : index_.rowsOf[At(o)]) {
+            const std::vector<int>& candidates = table_.candidates[At(r)];
+            for (std::size_t k = 0; k < uses.size(); ++k) {
+                if (lone[k] && !std::binary_search(candidates.begin(), candidates.end(), uses[k]))
+                    lone[k] = 0;
+            }
+        }
+        return lone;
     }
 
     static constexpr double kInfinity = 1e30;
@@ -325,9 +353,11 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
     const std::string seconds = std::to_string(
         std::max<double>(0.001, std::chrono::duration<double>(params.timeLimit).count()));
     RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", seconds.c_str()});
-    watch.RethrowFailure();
+    // Past the budget the best cover found stands, with the bound proved so far.
+    if (!watch.BudgetSpent())
+        watch.RethrowFailure();
     // Ended by itself, not by its clock: every cover better than the best found was ruled out.
-    const bool proved = model.status() == 0 && !model.isSecondsLimitReached();
+    const bool proved = !watch.Failed() && model.status() == 0 && !model.isSecondsLimitReached();
     const double* solution = model.bestSolution();
     if (solution != nullptr) {
         SystemCover found = CoverOf(table, program.OutputColumns(solution));
@@ -335,6 +365,7 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
             best = std::move(found);
     }
     best.optimal = proved;
+    best.memorySpent = watch.BudgetSpent();
     if (!proved) {
         const int bound = program.MeasureBound(model.getBestPossibleObjValue());
         const int own =
