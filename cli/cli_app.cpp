@@ -64,7 +64,8 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     if (halted())
         return ExitStatusOf(process.endRequested());
     const TruthTable table = BuildTable(function);
-    RunOutputs outputs(streams.out, process.temporaries, process.endRequested);
+    RunOutputs outputs(streams.out, process.temporaries, process.endRequested,
+                       process.finalEndRequest);
     const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
         if (to.pla)

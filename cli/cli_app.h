@@ -16,11 +16,13 @@ struct CliStreams {
     std::ostream& err;
 };
 
-// What the process around the program gives it: whether it is asked to end, and where its
-// temporary files are listed for a signal to remove.
+// What the process around the program gives it: whether it is asked to end, where its
+// temporary files are listed for a signal to remove, and, where it has one, the question just
+// before the outputs are renamed into place after which no request counts (see RunOutputs).
 struct CliProcess {
     std::function<EndRequest()> endRequested = [] { return EndRequest::None; };
     TemporaryFiles* temporaries = nullptr;
+    std::function<EndRequest()> finalEndRequest = nullptr;
 };
 
 // The whole of bulex-cli: parses `arguments` (the program name first), reads the function,

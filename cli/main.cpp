@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     std::ostream out(&standardOutput);
     // The arguments as bytes: QCoreApplication::arguments() would decode file names that are
     // not UTF-8 beyond recovery.
-    return bulex::cli::RunCli(bulex::cli::ArgumentTexts(argc, argv), {std::cin, out, std::cerr},
-                              {bulex::cli::EndRequested, &temporaries});
+    return bulex::cli::RunCli(
+        bulex::cli::ArgumentTexts(argc, argv), {std::cin, out, std::cerr},
+        {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest});
 }

@@ -50,10 +50,12 @@ std::string WriteFailureReason(const std::ostream& out) {
 }  // namespace
 
 RunOutputs::RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-                       std::function<EndRequest()> endRequested)
+                       std::function<EndRequest()> endRequested,
+                       std::function<EndRequest()> finalEndRequest)
     : standardOutput_(standardOutput),
       temporaries_(temporaries),
-      endRequested_(std::move(endRequested)) {}
+      endRequested_(std::move(endRequested)),
+      finalEndRequest_(std::move(finalEndRequest)) {}
 
 EndRequest RunOutputs::Requested() const {
     return endRequested_ ? endRequested_() : EndRequest::None;
@@ -93,7 +95,7 @@ void RunOutputs::Commit() {
     if (!standardOutput_)
         throw WriteFailure("cannot write the standard output: " +
                            WriteFailureReason(standardOutput_));
-    const EndRequest request = Requested();
+    const EndRequest request = finalEndRequest_ ? finalEndRequest_() : Requested();
     if (request == EndRequest::Interrupt || request == EndRequest::Terminate)
         throw WriteFailure("asked to end before the files were renamed into place");
     for (const auto& file : files_) {

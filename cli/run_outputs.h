@@ -18,9 +18,11 @@ namespace bulex::cli {
 class RunOutputs {
 public:
     // `endRequested` is asked before each write: once the process is asked to end, nothing
-    // more is written.
+    // more is written. `finalEndRequest`, where given, is asked in its place just before the
+    // renames, and makes the request it gives the last that counts.
     RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-               std::function<EndRequest()> endRequested);
+               std::function<EndRequest()> endRequested,
+               std::function<EndRequest()> finalEndRequest = {});
     ~RunOutputs();
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
@@ -34,7 +36,7 @@ public:
     // Writes every file through to the disk, then standard output, then renames the files
     // into place. Throws a WriteFailure naming the first output that failed, or when a signal
     // came before the renames; a reader of standard output gone once all of it was written
-    // costs nothing.
+    // costs nothing, and so does a signal that comes during the renames.
     void Commit();
 
 private:
@@ -45,6 +47,7 @@ private:
     std::ostream& standardOutput_;
     TemporaryFiles* temporaries_;
     std::function<EndRequest()> endRequested_;
+    std::function<EndRequest()> finalEndRequest_;
     std::vector<std::unique_ptr<FileOutput>> files_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,20 +18,36 @@
 namespace bulex::cli {
 namespace {
 
-// The ending the whole process has been asked for: set by the watching thread or, for a thread
-// that started before the watch, by the signal handler.
+// The state of the whole process: EndRequest::None, the first request, or kSettled once the
+// ending was decided without one. Set by the watching thread or, where there is no watch, by
+// the signal handler.
+constexpr int kSettled = -1;
 std::atomic<int> requested{static_cast<int>(EndRequest::None)};
 static_assert(std::atomic<int>::is_always_lock_free, "The signal handler needs a lock-free flag.");
+
+// Held by the watch from its read of a signal to its record, so that every signal sent is, at
+// any moment, either still held by the kernel or recorded: the main thread never misses one in
+// between.
+std::mutex taking;
 
 // Time for the program to unwind by itself: its stop checks answer within milliseconds.
 constexpr auto kGraceTime = std::chrono::milliseconds(300);
 
-// Keeps the first request; true when there was one before.
-bool Request(EndRequest request) {
-    int none = static_cast<int>(EndRequest::None);
-    const bool first = requested.compare_exchange_strong(none, static_cast<int>(request));
-    WakeStopChecks();
-    return !first;
+EndRequest Current() {
+    const int state = requested.load();
+    return state == kSettled ? EndRequest::None : static_cast<EndRequest>(state);
+}
+
+enum class Recorded { First, Again, TooLate };
+
+// Keeps the first request; one after the ending was settled is dropped. Async-signal-safe.
+Recorded Record(EndRequest request) {
+    int state = static_cast<int>(EndRequest::None);
+    if (requested.compare_exchange_strong(state, static_cast<int>(request))) {
+        WakeStopChecks();
+        return Recorded::First;
+    }
+    return state == kSettled ? Recorded::TooLate : Recorded::Again;
 }
 
 EndRequest RequestOfSignal(int number) {
@@ -39,13 +56,42 @@ EndRequest RequestOfSignal(int number) {
 
 // Only async-signal-safe work: an atomic exchange and _exit.
 void OnSignal(int number) {
-    if (Request(RequestOfSignal(number)))
-        ::_exit(ExitStatusOf(EndRequested()));
+    if (Record(RequestOfSignal(number)) == Recorded::Again)
+        ::_exit(ExitStatusOf(Current()));
+}
+
+// True while SIGINT or SIGTERM was sent to the process and no thread has taken it yet.
+bool EndSignalPending() {
+    sigset_t pending;
+    sigemptyset(&pending);
+    return ::sigpending(&pending) == 0 &&
+           (sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1);
+}
+
+// The request once every signal sent so far has been recorded; `settle` makes it the last one
+// that counts.
+EndRequest Settled(bool settle) {
+    for (;;) {
+        {
+            const std::lock_guard lock(taking);
+            int state = requested.load();
+            if (state != static_cast<int>(EndRequest::None))
+                return Current();
+            if (!EndSignalPending()) {
+                // The handler, where there is no watch, may record one meanwhile.
+                if (settle && !requested.compare_exchange_strong(state, kSettled))
+                    return Current();
+                return EndRequest::None;
+            }
+        }
+        // The watch is woken by it: give it the time to take it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 [[noreturn]] void EndNow(TemporaryFiles& temporaries) {
     temporaries.RemoveAll();
-    const EndRequest request = EndRequested();
+    const EndRequest request = Current();
     if (request == EndRequest::OutputClosed) {
         const std::string line = "bulex-cli: " + OutputClosedMessage() + "\n";
         [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
@@ -72,6 +118,7 @@ public:
                 watchOutput_ = false;  // no standard output to watch
             else if (fds[1].revents & (POLLERR | POLLHUP)) {
                 watchOutput_ = false;
+                const std::lock_guard lock(taking);
                 Requested(EndRequest::OutputClosed);
             }
         }
@@ -79,18 +126,24 @@ public:
 
 private:
     void TakeSignal() {
-        signalfd_siginfo info{};
-        if (::read(signals_, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
-            return;
-        if (Requested(RequestOfSignal(static_cast<int>(info.ssi_signo))))
+        Recorded recorded = Recorded::TooLate;
+        {
+            const std::lock_guard lock(taking);
+            signalfd_siginfo info{};
+            if (::read(signals_, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
+                return;
+            recorded = Requested(RequestOfSignal(static_cast<int>(info.ssi_signo)));
+        }
+        if (recorded == Recorded::Again)
             EndNow(temporaries_);  // a second signal: no more waiting
     }
 
-    bool Requested(EndRequest request) {
-        const bool again = Request(request);
-        if (!deadline_)
+    // Under `taking`.
+    Recorded Requested(EndRequest request) {
+        const Recorded recorded = Record(request);
+        if (recorded != Recorded::TooLate && !deadline_)
             deadline_ = std::chrono::steady_clock::now() + kGraceTime;
-        return again;
+        return recorded;
     }
 
     int TimeoutMs() const {
@@ -112,7 +165,8 @@ private:
 void WatchForEndRequests(TemporaryFiles& temporaries) {
     // Blocked in this thread, and so in every thread started after it, and read from a
     // signalfd: the LP solver sets a SIGINT handler of its own while it solves, which would
-    // take a Ctrl+C from the run and cut its LP short.
+    // take a Ctrl+C from the run and cut its LP short. Blocked before the handler is set, so
+    // that a signal sent once the handler shows is never handled by another thread.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -122,7 +176,8 @@ void WatchForEndRequests(TemporaryFiles& temporaries) {
 
     // A failed write says EPIPE, which the writer reports, instead of killing the process.
     ::signal(SIGPIPE, SIG_IGN);
-    // The handler serves a thread that was started before and does not block the signals.
+    // The handler takes the signals where there is no watch. Set last: once it shows (SigCgt in
+    // /proc/<pid>/status), a signal sent is blocked everywhere and so never lost.
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -136,7 +191,12 @@ void WatchForEndRequests(TemporaryFiles& temporaries) {
 }
 
 EndRequest EndRequested() {
-    return static_cast<EndRequest>(requested.load());
+    const EndRequest request = Current();
+    return request != EndRequest::None ? request : Settled(false);
+}
+
+EndRequest FinalEndRequest() {
+    return Settled(true);
 }
 
 }  // namespace bulex::cli

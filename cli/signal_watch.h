@@ -13,7 +13,14 @@ namespace bulex::cli {
 // the process with the request's status.
 void WatchForEndRequests(TemporaryFiles& temporaries);
 
-// The first request since the watch began, EndRequest::None while there was none.
+// The first request since the watch began, EndRequest::None while there was none. A signal
+// already sent counts even while the watching thread has not yet taken it (it may wait for
+// the processor): the caller waits until it has.
 EndRequest EndRequested();
+
+// As EndRequested(), and the last request that counts: from now on a signal or a closed
+// standard output is dropped, and the program ends as it decides. For the moment just before
+// the outputs are renamed into place, after which the run is done whatever comes.
+EndRequest FinalEndRequest();
 
 }  // namespace bulex::cli

@@ -1,20 +1,17 @@
 // Real copies of the stop program beside a fake main program: a local server in this process
-// listening on the main program's key. Each copy lies in its own directory, which therefore
-// holds its sync.dat, and has its own temporary directory for the socket.
+// listening where the copy looks for the main program. Each copy keeps to itself (see
+// ProgramCopy): its own sync.dat and its own socket.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLocalServer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <memory>
 
-#include "common/main_program_key.h"
 #include "common/status_file.h"
+#include "tests/support/program_copy.h"
 
 namespace {
 
@@ -25,14 +22,8 @@ constexpr int kEndTimeoutMs = 15000;
 class CancelProcessTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(directory.isValid());
-        program = QDir(directory.path()).filePath("Cancel");
-        ASSERT_TRUE(QFile::copy(BULEX_CANCEL, program));
-        ASSERT_TRUE(QDir(directory.path()).mkdir("tmp"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", QDir(directory.path()).filePath("tmp"));
-        environment.insert("XDG_RUNTIME_DIR", QDir(directory.path()).filePath("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        ASSERT_TRUE(copy.Valid());
+        QProcessEnvironment environment = copy.Environment();
         environment.insert("BULEX_CANCEL_CHECK_MS", "300");
         cancel.setProcessEnvironment(environment);
     }
@@ -43,18 +34,15 @@ protected:
         }
     }
 
-    bulex::StatusFile Status() const { return bulex::StatusFile(directory.path().toStdString()); }
+    bulex::StatusFile Status() const { return bulex::StatusFile(copy.Directory().toStdString()); }
 
     void StartFakeMainProgram() {
         server = std::make_unique<QLocalServer>();
-        const QString path =
-            QDir(directory.path())
-                .filePath("tmp/" + QString::fromStdString(bulex::MainProgramKey()));
-        ASSERT_TRUE(server->listen(path)) << server->errorString().toStdString();
+        ASSERT_TRUE(server->listen(copy.SocketPath())) << server->errorString().toStdString();
     }
 
     void Start() {
-        cancel.start(program, {});
+        cancel.start(copy.Path(), {});
         ASSERT_TRUE(cancel.waitForStarted(kStartTimeoutMs));
     }
 
@@ -82,8 +70,7 @@ protected:
         }
     }
 
-    QTemporaryDir directory;
-    QString program;
+    bulex::test::ProgramCopy copy{BULEX_CANCEL, "Cancel"};
     QProcess cancel;
     std::unique_ptr<QLocalServer> server;
 };

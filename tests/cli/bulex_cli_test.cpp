@@ -844,7 +844,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "Error 7:\nOut of memory\n"}),
     bulex::test::ByLabel());
 
-// True once the process has its own SIGINT handler: signals sent before would kill it.
+// True once the process has its own SIGINT handler: it blocks the signals before it sets it, so
+// one sent from then on is never lost; one sent before would kill it.
 bool WaitForSigintHandler(qint64 pid) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         QFile status(QString("/proc/%1/status").arg(pid));

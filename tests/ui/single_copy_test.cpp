@@ -1,16 +1,14 @@
 // Two real copies of the main program: the second is refused and leaves the status file alone.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
-#include "common/main_program_key.h"
 #include "common/status_file.h"
+#include "tests/support/program_copy.h"
 
 namespace {
 
@@ -18,17 +16,7 @@ constexpr int kTimeoutMs = 20000;
 
 class SingleCopyTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(directory.isValid());
-        // The copy's own directory holds its sync.dat; its temporary directory its socket.
-        program = QDir(directory.path()).filePath("Булекс");
-        ASSERT_TRUE(QFile::copy(BULEX_PROGRAM, program));
-        ASSERT_TRUE(QDir(directory.path()).mkdir("tmp"));
-        environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", QDir(directory.path()).filePath("tmp"));
-        environment.insert("XDG_RUNTIME_DIR", QDir(directory.path()).filePath("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-    }
+    void SetUp() override { ASSERT_TRUE(copy.Valid()); }
     void TearDown() override {
         if (first.state() != QProcess::NotRunning) {
             first.kill();
@@ -36,21 +24,17 @@ protected:
         }
     }
 
-    QString SocketPath() const {
-        return QDir(directory.path())
-            .filePath("tmp/" + QString::fromStdString(bulex::MainProgramKey()));
-    }
     bool FirstCopyListens() const {
         QLocalSocket socket;
-        socket.connectToServer(SocketPath());
+        socket.connectToServer(copy.SocketPath());
         return socket.waitForConnected(500);
     }
     std::optional<std::string> StatusLine() const {
-        return bulex::StatusFile(directory.path().toStdString()).ReadStatusLine();
+        return bulex::StatusFile(copy.Directory().toStdString()).ReadStatusLine();
     }
     void StartFirstCopy() {
-        first.setProcessEnvironment(environment);
-        first.start(program, {});
+        first.setProcessEnvironment(copy.Environment());
+        first.start(copy.Path(), {});
         ASSERT_TRUE(first.waitForStarted(kTimeoutMs));
         for (int waited = 0; !FirstCopyListens(); waited += 100) {
             ASSERT_LT(waited, kTimeoutMs) << "the first copy never listened";
@@ -60,38 +44,36 @@ protected:
         EXPECT_EQ(StatusLine(), "Bulex started");
     }
 
-    QTemporaryDir directory;
-    QString program;
-    QProcessEnvironment environment;
+    bulex::test::ProgramCopy copy{BULEX_PROGRAM, "Булекс"};
     QProcess first;
 };
 
 TEST_F(SingleCopyTest, SecondCopyIsRefusedAndKeepsTheStatusLine) {
     StartFirstCopy();
     // A stop request the first copy has not read yet must survive the second start.
-    ASSERT_TRUE(bulex::StatusFile(directory.path().toStdString()).WriteStatusLine("cancel"));
+    ASSERT_TRUE(bulex::StatusFile(copy.Directory().toStdString()).WriteStatusLine("cancel"));
 
     QProcess second;
-    second.setProcessEnvironment(environment);
+    second.setProcessEnvironment(copy.Environment());
     const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
     const QString xdotool = QStandardPaths::findExecutable("xdotool");
     if (!xvfbRun.isEmpty() && !xdotool.isEmpty()) {
         // Under a virtual display the message box is answered with Enter, as a person would.
-        QProcessEnvironment display = environment;
+        QProcessEnvironment display = copy.Environment();
         display.insert("QT_QPA_PLATFORM", "xcb");
         second.setProcessEnvironment(display);
         second.start(xvfbRun, {"-a", "sh", "-c",
                                "\"$0\" & copy=$!; "
                                "xdotool search --sync --onlyvisible --name '^Bulex$' "
                                "windowfocus --sync key Return; wait $copy",
-                               program});
+                               copy.Path()});
         ASSERT_TRUE(second.waitForFinished(kTimeoutMs))
             << second.readAllStandardError().toStdString();
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     } else {
         // Without a display the refused copy waits on its message: it must not have gone on.
-        second.start(program, {});
+        second.start(copy.Path(), {});
         ASSERT_TRUE(second.waitForStarted(kTimeoutMs));
         EXPECT_FALSE(second.waitForFinished(2000)) << "the refused copy waits for its message";
         second.kill();
@@ -103,7 +85,7 @@ TEST_F(SingleCopyTest, SecondCopyIsRefusedAndKeepsTheStatusLine) {
 }
 
 TEST_F(SingleCopyTest, StaleSocketDoesNotBlockTheStart) {
-    QFile stale(SocketPath());
+    QFile stale(copy.SocketPath());
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
     StartFirstCopy();

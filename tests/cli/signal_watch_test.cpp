@@ -1,0 +1,84 @@
+// The watch of SIGINT and SIGTERM, each case in a child process of its own: the watch belongs
+// to the whole process, and its grace time ends it.
+
+#include "cli/signal_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "cli/cli_failure.h"
+#include "tests/common/test_case_name.h"
+
+namespace bulex::cli {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct SignalCase {
+    const char* label;
+    int signal;
+    EndRequest request;
+    int status;
+};
+
+class SignalWatchTest : public ::testing::TestWithParam<SignalCase> {};
+
+// The watching thread may not have run yet when the main thread asks, as on a busy machine:
+// a signal sent counts at once all the same.
+TEST_P(SignalWatchTest, ASignalSentCountsBeforeTheWatchTakesIt) {
+    EXPECT_EXIT(
+        {
+            TemporaryFiles temporaries;
+            WatchForEndRequests(temporaries);
+            ::kill(::getpid(), GetParam().signal);
+            ::_exit(EndRequested() == GetParam().request ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Sent before the last question, the signal decides: no file is to be renamed, and the grace
+// time ends the process with the signal's status.
+TEST_P(SignalWatchTest, ASignalBeforeTheFinalRequestEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            TemporaryFiles temporaries;
+            WatchForEndRequests(temporaries);
+            ::kill(::getpid(), GetParam().signal);
+            if (FinalEndRequest() != GetParam().request)
+                ::_exit(1);
+            std::this_thread::sleep_for(10s);
+            ::_exit(2);
+        },
+        ::testing::ExitedWithCode(GetParam().status), "");
+}
+
+// Sent after it, while the files are renamed, even twice: dropped, so that the program ends as
+// it decided, every file in place.
+TEST_P(SignalWatchTest, SignalsAfterTheFinalRequestAreDropped) {
+    EXPECT_EXIT(
+        {
+            TemporaryFiles temporaries;
+            WatchForEndRequests(temporaries);
+            if (FinalEndRequest() != EndRequest::None)
+                ::_exit(1);
+            ::kill(::getpid(), GetParam().signal);
+            ::kill(::getpid(), GetParam().signal);
+            std::this_thread::sleep_for(1s);  // beyond the grace time
+            ::_exit(EndRequested() == EndRequest::None ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalWatchTest,
+    ::testing::Values(SignalCase{"SIGINT", SIGINT, EndRequest::Interrupt, kExitInterrupted},
+                      SignalCase{"SIGTERM", SIGTERM, EndRequest::Terminate, kExitTerminated}),
+    bulex::test::ByLabel());
+
+}  // namespace
+}  // namespace bulex::cli
