@@ -14,15 +14,16 @@
 #include "export/pla_writer.h"
 #include "export/process_html.h"
 #include "function_input.h"
+#include "output_streams.h"
 #include "run_output.h"
 #include "run_outputs.h"
+#include "system_app.h"
 #include "text_lines.h"
 
 namespace bulex::cli {
 namespace {
 
 constexpr const char* kProgram = "bulex-cli";
-constexpr const char* kStandardOutput = "-";
 
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
@@ -55,45 +56,9 @@ Circuit FirstCircuit(const RunData& run, const CircuitChoice& choice) {
     return std::move(*circuit);
 }
 
-// The exit status of a run that has ended.
-int StatusOf(const RunOutcome& outcome) {
-    switch (outcome.ending) {
-        case RunEnding::Normal:
-            return kExitDone;
-        case RunEnding::Abandoned:
-            return outcome.refused ? kExitRefused : kExitInterrupted;
-        case RunEnding::Error:
-            return kExitRunError;
-    }
-    return kExitRunError;
-}
-
-// Where each output goes: a file's temporary file, opened before the run so that a bad target
-// costs no run, or standard output ("-").
-struct OutputStreams {
-    std::ostream* pla = nullptr;
-    std::ostream* page = nullptr;
-    std::ostream* circuit = nullptr;
-    bool usualOutput = true;  // false where a file asked for takes standard output
-};
-
-OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs) {
-    OutputStreams streams;
-    const auto open = [&](const std::optional<std::string>& path) -> std::ostream* {
-        if (!path)
-            return nullptr;
-        if (*path != kStandardOutput)
-            return &outputs.File(*path);
-        streams.usualOutput = false;
-        return &outputs.StandardOutput();
-    };
-    streams.pla = open(options.writePla);
-    streams.page = open(options.html);
-    streams.circuit = open(options.circuit);
-    return streams;
-}
-
 int Run(const CliOptions& options, CliStreams streams, const CliProcess& process) {
+    if (options.system)
+        return RunSystem(options, streams, process);
     const auto halted = [&process] { return process.endRequested() != EndRequest::None; };
     const CliFunction function = LoadFunction(options, streams.in);
     if (halted())
@@ -127,7 +92,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
         return ExitStatusOf(process.endRequested());
     for (const std::string& message : host.Messages())
         streams.err << JoinLines(SplitLines(message));
-    const int status = StatusOf(outcome);
+    const int status = StatusOfEnding(outcome.ending, outcome.refused);
     if (status != kExitDone)
         return status;
     std::optional<Circuit> circuit;

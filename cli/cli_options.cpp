@@ -34,6 +34,16 @@ const char* const kDescription =
     "from the first minimal conjunctive form, which --basis nor adds as --cnf does), with\n"
     "its gates, Quine's price (gate inputs, inverters not counted) and depth under it.\n"
     "\n"
+    "--system minimises every output of a PLA FILE, or the columns of --values V1,V2,...\n"
+    "(all of one length), as one system of functions with shared terms: each output's form\n"
+    "under its name, the terms shared by several outputs, and a line with the terms,\n"
+    "letters and price, and whether the least was proved. --cost price (the default) is the\n"
+    "price of the circuit with shared AND gates: the letters of each distinct term of two\n"
+    "or more letters once, and each output's number of terms when it has several (1 for a\n"
+    "lone term of one letter); --cost terms takes the fewest terms, then the fewest letters.\n"
+    "--write-pla --minimal writes the system's terms as a PLA file of several outputs;\n"
+    "--circuit draws the system's circuit, with one AND gate per shared term.\n"
+    "\n"
     "The files asked for are written with the usual output as one set: each to a temporary\n"
     "file beside it, renamed into place only once every output was written, so a failure\n"
     "leaves every old file as it was.\n"
@@ -105,6 +115,13 @@ struct Options {
         "inverted-inputs",
         "With --circuit: every argument comes in both polarities, so no input is inverted by a "
         "gate."};
+    QCommandLineOption system{"system",
+                              "Minimise every output of the PLA FILE, or every column of "
+                              "--values V1,V2,..., as one system with shared terms."};
+    QCommandLineOption cost{"cost",
+                            "With --system: the cost to make least, price (the default) or "
+                            "terms.",
+                            "COST"};
     QCommandLineOption usSymbols{"us-symbols",
                                  "With --circuit: draw the gates in the US distinctive shapes."};
 };
@@ -112,12 +129,12 @@ struct Options {
 void AddAll(QCommandLineParser& parser, const Options& o) {
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     for (const QCommandLineOption* option :
-         {&o.help,     &o.version,     &o.negate,      &o.full,  &o.log,
-          &o.json,     &o.tables,      &o.letters,     &o.names, &o.values,
-          &o.formula,  &o.dontCare,    &o.printValues, &o.cnf,   &o.check,
-          &o.maxForms, &o.memoryLimit, &o.html,        &o.pla,   &o.output,
-          &o.writePla, &o.minimal,     &o.circuit,     &o.basis, &o.invertedInputs,
-          &o.usSymbols})
+         {&o.help,      &o.version,     &o.negate,      &o.full,  &o.log,
+          &o.json,      &o.tables,      &o.letters,     &o.names, &o.values,
+          &o.formula,   &o.dontCare,    &o.printValues, &o.cnf,   &o.check,
+          &o.maxForms,  &o.memoryLimit, &o.html,        &o.pla,   &o.output,
+          &o.writePla,  &o.minimal,     &o.circuit,     &o.basis, &o.invertedInputs,
+          &o.usSymbols, &o.system,      &o.cost})
         parser.addOption(*option);
     parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
                                  "[FILE]");
@@ -174,6 +191,37 @@ void CheckCircuitOptions(const QCommandLineParser& parser, const Options& o) {
     }
 }
 
+SystemCost CostOption(const QString& text) {
+    const std::string key = text.toStdString();
+    if (const std::optional<SystemCost> cost = SystemCostOfKey(key))
+        return *cost;
+    throw UsageError("--cost takes price or terms, not \"" + key + "\"");
+}
+
+bool NamesAPlaFile(const QString& file) {
+    return file.endsWith(".pla", Qt::CaseInsensitive);
+}
+
+// A system is read from a PLA file or from value columns, and none of the single run's own
+// options apply to it.
+void CheckSystemOptions(const QCommandLineParser& parser, const Options& o) {
+    if (!parser.isSet(o.system)) {
+        if (parser.isSet(o.cost))
+            throw UsageError("--cost needs --system");
+        return;
+    }
+    for (const QCommandLineOption* single :
+         {&o.negate, &o.full, &o.log, &o.tables, &o.formula, &o.dontCare, &o.printValues, &o.cnf,
+          &o.check, &o.output, &o.maxForms}) {
+        if (parser.isSet(*single))
+            throw UsageError("--system excludes " + OptionName(*single));
+    }
+    if (!parser.isSet(o.values) && !parser.isSet(o.pla) &&
+        !(parser.positionalArguments().size() == 1 &&
+          NamesAPlaFile(parser.positionalArguments().constFirst())))
+        throw UsageError("--system needs a PLA FILE or --values V1,V2,...");
+}
+
 void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.letters) && parser.isSet(o.names))
         throw UsageError("--letters and --names exclude each other");
@@ -192,9 +240,10 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
         throw UsageError("--pla needs FILE");
     CheckStandardOutput(parser, o);
     CheckCircuitOptions(parser, o);
+    CheckSystemOptions(parser, o);
     for (const QCommandLineOption* single :
          {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
-          &o.html, &o.output, &o.writePla, &o.circuit, &o.basis}) {
+          &o.html, &o.output, &o.writePla, &o.circuit, &o.basis, &o.cost}) {
         if (parser.values(*single).size() > 1)
             throw UsageError(OptionName(*single) + " is given more than once");
     }
@@ -265,10 +314,6 @@ CircuitChoice CircuitChoiceOf(const QCommandLineParser& parser, const Options& o
     return choice;
 }
 
-bool NamesAPlaFile(const QString& file) {
-    return file.endsWith(".pla", Qt::CaseInsensitive);
-}
-
 CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     CliOptions options;
     options.negate = parser.isSet(o.negate);
@@ -303,6 +348,9 @@ CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
     if (parser.isSet(o.circuit))
         options.circuit = WritePath(parser, o.circuit);
     options.circuitChoice = CircuitChoiceOf(parser, o);
+    options.system = parser.isSet(o.system);
+    if (parser.isSet(o.cost))
+        options.cost = CostOption(parser.value(o.cost));
     if (!parser.positionalArguments().isEmpty()) {
         const QString file = parser.positionalArguments().constFirst();
         options.file = ArgumentBytes(file);

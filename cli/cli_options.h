@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/system/system_cost.h"
 #include "export/circuit_svg.h"
 
 namespace bulex::cli {
@@ -44,6 +45,8 @@ struct CliOptions {
     bool minimal = false;                 // --minimal: the first minimal form, not the values
     std::optional<std::string> circuit;   // --circuit FILE as a local path, "-" for standard output
     CircuitChoice circuitChoice;          // --basis, --inverted-inputs, --us-symbols
+    bool system = false;                  // --system: every output minimised as one system
+    SystemCost cost = SystemCost::Price;  // --cost, with --system
 };
 
 enum class CliAction { Run, Help, Version };

@@ -9,23 +9,6 @@
 namespace bulex::cli {
 namespace {
 
-PlaFunction ReadPlaFile(const std::string& file, std::istream& standardInput) {
-    const std::string label = InputLabel(file);
-    std::optional<std::string> bytes;
-    if (file == "-") {
-        bytes = ReadPlaBytes(standardInput);
-    } else {
-        std::ifstream in = OpenInputFile(file);
-        bytes = ReadPlaBytes(in);
-    }
-    if (!bytes)
-        throw InputError(label + ": cannot be read");
-    PlaReadResult read = ReadPla(*bytes);
-    if (!read.function)
-        throw InputError(label + ": " + read.error.message);
-    return std::move(*read.function);
-}
-
 std::string OutputCount(std::size_t outputs) {
     return std::to_string(outputs) + (outputs == 1 ? " output" : " outputs");
 }
@@ -56,6 +39,23 @@ FunctionLine NamedLine(const PlaFunction& function, std::string values) {
 }
 
 }  // namespace
+
+PlaFunction ReadPlaFile(const std::string& file, std::istream& standardInput) {
+    const std::string label = InputLabel(file);
+    std::optional<std::string> bytes;
+    if (file == "-") {
+        bytes = ReadPlaBytes(standardInput);
+    } else {
+        std::ifstream in = OpenInputFile(file);
+        bytes = ReadPlaBytes(in);
+    }
+    if (!bytes)
+        throw InputError(label + ": cannot be read");
+    PlaReadResult read = ReadPla(*bytes);
+    if (!read.function)
+        throw InputError(label + ": " + read.error.message);
+    return std::move(*read.function);
+}
 
 CliFunction LoadPlaFunction(const CliOptions& options, std::istream& standardInput) {
     assert(options.file && options.pla);

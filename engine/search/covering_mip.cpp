@@ -1,77 +1,20 @@
 #include "covering_mip.h"
 
 #include <cassert>
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
-#include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
-#include <CbcSolver.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
 #include <OsiClpSolverInterface.hpp>
 
-#include "engine/process_memory.h"
+#include "solver_watch.h"
 
 namespace bulex {
 
 namespace {
-
-// What the solver's callbacks share with the caller: it copies its handler for the models it
-// makes, so they all point here.
-struct Watch {
-    Watch(SearchMonitor& watched, MemoryBudget& runBudget)
-        : monitor(watched), budget(runBudget), residentAtStart(ResidentBytes()) {}
-
-    SearchMonitor& monitor;
-    MemoryBudget& budget;
-    std::size_t residentAtStart;
-    std::size_t charged = 0;
-    std::exception_ptr failure;  // a stop or a budget overrun, thrown again once it returns
-    std::chrono::steady_clock::time_point lastMemoryLook{};  // the first event looks
-
-    // False once the solver must end.
-    bool GoOn() {
-        if (failure)
-            return false;
-        try {
-            monitor.Poll();
-            ChargeGrowth();
-        } catch (...) {
-            failure = std::current_exception();
-            return false;
-        }
-        return true;
-    }
-
-    // The solver's growth of the process, charged as it grows; a look at the system's count
-    // costs microseconds, so it is taken a few hundred times a second at most.
-    void ChargeGrowth() {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastMemoryLook < std::chrono::milliseconds(5))
-            return;
-        lastMemoryLook = now;
-        const std::size_t resident = ResidentBytes();
-        const std::size_t growth = resident > residentAtStart ? resident - residentAtStart : 0;
-        if (growth <= charged)
-            return;
-        budget.Charge(growth - charged);
-        charged = growth;
-    }
-};
-
-class WatchedEvents : public CbcEventHandler {
-public:
-    explicit WatchedEvents(Watch& watch) : watch_(watch) {}
-    CbcEventHandler* clone() const override { return new WatchedEvents(*this); }
-    CbcAction event(CbcEvent) override { return watch_.GoOn() ? noAction : stop; }
-
-private:
-    Watch& watch_;
-};
 
 // The cover table of the part as a 0-1 program over the part's rows.
 void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::vector<int>& rows,
@@ -111,26 +54,14 @@ void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::
     return covered;
 }
 
-int NoCallback(CbcModel*, int) {
-    return 0;
-}
-
-// Solves with the solver's own defaults (preprocessing, cuts, heuristics), as its command
-// line does, on one thread; only covers cheaper than `limit` + 1 are looked for. Two changes,
+// Only covers cheaper than `limit` + 1 are looked for. Two changes from the solver's defaults,
 // measured on near-symmetric tables: no feasibility pump, which finds little below a given
 // cutoff (11.5 s against 14.5 s over 80 of them), and three passes of cuts at the root rather
 // than up to twenty, as the listing asks hundreds of alike questions whose cuts pay off early
 // (30 s against 49 s over the six slowest of 8 arguments, the same over the 80).
 void RunSolver(CbcModel& model, int limit) {
-    CbcSolverUsefulData settings;
-    settings.noPrinting_ = true;
-    settings.useSignalHandler_ = false;  // Ctrl+C is the program's own
-    CbcMain0(model, settings);
     const std::string cutoff = std::to_string(limit + 0.5);
-    const char* arguments[] = {"bulex",    "-log",   "0",     "-cutoff", cutoff.c_str(),
-                               "-threads", "0",      "-feas", "off",     "-passC",
-                               "3",        "-solve", "-quit"};
-    CbcMain1(static_cast<int>(std::size(arguments)), arguments, model, NoCallback, settings);
+    RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
 }
 
 }  // namespace
@@ -145,9 +76,9 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
     if (part.sets.None())
         return LeastCostCover{};
 
-    Watch watch(monitor, budget);
     std::optional<LeastCostCover> found;
     {
+        SolverWatch watch(monitor, budget);
         OsiClpSolverInterface solver;
         LoadProgram(problem, part, rows, solver);
         CbcModel model(solver);
@@ -156,9 +87,10 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
         model.passInEventHandler(&events);
         RunSolver(model, limit);
         // Nothing but our own handler stops it early: it was not given a limit of its own.
-        assert(watch.failure || model.status() == 0);
+        assert(watch.Failed() || model.status() == 0);
         const double* solution = model.bestSolution();
-        if (!watch.failure && solution != nullptr && model.getObjValue() < limit + 0.5) {
+        watch.RethrowFailure();
+        if (solution != nullptr && model.getObjValue() < limit + 0.5) {
             LeastCostCover cover;
             for (std::size_t c = 0; c < rows.size(); ++c) {
                 if (solution[c] > 0.5) {
@@ -170,9 +102,6 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
             found = std::move(cover);
         }
     }
-    budget.Release(watch.charged);
-    if (watch.failure)
-        std::rethrow_exception(watch.failure);
     return found;
 }
 

@@ -20,9 +20,9 @@ inline OutputSet OutputBit(int output) {
 
 // Several functions of the same n arguments, minimised together.
 struct FunctionSystem {
-    int n = 0;                               // 1..8
-    std::vector<std::string> names;          // names[0] names argument 1
-    std::vector<std::string> outputNames;    // one per output
+    int n = 0;                             // 1..8
+    std::vector<std::string> names;        // names[0] names argument 1
+    std::vector<std::string> outputNames;  // one per output
     // Per output, 2^n values '0', '1' or '-', set 0 first; argument 1 is the high bit.
     std::vector<std::string> outputs;
 

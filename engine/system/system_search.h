@@ -20,7 +20,7 @@ struct SystemSearchParams {
 // The least cover of a system's table: which columns it takes, and for each output the
 // columns its form takes; each output gets only the terms its cover needs.
 struct SystemCover {
-    std::vector<int> columns;                  // into table.primes, ascending
+    std::vector<int> columns;                   // into table.primes, ascending
     std::vector<std::vector<int>> outputTerms;  // per output: indices into `columns`, ascending
     SystemMeasures measures;
     bool optimal = false;  // proved least for the cost

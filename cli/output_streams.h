@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli_options.h"
+#include "engine/run_outcome.h"
+#include "run_outputs.h"
+
+namespace bulex::cli {
+
+// Where each output goes: a file's temporary file, opened before the run so that a bad target
+// costs no run, or standard output ("-").
+struct OutputStreams {
+    std::ostream* pla = nullptr;
+    std::ostream* page = nullptr;
+    std::ostream* circuit = nullptr;
+    bool usualOutput = true;  // false where a file asked for takes standard output
+};
+
+OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs);
+
+// The exit status of a run that has ended so.
+int StatusOfEnding(RunEnding ending, bool refused);
+
+}  // namespace bulex::cli

@@ -1,0 +1,54 @@
+#include "system_app.h"
+
+#include "cli_failure.h"
+#include "cli_run_host.h"
+#include "engine/system/system_run.h"
+#include "output_streams.h"
+#include "run_outputs.h"
+#include "system_input.h"
+#include "system_report.h"
+#include "text_lines.h"
+
+namespace bulex::cli {
+namespace {
+
+SystemRunParams ParamsFor(const CliOptions& options) {
+    SystemRunParams params;
+    params.search.cost = options.cost;
+    // NOR-NOR is drawn from the outputs' conjunctive forms.
+    params.conjunctiveForms = options.circuit && options.circuitChoice.basis == Basis::Nor;
+    if (options.memoryLimitMib)
+        params.memoryBudgetBytes = *options.memoryLimitMib * kBytesPerMib;
+    return params;
+}
+
+}  // namespace
+
+int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& process) {
+    const auto halted = [&process] { return process.endRequested() != EndRequest::None; };
+    const FunctionSystem system = LoadSystem(options, streams.in);
+    if (halted())
+        return ExitStatusOf(process.endRequested());
+    RunOutputs outputs(streams.out, process.temporaries, process.endRequested);
+    const OutputStreams to = OpenOutputs(options, outputs);
+    CliRunHost host(halted);
+    const SystemOutcome outcome = RunSystemMinimisation(system, ParamsFor(options), host);
+    if (halted())
+        return ExitStatusOf(process.endRequested());
+    for (const std::string& message : host.Messages())
+        streams.err << JoinLines(SplitLines(message));
+    const int status = StatusOfEnding(outcome.ending, outcome.refused);
+    if (status != kExitDone)
+        return status;
+    if (to.usualOutput) {
+        std::ostream& out = outputs.StandardOutput();
+        if (options.json)
+            WriteSystemReport(out, outcome, options.cost);
+        else
+            WriteLfLines(out, outcome.resultText);
+    }
+    outputs.Commit();
+    return status;
+}
+
+}  // namespace bulex::cli

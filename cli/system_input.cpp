@@ -1,0 +1,82 @@
+#include "system_input.h"
+
+#include <cassert>
+
+#include "cli_failure.h"
+#include "engine/typed_names.h"
+#include "function_input.h"
+#include "pla_input.h"
+
+namespace bulex::cli {
+namespace {
+
+std::vector<std::string> SplitColumns(const std::string& text) {
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        columns.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos)
+            return columns;
+        start = comma + 1;
+    }
+}
+
+FunctionSystem ValuesSystem(const CliOptions& options) {
+    const std::vector<std::string> columns = SplitColumns(*options.values);
+    if (columns.size() > static_cast<std::size_t>(kMaxSystemOutputs))
+        throw UsageError("--values gives " + std::to_string(columns.size()) +
+                         " columns; a system takes at most " + std::to_string(kMaxSystemOutputs));
+    FunctionSystem system;
+    FunctionLine first;
+    for (std::size_t o = 0; o < columns.size(); ++o) {
+        const FunctionLine line = ParseValuesOption(columns[o]);
+        if (o == 0)
+            first = line;
+        else if (line.n != first.n)
+            throw UsageError("--values: column " + std::to_string(o + 1) + " has " +
+                             std::to_string(columns[o].size()) + " values, column 1 has " +
+                             std::to_string(columns[0].size()) +
+                             "; every column of a system has the same length");
+        system.outputs.push_back(line.values);
+    }
+    system.n = first.n;
+    system.names = ChooseNames(first, options, "--values");
+    system.outputNames = NumberedOutputNames(system.OutputCount());
+    return system;
+}
+
+FunctionSystem PlaSystem(const CliOptions& options, std::istream& standardInput) {
+    const std::string label = InputLabel(*options.file);
+    PlaFunction function = ReadPlaFile(*options.file, standardInput);
+    const std::size_t outputs = function.outputs.size();
+    if (outputs > static_cast<std::size_t>(kMaxSystemOutputs))
+        throw InputError(label + " has " + std::to_string(outputs) +
+                         " outputs; a system takes at most " + std::to_string(kMaxSystemOutputs));
+    if (options.naming == NamingChoice::FromInput)
+        RefuseSharedNames(function.inputNames, label + ": .ilb", false);
+    FunctionLine line;
+    line.n = function.n;
+    line.namingMode = function.inputNames.empty() ? NamingMode::Numbered : NamingMode::Typed;
+    line.namesText = JoinTypedNames(function.inputNames);
+    FunctionSystem system;
+    system.n = function.n;
+    system.names = ChooseNames(line, options, label);
+    system.outputs = std::move(function.outputs);
+    system.outputNames = function.outputNames.empty() ? NumberedOutputNames(system.OutputCount())
+                                                      : std::move(function.outputNames);
+    if (const std::optional<std::string> fault = SystemFault(system))
+        throw InputError(label + ": " + *fault);
+    return system;
+}
+
+}  // namespace
+
+FunctionSystem LoadSystem(const CliOptions& options, std::istream& standardInput) {
+    if (options.values)
+        return ValuesSystem(options);
+    assert(options.file);
+    return PlaSystem(options, standardInput);
+}
+
+}  // namespace bulex::cli

@@ -1,0 +1,72 @@
+#include "solver_watch.h"
+
+#include <vector>
+
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+
+#include "engine/process_memory.h"
+
+namespace bulex {
+
+SolverWatch::SolverWatch(SearchMonitor& monitor, MemoryBudget& budget)
+    : monitor_(monitor), budget_(budget), residentAtStart_(ResidentBytes()) {}
+
+SolverWatch::~SolverWatch() {
+    budget_.Release(charged_);
+}
+
+bool SolverWatch::GoOn() {
+    if (failure_)
+        return false;
+    try {
+        monitor_.Poll();
+        ChargeGrowth();
+    } catch (...) {
+        failure_ = std::current_exception();
+        return false;
+    }
+    return true;
+}
+
+void SolverWatch::RethrowFailure() const {
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
+// The solver's growth of the process, charged as it grows; a look at the system's count costs
+// microseconds, so it is taken a few hundred times a second at most.
+void SolverWatch::ChargeGrowth() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastMemoryLook_ < std::chrono::milliseconds(5))
+        return;
+    lastMemoryLook_ = now;
+    const std::size_t resident = ResidentBytes();
+    const std::size_t growth = resident > residentAtStart_ ? resident - residentAtStart_ : 0;
+    if (growth <= charged_)
+        return;
+    budget_.Charge(growth - charged_);
+    charged_ = growth;
+}
+
+namespace {
+
+int NoCallback(CbcModel*, int) {
+    return 0;
+}
+
+}  // namespace
+
+void RunCbc(CbcModel& model, std::initializer_list<const char*> settings) {
+    CbcSolverUsefulData data;
+    data.noPrinting_ = true;
+    data.useSignalHandler_ = false;  // Ctrl+C is the program's own
+    CbcMain0(model, data);
+    std::vector<const char*> arguments = {"bulex", "-log", "0", "-threads", "0"};
+    arguments.insert(arguments.end(), settings.begin(), settings.end());
+    arguments.push_back("-solve");
+    arguments.push_back("-quit");
+    CbcMain1(static_cast<int>(arguments.size()), arguments.data(), model, NoCallback, data);
+}
+
+}  // namespace bulex

@@ -1,0 +1,352 @@
+#include "system_search.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include <CbcModel.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <CoinPackedVector.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include "engine/search/solver_watch.h"
+
+namespace bulex {
+namespace {
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Where each output's rows lie in the table, and which columns cover at least one of them:
+// those are the only uses of a column worth a variable.
+struct TableIndex {
+    explicit TableIndex(const SystemCoverTable& table)
+        : rowsOf(At(table.outputCount)), uses(At(table.outputCount)) {
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const int o = table.rows[r].output;
+            rowsOf[At(o)].push_back(static_cast<int>(r));
+            for (const int c : table.candidates[r])
+                uses[At(o)].push_back(c);
+        }
+        for (std::vector<int>& columns : uses) {
+            std::sort(columns.begin(), columns.end());
+            columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        }
+    }
+
+    std::vector<std::vector<int>> rowsOf;  // per output: its rows
+    std::vector<std::vector<int>> uses;    // per output: the columns covering some row of it
+};
+
+int Literals(const SystemCoverTable& table, int column) {
+    return LiteralCount(table.primes[At(column)].term);
+}
+
+// For each output, few of `chosen` columns that cover its rows: every chosen column that
+// covers a row of it, then, from the last, each one its others cover without it dropped.
+std::vector<std::vector<int>> AssignOutputs(const SystemCoverTable& table, const TableIndex& index,
+                                            const std::vector<int>& chosen) {
+    std::vector<std::vector<int>> outputColumns(At(table.outputCount));
+    for (int o = 0; o < table.outputCount; ++o) {
+        const std::vector<int>& rows = index.rowsOf[At(o)];
+        const std::vector<int>& uses = index.uses[At(o)];
+        std::vector<int> taken;
+        for (const int c : chosen) {
+            if (std::binary_search(uses.begin(), uses.end(), c))
+                taken.push_back(c);
+        }
+        std::vector<int> coverCount(rows.size(), 0);
+        const auto covers = [&](int c, std::size_t i) {
+            return table.CoversRow(c, table.rows[At(rows[i])]);
+        };
+        for (const int c : taken) {
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                coverCount[i] += covers(c, i) ? 1 : 0;
+        }
+        for (std::size_t t = taken.size(); t-- > 0;) {
+            bool needed = false;
+            for (std::size_t i = 0; i < rows.size() && !needed; ++i)
+                needed = covers(taken[t], i) && coverCount[i] == 1;
+            if (needed)
+                continue;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                coverCount[i] -= covers(taken[t], i) ? 1 : 0;
+            taken.erase(taken.begin() + static_cast<std::ptrdiff_t>(t));
+        }
+        outputColumns[At(o)] = std::move(taken);
+    }
+    return outputColumns;
+}
+
+// The cover in which output o takes outputColumns[o]: its columns are those some output takes.
+SystemCover CoverOf(const SystemCoverTable& table, std::vector<std::vector<int>> outputColumns) {
+    SystemCover cover;
+    for (std::vector<int>& taken : outputColumns) {
+        std::sort(taken.begin(), taken.end());
+        taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+        cover.columns.insert(cover.columns.end(), taken.begin(), taken.end());
+    }
+    std::sort(cover.columns.begin(), cover.columns.end());
+    cover.columns.erase(std::unique(cover.columns.begin(), cover.columns.end()),
+                        cover.columns.end());
+    for (std::vector<int>& taken : outputColumns) {
+        for (int& c : taken)
+            c = static_cast<int>(std::lower_bound(cover.columns.begin(), cover.columns.end(), c) -
+                                 cover.columns.begin());
+    }
+    cover.outputTerms = std::move(outputColumns);
+    std::vector<Term> terms;
+    for (const int c : cover.columns)
+        terms.push_back(table.primes[At(c)].term);
+    cover.measures = MeasureSystem(terms, cover.outputTerms);
+    return cover;
+}
+
+// A first cover for the solver to beat: the column covering most rows not yet covered for
+// its letters, until every row is covered.
+std::vector<int> GreedyColumns(const SystemCoverTable& table) {
+    const std::size_t columns = table.primes.size();
+    std::vector<std::vector<int>> rowsOfColumn(columns);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        for (const int c : table.candidates[r])
+            rowsOfColumn[At(c)].push_back(static_cast<int>(r));
+    }
+    std::vector<std::uint8_t> covered(table.rows.size(), 0);
+    std::size_t left = table.rows.size();
+    std::vector<int> chosen;
+    while (left > 0) {
+        int best = -1;
+        double bestRatio = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            int fresh = 0;
+            for (const int r : rowsOfColumn[c])
+                fresh += covered[At(r)] ? 0 : 1;
+            const double ratio = fresh / (1.0 + Literals(table, static_cast<int>(c)));
+            if (fresh > 0 && ratio > bestRatio) {
+                best = static_cast<int>(c);
+                bestRatio = ratio;
+            }
+        }
+        assert(best >= 0);
+        chosen.push_back(best);
+        for (const int r : rowsOfColumn[At(best)]) {
+            left -= covered[At(r)] ? 0u : 1u;
+            covered[At(r)] = 1;
+        }
+    }
+    return chosen;
+}
+
+// The 0-1 program of the cost. For the price: a variable per use of a column by an output
+// (its OR gate input, 1 each), one per column of two or more letters (its AND gate, its
+// letters), and per output a saving of 1 that only a lone term of two or more letters earns.
+// For the terms: a variable per column at `termWeight` + its letters.
+class SystemProgram {
+public:
+    SystemProgram(const SystemCoverTable& table, const TableIndex& index, SystemCost cost)
+        : table_(table), index_(index), cost_(cost) {
+        termWeight_ =
+            8.0 * static_cast<double>(std::min(table.primes.size(), table.rows.size())) + 1;
+        if (cost == SystemCost::Price)
+            BuildPrice();
+        else
+            BuildTerms();
+    }
+
+    void Load(OsiClpSolverInterface& solver) const {
+        const std::vector<double> lower(objective_.size(), 0.0);
+        const std::vector<double> upper(objective_.size(), 1.0);
+        solver.loadProblem(matrix_, lower.data(), upper.data(), objective_.data(), rowLower_.data(),
+                           rowUpper_.data());
+        for (int v = 0; v < static_cast<int>(objective_.size()); ++v)
+            solver.setInteger(v);
+        solver.messageHandler()->setLogLevel(0);
+    }
+
+    // The program's value of a cover, to cut off what is no better.
+    double ValueOf(const SystemCover& cover) const {
+        if (cost_ == SystemCost::Price)
+            return cover.measures.price;
+        return termWeight_ * cover.measures.termCount + cover.measures.literalCount;
+    }
+    // A lower bound on the program's value in the cost's own measure.
+    int MeasureBound(double value) const {
+        const double bound = cost_ == SystemCost::Price ? value : value / (termWeight_ + 8.0);
+        return static_cast<int>(std::ceil(bound - 1e-6));
+    }
+
+    // What each output takes in a solution: its uses for the price; for the terms, the chosen
+    // columns it needs.
+    std::vector<std::vector<int>> OutputColumns(const double* solution) const {
+        std::vector<int> chosen;
+        std::vector<std::vector<int>> outputColumns(At(table_.outputCount));
+        for (std::size_t v = 0; v < columnOfVariable_.size(); ++v) {
+            if (solution[v] > 0.5 && columnOfVariable_[v] >= 0) {
+                chosen.push_back(columnOfVariable_[v]);
+                if (outputOfVariable_[v] >= 0)
+                    outputColumns[At(outputOfVariable_[v])].push_back(columnOfVariable_[v]);
+            }
+        }
+        if (cost_ == SystemCost::Terms)
+            return AssignOutputs(table_, index_, chosen);
+        return outputColumns;
+    }
+
+private:
+    int AddVariable(double cost, int column, int output = -1) {
+        objective_.push_back(cost);
+        columnOfVariable_.push_back(column);
+        outputOfVariable_.push_back(output);
+        return static_cast<int>(objective_.size()) - 1;
+    }
+    void AddRow(const CoinPackedVector& row, double lower, double upper) {
+        matrix_.appendRow(row);
+        rowLower_.push_back(lower);
+        rowUpper_.push_back(upper);
+    }
+    void Start() { matrix_ = CoinPackedMatrix(false, 0, 0); }
+
+    void BuildTerms() {
+        const int columns = static_cast<int>(table_.primes.size());
+        Start();
+        for (int c = 0; c < columns; ++c)
+            AddVariable(termWeight_ + Literals(table_, c), c);
+        matrix_.setDimensions(0, columns);
+        for (const std::vector<int>& candidates : table_.candidates) {
+            CoinPackedVector row;
+            for (const int c : candidates)
+                row.insert(c, 1.0);
+            AddRow(row, 1.0, kInfinity);
+        }
+    }
+
+    void BuildPrice() {
+        const int columns = static_cast<int>(table_.primes.size());
+        std::vector<int> gate(At(columns), -1);
+        for (int c = 0; c < columns; ++c) {
+            if (Literals(table_, c) >= 2)
+                gate[At(c)] = AddVariable(Literals(table_, c), -1);
+        }
+        // use[o][k]: the variable of output o taking column index_.uses[o][k].
+        std::vector<std::vector<int>> use(At(table_.outputCount));
+        std::vector<int> saving(At(table_.outputCount), -1);
+        for (int o = 0; o < table_.outputCount; ++o) {
+            for (const int c : index_.uses[At(o)])
+                use[At(o)].push_back(AddVariable(1.0, c, o));
+            if (!index_.uses[At(o)].empty())
+                saving[At(o)] = AddVariable(-1.0, -1);
+        }
+        Start();
+        matrix_.setDimensions(0, static_cast<int>(objective_.size()));
+        const auto useOf = [&](int o, int c) {
+            const std::vector<int>& uses = index_.uses[At(o)];
+            const auto at = std::lower_bound(uses.begin(), uses.end(), c);
+            assert(at != uses.end() && *at == c);
+            return use[At(o)][At(static_cast<int>(at - uses.begin()))];
+        };
+        for (std::size_t r = 0; r < table_.rows.size(); ++r) {
+            CoinPackedVector row;
+            for (const int c : table_.candidates[r])
+                row.insert(useOf(table_.rows[r].output, c), 1.0);
+            AddRow(row, 1.0, kInfinity);
+        }
+        for (int o = 0; o < table_.outputCount; ++o) {
+            const std::vector<int>& uses = index_.uses[At(o)];
+            for (std::size_t k = 0; k < uses.size(); ++k) {
+                if (gate[At(uses[k])] < 0)
+                    continue;
+                CoinPackedVector link;  // a use needs its column's gate
+                link.insert(use[At(o)][k], 1.0);
+                link.insert(gate[At(uses[k])], -1.0);
+                AddRow(link, -kInfinity, 0.0);
+            }
+            if (saving[At(o)] < 0)
+                continue;
+            // The saving only with one term in all, and that of two or more letters.
+            const double m = static_cast<double>(uses.size());
+            CoinPackedVector lone;
+            CoinPackedVector letters;
+            for (std::size_t k = 0; k < uses.size(); ++k) {
+                lone.insert(use[At(o)][k], 1.0);
+                if (gate[At(uses[k])] < 0)
+                    letters.insert(use[At(o)][k], 1.0);
+            }
+            lone.insert(saving[At(o)], m - 1.0);
+            AddRow(lone, -kInfinity, m);
+            letters.insert(saving[At(o)], 1.0);
+            AddRow(letters, -kInfinity, 1.0);
+        }
+    }
+
+    static constexpr double kInfinity = 1e30;
+
+    const SystemCoverTable& table_;
+    const TableIndex& index_;
+    SystemCost cost_;
+    double termWeight_ = 1;
+    CoinPackedMatrix matrix_{false, 0, 0};
+    std::vector<double> objective_;
+    std::vector<int> columnOfVariable_;  // the column a variable uses, -1 for gates and savings
+    std::vector<int> outputOfVariable_;  // the output of a use, -1 for the others
+    std::vector<double> rowLower_;
+    std::vector<double> rowUpper_;
+};
+
+bool Better(const SystemCover& a, const SystemCover& b, SystemCost cost) {
+    const SystemMeasures& x = a.measures;
+    const SystemMeasures& y = b.measures;
+    if (cost == SystemCost::Price)
+        return x.price < y.price;
+    return x.termCount != y.termCount ? x.termCount < y.termCount : x.literalCount < y.literalCount;
+}
+
+}  // namespace
+
+SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
+                             SearchMonitor& monitor, MemoryBudget& budget) {
+    const TableIndex index(table);
+    SystemCover best = CoverOf(table, AssignOutputs(table, index, GreedyColumns(table)));
+    if (table.rows.empty()) {
+        best.optimal = true;
+        return best;
+    }
+    SolverWatch watch(monitor, budget);
+    const SystemProgram program(table, index, params.cost);
+    OsiClpSolverInterface solver;
+    program.Load(solver);
+    CbcModel model(solver);
+    model.messageHandler()->setLogLevel(0);
+    WatchedEvents events(watch);
+    model.passInEventHandler(&events);
+    // Only covers better than the greedy one are looked for; none found, it is least.
+    const std::string cutoff = std::to_string(program.ValueOf(best) - 0.5);
+    const std::string seconds = std::to_string(
+        std::max<double>(0.001, std::chrono::duration<double>(params.timeLimit).count()));
+    RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", seconds.c_str()});
+    watch.RethrowFailure();
+    // Ended by itself, not by its clock: every cover better than the best found was ruled out.
+    const bool proved = model.status() == 0 && !model.isSecondsLimitReached();
+    const double* solution = model.bestSolution();
+    if (solution != nullptr) {
+        SystemCover found = CoverOf(table, program.OutputColumns(solution));
+        if (Better(found, best, params.cost))
+            best = std::move(found);
+    }
+    best.optimal = proved;
+    if (!proved) {
+        const int bound = program.MeasureBound(model.getBestPossibleObjValue());
+        const int own =
+            params.cost == SystemCost::Price ? best.measures.price : best.measures.termCount;
+        best.lowerBound = std::min(bound, own);
+        if (*best.lowerBound >= own) {
+            best.optimal = params.cost == SystemCost::Price;  // the bound meets the cover
+            if (best.optimal)
+                best.lowerBound.reset();
+        }
+    }
+    return best;
+}
+
+}  // namespace bulex
