@@ -43,8 +43,8 @@ void SetShape(Grid& grid, int rows, int cols, int fixedCols) {
 // Per output, per prime (column of the table): whether the output's form takes it.
 std::vector<std::vector<bool>> FormsTake(const SystemMinimisation& forms) {
     const SystemCover& cover = forms.cover;
-    std::vector<std::vector<bool>> takes(
-        At(forms.table.outputCount), std::vector<bool>(forms.table.primes.size(), false));
+    std::vector<std::vector<bool>> takes(At(forms.table.outputCount),
+                                         std::vector<bool>(forms.table.primes.size(), false));
     for (std::size_t o = 0; o < cover.outputTerms.size() && o < takes.size(); ++o) {
         for (const int position : cover.outputTerms[o])
             takes[o][At(cover.columns[At(position)])] = true;
@@ -77,9 +77,9 @@ Grid SystemGluingGrid(const FunctionSystem& system, const SystemGluing& gluing) 
         const auto& terms = gluing.columns[At(c)];
         for (std::size_t k = 0; k < terms.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
-            grid.SetText(row, c,
-                         TermString(terms[k].term, system.n) + ": " +
-                             OutputNames(system, terms[k].outputs));
+            grid.SetText(
+                row, c,
+                TermString(terms[k].term, system.n) + ": " + OutputNames(system, terms[k].outputs));
             const bool prime = k < gluing.prime[At(c)].size() && gluing.prime[At(c)][k] != 0;
             grid.SetStruck(row, c, !prime);
         }
@@ -123,9 +123,9 @@ Grid SystemCoverGrid(const FunctionSystem& system, const SystemMinimisation& for
     grid.ReserveCells(rows + 1, cols + 1);  // "V" marks and colours reach most cells
     for (int c = 0; c < cols; ++c) {
         const SystemImplicant& prime = table.primes[At(c)];
-        grid.SetText(0, c + 1,
-                     TermString(prime.term, system.n) + "\r\n" +
-                         OutputNames(system, prime.outputs));
+        grid.SetText(
+            0, c + 1,
+            TermString(prime.term, system.n) + "\r\n" + OutputNames(system, prime.outputs));
         grid.SetBackground(0, c + 1, PrimeHeaderColour(forms, c));
     }
     const std::vector<std::vector<bool>> takes = FormsTake(forms);

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/system/system_run.h"
+#include "system_background_run.h"
+#include "system_table_model.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace bulex::ui {
+
+class ChoiceDialogs;
+class FileDialogs;
+class InputBlocker;
+class MessageBoxes;
+class ResultBox;
+class SystemStages;
+class TruthTableView;
+
+// What the system window reaches outside itself; the main window passes its own.
+struct SystemWindowServices {
+    MessageBoxes* messages = nullptr;
+    FileDialogs* files = nullptr;
+    ChoiceDialogs* choices = nullptr;
+    std::filesystem::path statusDirectory;  // where sync.dat lies
+    std::function<bool()> startStopProgram;
+    // What a run runs on its thread; RunSystemMinimisation when empty.
+    SystemBackgroundRun::RunFunction run;
+};
+
+// "Система функций": several outputs over the main window's arguments, minimised together with
+// shared terms. The truth table has a value column per output, typed into and filled as the
+// main table; outputs are added, removed and named below it. "Минимизировать" runs the system
+// on a thread of its own for the cost chosen; the result box shows the forms, the shared terms
+// and the cost, and the pages below show the stages. The main window owns it, gives it the
+// arguments and does its PLA import; Escape hides it, and its contents stay for the next
+// showing.
+class SystemWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SystemWindow(SystemWindowServices services, QWidget* parent = nullptr);
+    ~SystemWindow() override;
+
+    const SystemTableModel& Model() const { return model_; }
+    const FunctionSystem& System() const { return model_.System(); }
+    // The output the fills, the name box and "Удалить выход" act on.
+    int CurrentOutput() const { return currentOutput_; }
+    void SetCurrentOutput(int output);
+    bool Running() const;
+    // The last run, when it ended normally; nullopt before it and after any other ending.
+    const std::optional<SystemOutcome>& LastRun() const { return lastRun_; }
+    // The last run minimised the system now in the table.
+    bool RunOfSystem() const;
+    const std::string& ResultText() const;
+
+    TruthTableView* Table() const { return table_; }
+    QLineEdit* OutputName() const { return outputName_; }
+    QPushButton* CmdAddOutput() const { return cmdAddOutput_; }
+    QPushButton* CmdRemoveOutput() const { return cmdRemoveOutput_; }
+    QPushButton* CmdMinimize() const { return cmdMinimize_; }
+    QPushButton* CmdCircuit() const { return cmdCircuit_; }
+    QRadioButton* OptionPrice() const { return optionPrice_; }
+    QRadioButton* OptionTerms() const { return optionTerms_; }
+    QProgressBar* Progress() const { return progress_; }
+    QPlainTextEdit* TxtResult() const { return txtResult_; }
+    SystemStages* Stages() const { return stages_; }
+    QAction* Action(const QString& objectName) const;
+
+    // From the main window: its arguments, when the window is made and whenever they change.
+    void SetArguments(int n, std::vector<std::string> names);
+    // From an import: every output replaced, of the arguments in force.
+    void SetOutputs(std::vector<std::string> values, std::vector<std::string> names);
+
+public slots:
+    void Minimize();
+    void AddOutput();
+    void RemoveOutput();
+    void FillZeros();
+    void FillOnes();
+    void FillRandom();
+    void ExportPla();
+    void ShowCircuit();
+    // The run ends by its quiet ending at its next stop check.
+    void RequestStop();
+
+signals:
+    // "Импорт PLA...": the main window reads the file, sets the arguments and the outputs.
+    void importAsked();
+    // "Схема...": the main window shows the circuit of the last run.
+    void circuitAsked();
+    void runFinished();
+
+private:
+    QLayout* BuildTableSide();
+    QLayout* BuildCommandSide();
+    void BuildMenus(QLayout* layout);
+    void ValueKey(QChar key);
+    void CurrentCellChanged(const QModelIndex& current);
+    void ApplyOutputName();
+    void ShowOutputName();
+    void RunEnded();
+    void ShowMessage(const QString& text);
+    void WriteFile(const QString& path, const std::string& bytes);
+
+    SystemWindowServices services_;
+    SystemTableModel model_;
+    int currentOutput_ = 0;
+    std::optional<SystemOutcome> lastRun_;
+
+    TruthTableView* table_ = nullptr;
+    QLineEdit* outputName_ = nullptr;
+    QPushButton* cmdAddOutput_ = nullptr;
+    QPushButton* cmdRemoveOutput_ = nullptr;
+    QPushButton* cmdMinimize_ = nullptr;
+    QPushButton* cmdCircuit_ = nullptr;
+    QRadioButton* optionPrice_ = nullptr;
+    QRadioButton* optionTerms_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* stageLabel_ = nullptr;  // hidden: the run writes its stages there
+    QPlainTextEdit* txtResult_ = nullptr;
+    SystemStages* stages_ = nullptr;
+
+    std::unique_ptr<ResultBox> result_;
+    std::unique_ptr<SystemBackgroundRun> run_;
+    std::unique_ptr<InputBlocker> inputBlocker_;
+};
+
+}  // namespace bulex::ui
