@@ -6,6 +6,7 @@
 #include <CbcSolver.hpp>
 
 #include "engine/process_memory.h"
+#include "engine/run_error.h"
 
 namespace bulex {
 
@@ -22,6 +23,10 @@ bool SolverWatch::GoOn() {
     try {
         monitor_.Poll();
         ChargeGrowth();
+    } catch (const RunError&) {
+        budgetSpent_ = true;
+        failure_ = std::current_exception();
+        return false;
     } catch (...) {
         failure_ = std::current_exception();
         return false;

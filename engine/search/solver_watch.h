@@ -27,6 +27,8 @@ public:
     // False once the solver must end.
     bool GoOn();
     bool Failed() const { return static_cast<bool>(failure_); }
+    // True when what ended the solver was the budget, not a stop.
+    bool BudgetSpent() const { return budgetSpent_; }
     // Throws the stop or the overrun that ended the solver, if one did.
     void RethrowFailure() const;
 
@@ -38,6 +40,7 @@ private:
     std::size_t residentAtStart_;
     std::size_t charged_ = 0;
     std::exception_ptr failure_;
+    bool budgetSpent_ = false;
     std::chrono::steady_clock::time_point lastMemoryLook_{};  // the first event looks
 };
 

@@ -325,9 +325,11 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
     const std::string seconds = std::to_string(
         std::max<double>(0.001, std::chrono::duration<double>(params.timeLimit).count()));
     RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", seconds.c_str()});
-    watch.RethrowFailure();
+    // Past the budget the best cover found stands, with the bound proved so far.
+    if (!watch.BudgetSpent())
+        watch.RethrowFailure();
     // Ended by itself, not by its clock: every cover better than the best found was ruled out.
-    const bool proved = model.status() == 0 && !model.isSecondsLimitReached();
+    const bool proved = !watch.Failed() && model.status() == 0 && !model.isSecondsLimitReached();
     const double* solution = model.bestSolution();
     if (solution != nullptr) {
         SystemCover found = CoverOf(table, program.OutputColumns(solution));
@@ -335,6 +337,7 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
             best = std::move(found);
     }
     best.optimal = proved;
+    best.memorySpent = watch.BudgetSpent();
     if (!proved) {
         const int bound = program.MeasureBound(model.getBestPossibleObjValue());
         const int own =

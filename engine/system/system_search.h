@@ -27,12 +27,14 @@ struct SystemCover {
     // Where not proved: what the least cost is proved to be at least, in the cost's own
     // measure (the price, or the number of terms).
     std::optional<int> lowerBound;
+    bool memorySpent = false;  // not proved because the memory budget ran out, not the time
 };
 
 // The first least cover of `table` for `params.cost`, on the integer-programming solver after
 // the core and the dominated rows and columns are taken out, started from a greedy cover.
 // `monitor` is polled while it works (a stop throws SearchStopped); the solver's memory is
-// charged to `budget`, past which the "Out of memory" RunError is thrown.
+// charged to `budget`: past it, as past the time limit, the best cover found is the result,
+// not proved, with the lower bound proved so far.
 SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
                              SearchMonitor& monitor, MemoryBudget& budget);
 

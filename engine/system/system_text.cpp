@@ -20,7 +20,8 @@ std::string CostLine(const SystemCover& cover, SystemCost cost) {
                        ", цена: " + std::to_string(m.price) + ". ";
     if (cover.optimal)
         return line + "Минимум " + CostName(cost) + " доказан.";
-    line += "Лучшее найденное, минимум " + CostName(cost) + " не доказан";
+    line += std::string(cover.memorySpent ? "Исчерпан предел памяти" : "Исчерпан предел времени") +
+            ": это лучшее найденное, минимум " + CostName(cost) + " не доказан";
     if (cover.lowerBound) {
         line += cost == SystemCost::Price ? "; нижняя граница цены: "
                                           : "; нижняя граница числа конъюнкций: ";

@@ -13,7 +13,8 @@ namespace bulex {
 //   "1" for the constants);
 //   "Общие конъюнкции: (X1•X2) — S, C" where some term serves several outputs;
 //   "Конъюнкций: 3, букв: 6, цена: 8. Минимум доказан." or, where it is not proved,
-//   "... Лучшее найденное; нижняя граница: 7.".
+//   "... Исчерпан предел времени: это лучшее найденное, минимум по цене не доказан; нижняя
+//   граница цены: 7.".
 std::string SystemResultText(const FunctionSystem& system, const SystemMinimisation& forms,
                              SystemCost cost);
 

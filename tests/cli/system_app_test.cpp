@@ -1,0 +1,111 @@
+#include "cli/system_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "cli/cli_failure.h"
+
+namespace bulex::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCommand(QStringList args, const std::string& input = "") {
+    args.prepend("bulex-cli");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(args, {in, out, err});
+    return {status, out.str(), err.str()};
+}
+
+// What --system refuses before any run, with the reason.
+TEST(SystemAppTest, RefusesWhatASystemCannotTake) {
+    struct Case {
+        QStringList args;
+        std::string stdinText;
+        int status;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--cost", "terms", "--values", "0110"}, "", kExitUsage, "--cost needs --system"},
+        {{"--system", "--cost", "letters", "--values", "0110"},
+         "",
+         kExitUsage,
+         "--cost takes price or terms, not \"letters\""},
+        {{"--system", "--negate", "--values", "0110"},
+         "",
+         kExitUsage,
+         "--system excludes --negate"},
+        {{"--system", "--values", "0110,01"},
+         "",
+         kExitUsage,
+         "--values: column 2 has 2 values, column 1 has 4"},
+        {{"--system", "--values", "0110,,0001"}, "", kExitUsage, "--values needs 2^n values"},
+        {{"--system", "-"}, "", kExitUsage, "--system needs a PLA FILE or --values"},
+        {{"--system", "--pla", "-"},
+         ".i 2\n.o 2\n.ob s s\n11 11\n.e\n",
+         kExitUsage,
+         "Имя «s» носят несколько выходов."},
+        {{"--system", "--pla", "-"},
+         ".i 1\n.o 65\n.e\n",
+         kExitUsage,
+         "standard input has 65 outputs; a system takes at most 64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome outcome = RunCommand(c.args, c.stdinText);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+    }
+}
+
+// A PLA file's outputs under their .ob names, the shared term marked, the cost line last.
+TEST(SystemAppTest, PrintsEveryOutputUnderItsName) {
+    const std::string pla = ".i 3\n.o 2\n.ilb a b c\n.ob s t\n011 11\n110 10\n111 10\n101 01\n.e\n";
+    const Outcome outcome = RunCommand({"--system", "--pla", "-"}, pla);
+    EXPECT_EQ(outcome.status, kExitDone) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "s=(a•b)V(-a•b•c)\n"
+              "t=(-a•b•c)V(a•-b•c)\n"
+              "Общие конъюнкции: (-a•b•c) — s, t\n"
+              "Конъюнкций: 3, букв: 8, цена: 12. Минимум по цене доказан.\n");
+}
+
+// The report's system: terms as strings in argument order, outputs by index, proved least.
+TEST(SystemAppTest, ReportsTheSystemAsJson) {
+    const Outcome outcome = RunCommand({"--system", "--json", "--values", "0110,0001"});
+    ASSERT_EQ(outcome.status, kExitDone) << outcome.err;
+    const QJsonObject report =
+        QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const QJsonObject system = report["system"].toObject();
+    EXPECT_EQ(system["cost"].toString(), "price");
+    EXPECT_EQ(system["terms"].toArray(), (QJsonArray{"01", "10", "11"}));
+    EXPECT_EQ(system["termCount"].toInt(), 3);
+    EXPECT_EQ(system["literalCount"].toInt(), 6);
+    EXPECT_EQ(system["price"].toInt(), 8);
+    EXPECT_TRUE(system["optimal"].toBool());
+    EXPECT_TRUE(system["lowerBound"].isNull());
+    const QJsonArray outputs = system["outputs"].toArray();
+    ASSERT_EQ(outputs.size(), 2);
+    EXPECT_EQ(outputs[0].toObject()["name"].toString(), "F1");
+    EXPECT_EQ(outputs[0].toObject()["terms"].toArray(), (QJsonArray{0, 1}));
+    EXPECT_EQ(outputs[1].toObject()["terms"].toArray(), (QJsonArray{2}));
+    EXPECT_EQ(report["primeImplicantOutputs"].toArray().size(),
+              report["primeImplicants"].toArray().size());
+}
+
+}  // namespace
+}  // namespace bulex::cli
