@@ -68,7 +68,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
         if (to.pla)
-            *to.pla << TablePla(table);
+            *to.pla << TablePla(table, function.outputName);
         if (to.usualOutput)
             outputs.StandardOutput() << function.values << '\n';
         outputs.Commit();
@@ -99,8 +99,9 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     if (options.circuit)
         circuit = FirstCircuit(outcome.data, options.circuitChoice);
     if (to.pla) {
-        *to.pla << (options.minimal ? MinimalFormPla(outcome.data, 0, function.names)
-                                    : TablePla(table));
+        *to.pla << (options.minimal
+                        ? MinimalFormPla(outcome.data, 0, function.names, function.outputName)
+                        : TablePla(table, function.outputName));
     }
     if (to.page)
         WriteProcessPage(*to.page, outcome, options);

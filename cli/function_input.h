@@ -16,6 +16,7 @@ struct CliFunction {
     int n = 0;
     std::string values;              // 2^n characters "0", "1" or "-"
     std::vector<std::string> names;  // n names, argument 1 first
+    std::string outputName = "F";    // a PLA file's .ob name of the output taken
 };
 
 // The function of --values: 2^n characters "0", "1" or "-" for n = 1..8. Throws a usage

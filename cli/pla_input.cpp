@@ -65,7 +65,10 @@ CliFunction LoadPlaFunction(const CliOptions& options, std::istream& standardInp
     if (options.naming == NamingChoice::FromInput)
         RefuseSharedNames(function.inputNames, label + ": .ilb", false);
     const FunctionLine line = NamedLine(function, std::move(function.outputs[output]));
-    return CliFunction{line.n, line.values, ChooseNames(line, options, label)};
+    CliFunction loaded{line.n, line.values, ChooseNames(line, options, label)};
+    if (!function.outputNames.empty())
+        loaded.outputName = function.outputNames[output];
+    return loaded;
 }
 
 }  // namespace bulex::cli

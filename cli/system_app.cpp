@@ -3,6 +3,8 @@
 #include "cli_failure.h"
 #include "cli_run_host.h"
 #include "engine/system/system_run.h"
+#include "export/system_html.h"
+#include "export/system_pla.h"
 #include "output_streams.h"
 #include "run_outputs.h"
 #include "system_input.h"
@@ -40,6 +42,11 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
     const int status = StatusOfEnding(outcome.ending, outcome.refused);
     if (status != kExitDone)
         return status;
+    const SystemMinimisation& forms = *outcome.forms;
+    if (to.pla)
+        *to.pla << (options.minimal ? SystemPla(system, forms) : SystemTablePla(system));
+    if (to.page)
+        WriteSystemPage(*to.page, system, forms, options.cost, outcome.negation);
     if (to.usualOutput) {
         std::ostream& out = outputs.StandardOutput();
         if (options.json)

@@ -13,6 +13,9 @@ PlaError OnLine(int line, const std::string& text) {
     return {"Строка " + std::to_string(line) + ": " + text + ".", line};
 }
 
+// The end of a refusal of what is not a function of binary arguments.
+constexpr const char* kOnlyBinary = "Булекс не минимизирует, только функции двоичных аргументов";
+
 }  // namespace
 
 PlaError FileTooLarge(std::size_t maxBytes) {
@@ -92,7 +95,21 @@ PlaError BadInputSymbol(std::string_view symbol, int input, int line) {
 
 PlaError BadOutputSymbol(std::string_view symbol, int output, int line) {
     return OnLine(line, "знак " + Quoted(symbol) + " на месте выхода " + std::to_string(output) +
-                            "; выходы пишутся знаками 0, 1, -, 2 и ~");
+                            "; выходы пишутся знаками 0, 1, -, ~, 2, 3 и 4");
+}
+
+PlaError MultipleValuedKeyword(std::string_view keyword, int line) {
+    return OnLine(line, Quoted(keyword) + " описывает многозначные переменные — такие функции " +
+                            kOnlyBinary);
+}
+
+PlaError StateMachineKeyword(std::string_view keyword, int line) {
+    return OnLine(line, Quoted(keyword) + " описывает конечный автомат — автоматы " + kOnlyBinary);
+}
+
+PlaError StateTransition(std::string_view from, std::string_view to, int line) {
+    return OnLine(line, "куб описывает переход конечного автомата из " + Quoted(from) + " в " +
+                            Quoted(to) + " — автоматы " + kOnlyBinary);
 }
 
 PlaError ContradictoryValues(int set, std::string_view digits, int output, char value, int line,

@@ -26,6 +26,12 @@ PlaError TypeAfterCubes(int line);
 PlaError CubeLengthMismatch(std::size_t symbols, int inputs, int outputs, int line);
 PlaError BadInputSymbol(std::string_view symbol, int input, int line);
 PlaError BadOutputSymbol(std::string_view symbol, int output, int line);
+// A keyword of multiple-valued variables (.mv, .symbolic, ...) or of a state machine (.kiss,
+// .s, .r): such files describe what Булекс does not minimise.
+PlaError MultipleValuedKeyword(std::string_view keyword, int line);
+PlaError StateMachineKeyword(std::string_view keyword, int line);
+// A cube of a state machine's transition from state `from` to state `to`.
+PlaError StateTransition(std::string_view from, std::string_view to, int line);
 // Set `set` (written as its n digits `digits`) is 1 for `output` on one line and 0 on the
 // other; `value` is what `line` gives it.
 PlaError ContradictoryValues(int set, std::string_view digits, int output, char value, int line,

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "pla_messages.h"
 #include "text_encoding.h"
@@ -146,11 +147,102 @@ std::string SetDigits(int set, int n) {
     return digits;
 }
 
+// Blanks, tabs and "|" may stand between any two positions of a cube.
+bool IsCubeSeparator(char c) {
+    return IsBlank(c) || c == '|';
+}
+
+// What an output's symbol says: '1', '0', '-' or '~'; 4, 2 and 3 stand for 1, - and ~.
+std::optional<char> OutputMeaning(char c) {
+    switch (c) {
+        case '0':
+        case '1':
+        case '-':
+        case '~':
+            return c;
+        case '4':
+            return '1';
+        case '2':
+            return '-';
+        case '3':
+            return '~';
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsInputSymbol(char c) {
+    return c == '0' || c == '1' || c == '-' || c == '2';
+}
+
 struct Cube {
     SetBits sets;
     std::string outputs;  // per output '1', '0', '-' or '~'
     int line = 0;
 };
+
+// The cube of n inputs and o outputs that `text` writes; a "#" after its last position begins
+// a comment.
+Cube ParsedCube(std::string_view text, int n, int o, int line) {
+    std::uint8_t mask = 0;
+    std::uint8_t value = 0;
+    Cube cube;
+    cube.line = line;
+    int position = 0;  // symbols read
+    for (std::size_t at = 0; at < text.size();) {
+        if (IsCubeSeparator(text[at])) {
+            ++at;
+            continue;
+        }
+        if (text[at] == '#' && position >= n + o)
+            break;
+        const std::string_view symbol = text.substr(at, CharacterLength(text.substr(at)));
+        at += symbol.size();
+        const char c = symbol.size() == 1 ? symbol.front() : '\0';
+        if (position < n) {
+            const auto bit = static_cast<std::uint8_t>(1u << (n - 1 - position));
+            if (!IsInputSymbol(c))
+                Refuse(BadInputSymbol(symbol, position + 1, line));
+            if (c == '0' || c == '1')
+                mask |= bit;
+            if (c == '1')
+                value |= bit;
+        } else if (position < n + o) {
+            const std::optional<char> meaning = OutputMeaning(c);
+            if (!meaning)
+                Refuse(BadOutputSymbol(symbol, position - n + 1, line));
+            cube.outputs += *meaning;
+        }
+        ++position;
+    }
+    if (position != n + o)
+        Refuse(CubeLengthMismatch(static_cast<std::size_t>(position), n, o, line));
+    for (int set = 0; set < (1 << n); ++set) {
+        if ((set & mask) == value)
+            cube.sets.set(static_cast<std::size_t>(set));
+    }
+    return cube;
+}
+
+// The present and next state of a line written as a state machine's transition: n inputs, two
+// state names, o outputs, a name being more than cube symbols; nullopt for any other line.
+std::optional<std::pair<std::string_view, std::string_view>> TransitionStates(std::string_view text,
+                                                                              int n, int o) {
+    const std::vector<std::string_view> tokens = Tokens(text);
+    const auto plane = [](std::string_view token, int length, auto isSymbol) {
+        return static_cast<int>(token.size()) == length &&
+               std::all_of(token.begin(), token.end(), isSymbol);
+    };
+    const auto isOutputSymbol = [](char c) { return OutputMeaning(c).has_value(); };
+    const auto isName = [&](std::string_view token) {
+        return !std::all_of(token.begin(), token.end(),
+                            [&](char c) { return IsInputSymbol(c) || isOutputSymbol(c); });
+    };
+    if (tokens.size() != 4 || !plane(tokens[0], n, IsInputSymbol) ||
+        !plane(tokens[3], o, isOutputSymbol) || !(isName(tokens[1]) || isName(tokens[2])))
+        return std::nullopt;
+    return std::pair{tokens[1], tokens[2]};
+}
 
 // The sets of each output that the cubes placed so far.
 struct OutputSets {
@@ -206,9 +298,23 @@ bool Reader::Read(std::string_view text, int line) {
     return true;
 }
 
+// Whether `keyword` is one of `keywords`.
+template <std::size_t N>
+bool IsOneOf(std::string_view keyword, const std::string_view (&keywords)[N]) {
+    return std::find(std::begin(keywords), std::end(keywords), keyword) != std::end(keywords);
+}
+
 void Reader::Keyword(std::string_view keyword, std::string_view rest, int line) {
     static const std::string_view kKnown[] = {".i", ".o", ".ilb", ".ob", ".p", ".type"};
-    if (std::find(std::begin(kKnown), std::end(kKnown), keyword) == std::end(kKnown))
+    static const std::string_view kMultipleValued[] = {".mv", ".symbolic", ".symbolic-output",
+                                                       ".label"};
+    // Of espresso's state machines and of KISS2 files: the states and the reset state.
+    static const std::string_view kStateMachine[] = {".kiss", ".s", ".r"};
+    if (IsOneOf(keyword, kMultipleValued))
+        Refuse(MultipleValuedKeyword(keyword, line));
+    if (IsOneOf(keyword, kStateMachine))
+        Refuse(StateMachineKeyword(keyword, line));
+    if (!IsOneOf(keyword, kKnown))
         Refuse(UnknownKeyword(keyword, line));
     if (const auto first = firstLines_.find(keyword); first != firstLines_.end())
         Refuse(RepeatedKeyword(keyword, line, first->second));
@@ -265,43 +371,14 @@ void Reader::ReadCube(std::string_view text, int line) {
         Refuse(CountMissingBefore({}, ".i", line));
     if (!outputs_)
         Refuse(CountMissingBefore({}, ".o", line));
-    const int n = *inputs_;
-    const int o = *outputs_;
-    std::uint8_t mask = 0;
-    std::uint8_t value = 0;
-    Cube cube;
-    cube.line = line;
-    int position = 0;  // symbols read
-    for (std::size_t at = 0; at < text.size();) {
-        if (IsBlank(text[at])) {
-            ++at;
-            continue;
-        }
-        const std::string_view symbol = text.substr(at, CharacterLength(text.substr(at)));
-        at += symbol.size();
-        const char c = symbol.size() == 1 ? symbol.front() : '\0';
-        if (position < n) {
-            const auto bit = static_cast<std::uint8_t>(1u << (n - 1 - position));
-            if (c == '0' || c == '1')
-                mask |= bit;
-            if (c == '1')
-                value |= bit;
-            else if (c != '0' && c != '-' && c != '2')
-                Refuse(BadInputSymbol(symbol, position + 1, line));
-        } else if (position < n + o) {
-            if (c != '0' && c != '1' && c != '-' && c != '2' && c != '~')
-                Refuse(BadOutputSymbol(symbol, position - n + 1, line));
-            cube.outputs += c == '2' ? '-' : c;
-        }
-        ++position;
+    try {
+        cubes_.push_back(ParsedCube(text, *inputs_, *outputs_, line));
+    } catch (const Refusal&) {
+        // A state machine's line reads as no cube: say what it is instead of what is wrong.
+        if (const auto states = TransitionStates(text, *inputs_, *outputs_))
+            Refuse(StateTransition(states->first, states->second, line));
+        throw;
     }
-    if (position != n + o)
-        Refuse(CubeLengthMismatch(static_cast<std::size_t>(position), n, o, line));
-    for (int set = 0; set < (1 << n); ++set) {
-        if ((set & mask) == value)
-            cube.sets.set(static_cast<std::size_t>(set));
-    }
-    cubes_.push_back(std::move(cube));
 }
 
 PlaFunction Reader::Finish(int lastLine) const {

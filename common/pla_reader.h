@@ -37,14 +37,17 @@ std::optional<std::string> ReadPlaBytes(std::istream& in);
 
 // Reads a PLA file in UTF-8 or Windows-1251 with any line ends: .i (1 to 8), .o (1 to 1024),
 // .ilb, .ob, .p, .type (f, fd, fr, fdr, r or dr; fd without it), .e or .end (the rest is not
-// read), comment lines from "#", and one cube a line: the inputs as 0, 1, - (or 2) and the
-// outputs as 0, 1, - (or 2) and ~, blanks anywhere between. What a symbol means follows the
-// type: 1 puts a cube into the ON-set where the type has one (f), 0 into the OFF-set (r), -
-// into the don't-care set (d); otherwise, and for ~, it says nothing. Sets no cube places
-// fall to the OFF-set when the type has no r, to the ON-set when it has no f, else they do not
-// matter. A set in a don't-care cube is "-" whatever other cubes say of it; a set put into both
-// the ON- and the OFF-set is refused. Any other line, a repeated keyword, a count that does not
-// fit and a .p other than the number of cubes are refused with their line.
+// read), comments from "#" (a whole line, or the rest of a line after a complete cube), and one
+// cube a line: the inputs as 0, 1, - (or 2) and the outputs as 0, 1 (or 4), - (or 2) and ~ (or
+// 3), blanks, tabs and "|" anywhere between. What a symbol means follows the type: 1 puts a
+// cube into the ON-set where the type has one (f), 0 into the OFF-set (r), - into the
+// don't-care set (d); otherwise, and for ~, it says nothing. Sets no cube places fall to the
+// OFF-set when the type has no r, to the ON-set when it has no f, else they do not matter. A
+// set in a don't-care cube is "-" whatever other cubes say of it; a set put into both the ON-
+// and the OFF-set is refused. Any other line, a repeated keyword, a count that does not fit and
+// a .p other than the number of cubes are refused with their line; so are multiple-valued
+// variables and state machines (.mv, .symbolic, .kiss, KISS2's .s and .r, a cube of states),
+// which are no functions of binary arguments.
 PlaReadResult ReadPla(std::string_view bytes);
 
 }  // namespace bulex

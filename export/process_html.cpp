@@ -253,16 +253,19 @@ void WriteProcessHtml(std::ostream& stream, const ProcessReport& report) {
     assert(report.run.n >= 1 && report.run.n <= 8);
     CellColourClasses colours = ColoursOf(report.tables);
     PageWriter page(stream);
-    std::string& head = page.Text();
-    head += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
-    head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
-    head += kTitle;
-    head += "</title>\n<style>\n";
-    head += kStyle;
-    head += colours.StyleRules();
-    head += "</style>\n</head>\n<body>\n";
+    AppendPageHead(page.Text(), kTitle, colours.StyleRules());
     WriteBody(page, report, colours);
     page.Text() += "</body>\n</html>\n";
+}
+
+void AppendPageHead(std::string& out, std::string_view title, std::string_view styleRules) {
+    out += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
+    AppendEscapedHtml(out, title);
+    out += "</title>\n<style>\n";
+    out += kStyle;
+    out += styleRules;
+    out += "</style>\n</head>\n<body>\n";
 }
 
 std::string ProcessHtml(const ProcessReport& report) {

@@ -34,4 +34,9 @@ void WriteProcessHtml(std::ostream& stream, const ProcessReport& report);
 // The same page as one string, for pages that are small enough.
 std::string ProcessHtml(const ProcessReport& report);
 
+// The start of a page in the process page's manner, up to its <body>: the same head and style,
+// `styleRules` after the page's own, titled `title` (plain text, escaped here). The page ends
+// with "</body>\n</html>\n".
+void AppendPageHead(std::string& out, std::string_view title, std::string_view styleRules);
+
 }  // namespace bulex

@@ -27,6 +27,17 @@ TEST(PlaWriterTest, NamesThatAreNoTokensAreLeftOut) {
     }
 }
 
+// A PLA file's output keeps its name through a table or a form written back.
+TEST(PlaWriterTest, TheOutputsNameIsWrittenWhereItReadsBack) {
+    EXPECT_EQ(TablePla(TableOf("0001", {"a", "b"}), "carry"),
+              ".i 2\n.o 1\n.ilb a b\n.ob carry\n.type fd\n.p 1\n11 1\n.e\n");
+    EXPECT_EQ(TablePla(TableOf("0001", {"a", "b"}), "перенос в старший"),
+              ".i 2\n.o 1\n.ilb a b\n.type fd\n.p 1\n11 1\n.e\n");
+    const PlaReadResult back = ReadPla(TablePla(TableOf("0110"), "сумма"));
+    ASSERT_TRUE(back.function) << back.error.message;
+    EXPECT_EQ(back.function->outputNames, std::vector<std::string>{"сумма"});
+}
+
 RunOutcome Minimise(const TruthTable& table, bool negate) {
     test::NullHost host;
     RunParams params;
@@ -44,6 +55,8 @@ TEST(PlaWriterTest, MinimalFormAsItsImplicants) {
     ASSERT_EQ(negated.ending, RunEnding::Normal);
     EXPECT_EQ(MinimalFormPla(negated.data, 0, {"p", "q"}),
               ".i 2\n.o 1\n.ilb p q\n.ob F\n.type r\n.p 1\n00 0\n.e\n");
+    EXPECT_EQ(MinimalFormPla(negated.data, 0, {"p", "q"}, "g"),
+              ".i 2\n.o 1\n.ilb p q\n.ob g\n.type r\n.p 1\n00 0\n.e\n");
 }
 
 std::string RandomValues(std::mt19937& random, int n, std::string_view symbols) {

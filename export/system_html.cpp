@@ -1,0 +1,330 @@
+#include "system_html.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string_view>
+#include <vector>
+
+#include "engine/system/system_text.h"
+#include "engine/term.h"
+#include "grid_html.h"
+#include "html_text.h"
+#include "process_html.h"
+
+namespace bulex {
+namespace {
+
+constexpr std::string_view kPageTitle = "Булекс — система функций";
+// As the process page shows its chosen cover.
+constexpr Rgb kChosenColour = kYellow;
+
+// The section's markup, written to its stream once a piece has gathered.
+class SectionText {
+public:
+    explicit SectionText(std::ostream& stream) : stream_(stream) {}
+    ~SectionText() { Flush(); }
+    SectionText(const SectionText&) = delete;
+    SectionText& operator=(const SectionText&) = delete;
+
+    std::string& Text() { return text_; }
+    void Spill() {
+        if (text_.size() >= kPieceBytes)
+            Flush();
+    }
+    void Flush() {
+        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
+    std::ostream& stream_;
+    std::string text_;
+};
+
+// `text` escaped in a cell of `tag` ("th" or "td"), of the classes `classes` unless empty.
+void AppendCell(std::string& out, std::string_view tag, std::string_view text,
+                std::string_view classes = {}) {
+    out += '<';
+    out += tag;
+    if (!classes.empty()) {
+        out += " class=\"";
+        out += classes;
+        out += '"';
+    }
+    out += '>';
+    AppendEscapedHtml(out, text);
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+std::string ChosenClass() {
+    std::string name;
+    CellColourClasses().AppendClassOf(name, kChosenColour);
+    return name;
+}
+
+// "011": the set's digits, argument 1 first.
+std::string SetDigits(int set, int n) {
+    std::string digits;
+    for (int j = 1; j <= n; ++j)
+        digits += (set & ArgumentBit(n, j)) != 0 ? '1' : '0';
+    return digits;
+}
+
+// The term as a form writes it; the term of no letters is the constant 1.
+std::string TermLabel(Term term, const std::vector<std::string>& names) {
+    return term.mask == 0 ? std::string("1") : TermText(term, names);
+}
+
+// "S, C": the names of the outputs in `outputs`.
+std::string OutputNames(OutputSet outputs, const FunctionSystem& system) {
+    std::string names;
+    for (int output = 0; output < system.OutputCount(); ++output) {
+        if ((outputs & OutputBit(output)) == 0)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += system.outputNames[static_cast<std::size_t>(output)];
+    }
+    return names;
+}
+
+bool Holds(const std::vector<int>& ascending, int value) {
+    return std::binary_search(ascending.begin(), ascending.end(), value);
+}
+
+void AppendHeading(std::string& out, std::string_view heading) {
+    out += "<h3>";
+    out += heading;
+    out += "</h3>\n";
+}
+
+void AppendTableStart(std::string& out, std::string_view id, std::string_view classes) {
+    out += "<div class=\"scroll\"><table class=\"grid";
+    if (!classes.empty()) {
+        out += ' ';
+        out += classes;
+    }
+    out += "\" id=\"";
+    out += id;
+    out += "\">";
+}
+
+constexpr std::string_view kTableEnd = "</tbody></table></div>\n";
+
+void WriteTruthTable(SectionText& section, const FunctionSystem& system) {
+    std::string& out = section.Text();
+    AppendHeading(out, "Таблица истинности:");
+    AppendTableStart(out, "system-truth", "truth");
+    out += "<thead><tr>";
+    AppendCell(out, "th", "№");
+    for (const std::string& name : system.names)
+        AppendCell(out, "th", name);
+    for (const std::string& name : system.outputNames)
+        AppendCell(out, "th", name);
+    out += "</tr></thead>\n<tbody>";
+    std::string number;
+    for (int set = 0; set < (1 << system.n); ++set) {
+        out += "<tr>";
+        number.clear();
+        AppendNumber(number, set);
+        AppendCell(out, "td", number);
+        for (const char digit : SetDigits(set, system.n))
+            AppendCell(out, "td", std::string_view(&digit, 1));
+        for (const std::string& column : system.outputs)
+            AppendCell(out, "td", std::string_view(&column[static_cast<std::size_t>(set)], 1));
+        out += "</tr>\n";
+        section.Spill();
+    }
+    out += kTableEnd;
+}
+
+void WritePrimes(SectionText& section, const FunctionSystem& system,
+                 const SystemMinimisation& forms) {
+    std::string& out = section.Text();
+    AppendHeading(out, "Простые импликанты системы:");
+    if (forms.table.primes.empty()) {
+        out += "<p class=\"empty\">Простых импликант нет: все выходы равны 0.</p>\n";
+        return;
+    }
+    AppendTableStart(out, "system-primes", {});
+    out += "<thead><tr>";
+    for (const std::string_view heading : {"№", "Конъюнкция", "Куб", "Выходы"})
+        AppendCell(out, "th", heading);
+    out += "</tr></thead>\n<tbody>";
+    const std::string chosen = ChosenClass();
+    std::string number;
+    for (std::size_t column = 0; column < forms.table.primes.size(); ++column) {
+        const SystemImplicant& prime = forms.table.primes[column];
+        const std::string_view classes = Holds(forms.cover.columns, static_cast<int>(column))
+                                             ? std::string_view(chosen)
+                                             : std::string_view();
+        number.clear();
+        AppendNumber(number, static_cast<long long>(column) + 1);
+        out += "<tr>";
+        AppendCell(out, "td", number, classes);
+        AppendCell(out, "td", TermLabel(prime.term, system.names), classes);
+        AppendCell(out, "td", TermString(prime.term, system.n), classes);
+        AppendCell(out, "td", OutputNames(prime.outputs, system), classes);
+        out += "</tr>\n";
+        section.Spill();
+    }
+    out += kTableEnd;
+}
+
+// The classes of a cover table's cell in `column`: centred, the core's marked, the chosen
+// cover's in its colour.
+std::string CoverCellClasses(const SystemMinimisation& forms, int column, bool header,
+                             const std::string& chosen) {
+    std::string classes = "c";
+    if (header && Holds(forms.table.core, column))
+        classes += " core";
+    if (Holds(forms.cover.columns, column))
+        classes += ' ' + chosen;
+    return classes;
+}
+
+void AppendCoverHead(std::string& out, const FunctionSystem& system,
+                     const SystemMinimisation& forms, const std::vector<std::string>& classes) {
+    const int columns = static_cast<int>(forms.table.primes.size());
+    out += "<thead><tr>";
+    AppendCell(out, "th", "Выход");
+    AppendCell(out, "th", "Набор");
+    std::string label;
+    for (int column = 0; column < columns; ++column) {
+        const SystemImplicant& prime = forms.table.primes[static_cast<std::size_t>(column)];
+        out += "<th class=\"";
+        out += classes[static_cast<std::size_t>(column)];
+        out += "\">";
+        AppendEscapedHtml(out, TermLabel(prime.term, system.names));
+        out += "<br/>#";
+        AppendNumber(out, column + 1);
+        out += "</th>";
+    }
+    out += "</tr>\n<tr><th colspan=\"2\">Ядро</th>";
+    for (int column = 0; column < columns; ++column) {
+        AppendCell(out, "th", Holds(forms.table.core, column) ? "*" : "",
+                   classes[static_cast<std::size_t>(column)]);
+    }
+    out += "</tr></thead>\n";
+}
+
+void WriteCoverTable(SectionText& section, const FunctionSystem& system,
+                     const SystemMinimisation& forms) {
+    const SystemCoverTable& table = forms.table;
+    std::string& out = section.Text();
+    AppendHeading(out, "Таблица покрытий:");
+    if (table.rows.empty()) {
+        out += "<p class=\"empty\">Таблица пуста: ни один выход не равен 1.</p>\n";
+        return;
+    }
+    const std::string chosen = ChosenClass();
+    const int columns = static_cast<int>(table.primes.size());
+    std::vector<std::string> headerClasses;
+    std::vector<std::string> cellClasses;
+    for (int column = 0; column < columns; ++column) {
+        headerClasses.push_back(CoverCellClasses(forms, column, true, chosen));
+        cellClasses.push_back(CoverCellClasses(forms, column, false, chosen));
+    }
+    AppendTableStart(out, "system-cover", "fixed-col");
+    AppendCoverHead(out, system, forms, headerClasses);
+    out += "<tbody>";
+    std::string set;
+    for (const SystemRow& row : table.rows) {
+        out += "<tr>";
+        AppendCell(out, "th", system.outputNames[static_cast<std::size_t>(row.output)]);
+        set.clear();
+        AppendNumber(set, row.set);
+        set += " (" + SetDigits(row.set, system.n) + ")";
+        AppendCell(out, "th", set);
+        for (int column = 0; column < columns; ++column) {
+            AppendCell(out, "td", table.CoversRow(column, row) ? "V" : "",
+                       cellClasses[static_cast<std::size_t>(column)]);
+        }
+        out += "</tr>\n";
+        section.Spill();
+    }
+    out += kTableEnd;
+}
+
+// A CR LF text as preformatted lines.
+void AppendLines(std::string& out, std::string_view id, std::string_view crLfText) {
+    out += "<pre class=\"scroll\" id=\"";
+    out += id;
+    out += "\">";
+    std::string text(crLfText);
+    std::erase(text, '\r');
+    AppendEscapedHtml(out, text);
+    out += "</pre>\n";
+}
+
+// "S=(aVb)•(-aV-b)": output `output`'s conjunctive form, the negation of the negated output's
+// disjunctive form; "0" and "1" for the constants.
+std::string ConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
+                            int output) {
+    const std::vector<Term> terms = negation.OutputTerms(output);
+    std::string form = system.outputNames[static_cast<std::size_t>(output)] + "=";
+    if (terms.empty())
+        return form + "1";
+    if (std::any_of(terms.begin(), terms.end(), [](Term t) { return t.mask == 0; }))
+        return form + "0";
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0)
+            form += "\u2022";
+        form += "(" + NegatedTermClause(terms[i], system.names) + ")";
+    }
+    return form;
+}
+
+void WriteConjunctiveForms(SectionText& section, const FunctionSystem& system,
+                           const SystemMinimisation& negation) {
+    std::string lines;
+    for (int output = 0; output < system.OutputCount(); ++output)
+        lines += ConjunctiveForm(system, negation, output) + "\r\n";
+    std::string& out = section.Text();
+    AppendHeading(out, "Конъюнктивные формы (по отрицанию системы):");
+    AppendLines(out, "system-cnf", lines);
+}
+
+}  // namespace
+
+void WriteSystemHtml(std::ostream& out, const FunctionSystem& system,
+                     const SystemMinimisation& forms, SystemCost cost,
+                     const std::optional<SystemMinimisation>& negation) {
+    assert(system.n >= 1 && system.n <= 8);
+    assert(system.outputNames.size() == system.outputs.size());
+    SectionText section(out);
+    section.Text() += "<section id=\"system\"><h2>Система функций</h2>\n";
+    WriteTruthTable(section, system);
+    WritePrimes(section, system, forms);
+    WriteCoverTable(section, system, forms);
+    AppendHeading(section.Text(), "Результат:");
+    AppendLines(section.Text(), "system-result", SystemResultText(system, forms, cost));
+    if (negation)
+        WriteConjunctiveForms(section, system, *negation);
+    section.Text() += "</section>\n";
+}
+
+std::string SystemStyleRules() {
+    CellColourClasses colours;
+    std::string unused;
+    colours.AppendClassOf(unused, kChosenColour);
+    return colours.StyleRules() + ".grid .core{font-weight:bold}\n";
+}
+
+void WriteSystemPage(std::ostream& out, const FunctionSystem& system,
+                     const SystemMinimisation& forms, SystemCost cost,
+                     const std::optional<SystemMinimisation>& negation) {
+    std::string head;
+    AppendPageHead(head, kPageTitle, SystemStyleRules());
+    head += "<h1>";
+    head += kPageTitle;
+    head += "</h1>\n";
+    out << head;
+    WriteSystemHtml(out, system, forms, cost, negation);
+    out << "</body>\n</html>\n";
+}
+
+}  // namespace bulex
