@@ -24,6 +24,7 @@
 #include "key_preview.h"
 #include "message_boxes.h"
 #include "result_box.h"
+#include "system_pla_export.h"
 #include "system_stages.h"
 #include "truth_table_view.h"
 #include "value_entry.h"
@@ -74,9 +75,8 @@ SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
     connect(run_.get(), &SystemBackgroundRun::finished, this, &SystemWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
     SetCurrentOutput(0);
-    // Not offered until the PLA writer of several outputs and the circuit of a system come.
-    for (QAction* action : {Action("mnuSystemExportPla"), Action("mnuSystemCircuit")})
-        action->setEnabled(false);
+    // Not offered until the circuit of a system comes.
+    Action("mnuSystemCircuit")->setEnabled(false);
     cmdCircuit_->setEnabled(false);
 }
 
@@ -355,7 +355,13 @@ void SystemWindow::RequestStop() {
 
 // --- PLA and the circuit ----------------------------------------------------------------
 
-void SystemWindow::ExportPla() {}
+void SystemWindow::ExportPla() {
+    const std::optional<PlaExport> file =
+        AskSystemPlaExport(this, System(), RunOfSystem() ? &*lastRun_->forms : nullptr,
+                           *services_.files, *services_.choices);
+    if (file)
+        WriteFile(file->path, file->bytes);
+}
 
 void SystemWindow::WriteFile(const QString& path, const std::string& bytes) {
     if (const std::optional<std::string> reason =

@@ -25,6 +25,7 @@
 #include <functional>
 #include <thread>
 
+#include "common/pla_reader.h"
 #include "engine/system/system_text.h"
 #include "tests/support/test_services.h"
 #include "ui/grid_model.h"
@@ -385,6 +386,80 @@ TEST_F(SystemWindowTest, AFileOfMoreThanSixteenOutputsIsRefusedAsASystem) {
     window.Action("mnuImportPla")->trigger();
     EXPECT_EQ(Values(), "01");
     EXPECT_EQ(services.messages.texts.size(), 1);
+}
+
+class SystemExportTest : public SystemWindowTest {
+protected:
+    // Exports to out.pla and reads the file back; nullopt when none was written.
+    std::optional<PlaFunction> Export(SystemWindow& system) {
+        const QString path = PathOf("out.pla");
+        QFile::remove(path);
+        services.dialogs.answers = {path};
+        system.Action("mnuSystemExportPla")->trigger();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const PlaReadResult back = ReadPla(file.readAll().toStdString());
+        EXPECT_TRUE(back.function) << back.error.message;
+        return back.function;
+    }
+};
+
+TEST_F(SystemExportTest, WithoutARunTheTableIsWrittenAndReadsBackAsTheSameSystem) {
+    window.SetCount(2);
+    window.Option2()->click();
+    SystemWindow& system = Open();
+    TypeValues(system, 0, "01-1");
+    system.AddOutput();
+    TypeValues(system, 2, "1000");
+    TypeName(system, "Z");
+    const std::optional<PlaFunction> written = Export(system);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(services.choices.shown.isEmpty()) << "no run: nothing to choose";
+    EXPECT_EQ(written->inputNames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(written->outputNames, (std::vector<std::string>{"F1", "F2", "Z"}));
+    EXPECT_EQ(written->outputs, (std::vector<std::string>{"01-1", "0000", "1000"}));
+
+    // Read back into the window after it changed: the same system.
+    window.SetCount(3);
+    services.dialogs.answers = {PathOf("out.pla")};
+    system.Action("mnuSystemImportPla")->trigger();
+    EXPECT_EQ(HeaderTexts(system.Model()), "a|b|F1|F2|Z");
+    EXPECT_EQ(system.System().outputs, written->outputs);
+}
+
+TEST_F(SystemExportTest, AfterARunTheMinimalFormsCanBeWritten) {
+    SystemWindow& system = HalfAdder();
+    ASSERT_TRUE(MinimiseAndWait(system));
+    services.choices.answers = {1};
+    const std::optional<PlaFunction> forms = Export(system);
+    ASSERT_TRUE(forms);
+    ASSERT_EQ(services.choices.shown.size(), 1);
+    EXPECT_EQ(services.choices.shown.front(),
+              (QStringList{"Таблицу истинности: наборы, где какой-либо выход равен 1 или -",
+                           "Минимальные формы выходов (конъюнкций: 3, цена: 8)"}));
+    EXPECT_EQ(forms->outputNames, (std::vector<std::string>{"S", "C"}));
+    EXPECT_EQ(forms->outputs, (std::vector<std::string>{"0110", "0001"}));
+
+    services.choices.answers = {-1};
+    EXPECT_FALSE(Export(system)) << "a cancelled choice writes nothing";
+    // A value changed since the run: only the table is there to write.
+    TypeValues(system, 1, "-");
+    services.choices.shown.clear();
+    const std::optional<PlaFunction> table = Export(system);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(services.choices.shown.isEmpty());
+    EXPECT_EQ(table->outputs, (std::vector<std::string>{"0110", "-001"}));
+}
+
+TEST_F(SystemExportTest, AnExportThatCannotBeWrittenSaysWhy) {
+    SystemWindow& system = Open();
+    services.dialogs.answers = {PathOf("no such folder/out.pla")};
+    system.Action("mnuSystemExportPla")->trigger();
+    ASSERT_EQ(services.messages.texts.size(), 1);
+    EXPECT_TRUE(services.messages.texts.front().startsWith(
+        "Система не экспортирована: не удалось записать файл\r\n" + PathOf("no such folder")));
+    EXPECT_TRUE(services.messages.texts.front().endsWith("Нет такого файла или каталога"));
 }
 
 // A run scripted to last until the status file asks it to stop; it notes the cost asked for.
