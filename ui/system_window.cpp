@@ -1,6 +1,7 @@
 #include "system_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -346,7 +347,21 @@ void SystemWindow::RunEnded() {
         stages_->ShowRun(outcome.system, *outcome.forms);
         lastRun_ = std::move(outcome);
     }
+    if (hideAfterRun_) {
+        hideAfterRun_ = false;
+        hide();
+    }
     emit runFinished();
+}
+
+void SystemWindow::closeEvent(QCloseEvent* event) {
+    if (!Running()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    hideAfterRun_ = true;
+    run_->RequestStop();
+    event->ignore();
 }
 
 void SystemWindow::RequestStop() {

@@ -104,6 +104,11 @@ signals:
     void circuitAsked();
     void runFinished();
 
+protected:
+    // Closed during a run, the window asks the run to stop and goes once it has ended: hidden
+    // while it works, it would leave every window without input and nothing to show why.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLayout* BuildTableSide();
     QLayout* BuildCommandSide();
@@ -120,6 +125,7 @@ private:
     SystemTableModel model_;
     int currentOutput_ = 0;
     std::optional<SystemOutcome> lastRun_;
+    bool hideAfterRun_ = false;
 
     TruthTableView* table_ = nullptr;
     QLineEdit* outputName_ = nullptr;

@@ -515,5 +515,20 @@ TEST_F(SystemRunBlockingTest, InputIsDroppedWhileTheRunWorks) {
     EXPECT_EQ(system.System().outputs[0], "10");
 }
 
+TEST_F(SystemRunBlockingTest, ClosedDuringARunTheWindowStopsItAndThenGoes) {
+    window.show();
+    window.ShowSystem();
+    SystemWindow& system = *window.SystemOfFunctions();
+    system.Minimize();
+    ASSERT_TRUE(system.Running());
+    system.close();
+    EXPECT_TRUE(system.isVisible()) << "it stays while the run works";
+    ASSERT_TRUE(WaitFor([&] { return !system.Running(); })) << "the close asked the run to stop";
+    EXPECT_TRUE(system.isHidden());
+    window.ShowSystem();
+    system.close();
+    EXPECT_TRUE(system.isHidden()) << "without a run it closes at once";
+}
+
 }  // namespace
 }  // namespace bulex::ui::test
