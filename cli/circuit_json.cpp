@@ -23,8 +23,22 @@ void WriteCircuit(JsonWriter& json, const Netlist& netlist) {
         json.EndObject();
     }
     json.EndArray();
-    json.Key("output");
-    json.String(SignalName(netlist, netlist.output));
+    if (netlist.outputs.size() == 1) {
+        json.Key("output");
+        json.String(SignalName(netlist, netlist.outputs.front().signal));
+    } else {
+        json.Key("outputs");
+        json.BeginArray();
+        for (const NetlistOutput& output : netlist.outputs) {
+            json.BeginObject();
+            json.Key("name");
+            json.String(output.name);
+            json.Key("signal");
+            json.String(SignalName(netlist, output.signal));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
     json.EndObject();
 }
 

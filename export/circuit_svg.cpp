@@ -186,12 +186,21 @@ std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
     return out;
 }
 
+namespace {
+
+std::string CountedCircuitSvg(const Netlist& netlist, int complexity, GateSymbols symbols) {
+    return CircuitSvg(netlist, LayOutCircuit(netlist),
+                      CircuitCaption(netlist, CountCircuit(netlist), complexity), symbols);
+}
+
+}  // namespace
+
 std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols) {
-    const CircuitLayout layout = LayOutCircuit(circuit.netlist);
-    const CircuitCounts counts = CountCircuit(circuit.netlist);
-    return CircuitSvg(circuit.netlist, layout,
-                      CircuitCaption(circuit.netlist, counts, FormComplexity(circuit.form)),
-                      symbols);
+    return CountedCircuitSvg(circuit.netlist, FormComplexity(circuit.form), symbols);
+}
+
+std::string CircuitSvg(const SystemCircuitOf& circuit, GateSymbols symbols) {
+    return CountedCircuitSvg(circuit.netlist, circuit.price, symbols);
 }
 
 }  // namespace bulex

@@ -5,6 +5,7 @@
 
 #include "engine/circuit/circuit_layout.h"
 #include "engine/circuit/run_circuit.h"
+#include "engine/circuit/system_circuit.h"
 
 namespace bulex {
 
@@ -21,14 +22,17 @@ struct CircuitChoice {
 };
 
 // The drawing as one self-contained SVG element (valid XML, no scripts, no external references):
-// every wire segment, dot, gate and label of `layout` where the layout puts it, and the
-// `caption` lines under it. Each gate's group carries data-gate="g3", each net's
-// data-signal with the signal's name.
+// every wire segment, dot, gate and label of `layout` where the layout puts it (each output
+// named at its end), and the `caption` lines under it. Each gate's group carries data-gate="g3",
+// each net's data-signal with the signal's name.
 std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
                        const std::vector<std::string>& caption,
                        GateSymbols symbols = GateSymbols::Gost);
 
 // The circuit laid out, with its counts under it.
 std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols = GateSymbols::Gost);
+
+// The circuit of a system laid out, every output named, with its counts under it.
+std::string CircuitSvg(const SystemCircuitOf& circuit, GateSymbols symbols = GateSymbols::Gost);
 
 }  // namespace bulex

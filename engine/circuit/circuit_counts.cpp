@@ -22,7 +22,8 @@ CircuitCounts CountCircuit(const Netlist& netlist) {
             deepest = std::max(deepest, depthOf(s));
         depth[g] = deepest + 1;
     }
-    counts.depth = depthOf(netlist.output);
+    for (const NetlistOutput& output : netlist.outputs)
+        counts.depth = std::max(counts.depth, depthOf(output.signal));
     return counts;
 }
 

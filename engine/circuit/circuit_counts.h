@@ -7,14 +7,14 @@
 
 namespace bulex {
 
-// The price of a circuit as a course counts it.
+// The price of a circuit as a course counts it, over all its outputs.
 struct CircuitCounts {
     int gates = 0;
     int inverters = 0;  // of the gates, those that only complement one signal
     // The inputs of every gate but the inverters: Quine's price, which in the basis И, ИЛИ, НЕ
     // equals the complexity of the form drawn (a form of one literal has no gate: price 0).
     int inputs = 0;
-    int depth = 0;  // gates on the longest path from an input to the output
+    int depth = 0;  // gates on the longest path from an input to an output
 };
 
 CircuitCounts CountCircuit(const Netlist& netlist);

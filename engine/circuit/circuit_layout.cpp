@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/utf8_text.h"
@@ -23,6 +24,7 @@ constexpr int kRailGap = 20;
 constexpr int kTrack = 10;  // between the vertical runs of a channel
 constexpr int kGap = 12;    // between the items of a column
 constexpr int kOutputLead = 24;
+constexpr int kRow = kPin + kGap;                    // between the rows of outputs below the gates
 constexpr int kInverterY = kRailTop + 8 + 18;        // the inverters' pins, at the top
 constexpr int kBandBottom = kInverterY + 18 + kGap;  // below the tallest inverter
 
@@ -95,6 +97,25 @@ struct ChannelWire {
     Point to;
 };
 
+// One net in a channel shared among the outputs: a signal from the previous column to every
+// connection that takes it in the next, and to the rows of the outputs it is.
+struct ChannelNet {
+    Signal signal;
+    Point source;
+    std::vector<Point> ends;
+    std::vector<std::size_t> outputs;  // into netlist.outputs: each gets a row below the gates
+
+    // A wire straight across needs no track.
+    bool Straight() const {
+        return outputs.empty() && ends.size() == 1 && ends.front().y == source.y;
+    }
+};
+
+struct SharedChannel {
+    int left = 0;  // the right edge of the previous column
+    std::vector<ChannelNet> nets;
+};
+
 class LayoutBuilder {
 public:
     explicit LayoutBuilder(const Netlist& netlist)
@@ -109,7 +130,7 @@ public:
         PlaceRails();
         PlaceInverters();
         PlaceColumns();
-        PlaceOutput();
+        PlaceOutputs();
         DrawRails();
         for (const GateGeometry& symbol : layout_.gates)
             Extend(symbol.x + symbol.width, symbol.y + symbol.height);
@@ -138,11 +159,29 @@ private:
     }
 
     bool Uses(Signal s) const {
-        if (netlist_.output == s)
+        if (IsOutput(s))
             return true;
         return std::any_of(netlist_.gates.begin(), netlist_.gates.end(), [&](const Gate& gate) {
             return std::find(gate.inputs.begin(), gate.inputs.end(), s) != gate.inputs.end();
         });
+    }
+
+    bool IsOutput(Signal s) const {
+        return std::any_of(netlist_.outputs.begin(), netlist_.outputs.end(),
+                           [&](const NetlistOutput& output) { return output.signal == s; });
+    }
+
+    // True when an output is taken from a gate of column c.
+    bool HasOutputIn(int c) const {
+        return std::any_of(netlist_.outputs.begin(), netlist_.outputs.end(),
+                           [&](const NetlistOutput& output) {
+                               return output.signal.source == Signal::Source::Gate &&
+                                      column_[output.signal.index] == c;
+                           });
+    }
+
+    int GatesIn(int c) const {
+        return static_cast<int>(std::count(column_.begin(), column_.end(), c));
     }
 
     std::optional<std::size_t> InverterOf(std::size_t argument) const {
@@ -224,16 +263,24 @@ private:
         AddWire(s, {{rail.x, y}, to});
     }
 
+    // Where the columns begin: under the inverters, if any.
+    int ColumnsTop() const { return layout_.gates.empty() ? kRailTop + kGap : kBandBottom; }
+
+    // A column of one gate taking nothing but what the previous one gives it, in order, is a
+    // join drawn as the textbooks draw it; a column of several, or after one giving an output,
+    // belongs to a system and shares its channel.
     void PlaceColumns() {
-        int top = layout_.gates.empty() ? kRailTop + kGap : kBandBottom;
+        const int top = ColumnsTop();
         std::vector<ColumnItem> previous;
         int previousRight = railsRight_ + kLead;
         for (int c = 1; c <= columns_; ++c) {
             std::vector<ColumnItem> items = ColumnItems(c);
             if (c == 1)
                 StackFirstColumn(items, top, previousRight + kLead);
-            else
+            else if (GatesIn(c) == 1 && !HasOutputIn(c - 1))
                 previousRight = PlaceAfterChannel(items, previous, c, previousRight);
+            else
+                previousRight = PlaceAfterSharedChannel(items, previous, c, previousRight);
             for (const ColumnItem& item : items) {
                 if (item.gate)
                     previousRight = std::max(previousRight, OutputPoint(SymbolOf(*item.gate)).x);
@@ -244,7 +291,7 @@ private:
     }
 
     // The gates of column c in the order the next column takes their outputs, with the rails'
-    // signals that the next column takes passing through the first column.
+    // signals that the next column takes passing through the first column, each once.
     std::vector<ColumnItem> ColumnItems(int c) const {
         std::vector<ColumnItem> items;
         std::vector<std::uint8_t> placed(netlist_.gates.size(), 0);
@@ -259,10 +306,14 @@ private:
             for (const Signal s : Connections(netlist_.gates[g])) {
                 if (s.source == Signal::Source::Gate && column_[s.index] == c) {
                     place(s.index);
-                } else {
-                    assert(c == 1 && OnRail(s) && "A gate takes the column before it or a rail.");
-                    items.push_back({std::nullopt, s, {}});
+                    continue;
                 }
+                assert(c == 1 && OnRail(s) && "A gate takes the column before it or a rail.");
+                const bool passing = std::any_of(
+                    items.begin(), items.end(),
+                    [&](const ColumnItem& item) { return !item.gate && item.passing == s; });
+                if (!passing)
+                    items.push_back({std::nullopt, s, {}});
             }
         }
         for (std::size_t g = 0; g < netlist_.gates.size(); ++g) {
@@ -292,6 +343,7 @@ private:
             top += symbol.height + kGap;
             AddSymbol(std::move(symbol));
         }
+        columnsBottom_ = std::max(columnsBottom_, top - kGap);
     }
 
     // Column c's gates, each centred on the wires it takes from `previous`, right of the
@@ -327,6 +379,7 @@ private:
             symbols.push_back(std::move(symbol));
             sources.push_back(std::move(from));
         }
+        columnsBottom_ = std::max(columnsBottom_, top - kGap);
         const int x =
             channelLeft + 2 * kLead + kTrack * std::max(Tracks(symbols, sources) - 1, 0) + kSplit;
         std::vector<ChannelWire> wires;
@@ -387,25 +440,222 @@ private:
         }
     }
 
-    // The output's wire to the right, named "F".
-    void PlaceOutput() {
-        const Signal output = netlist_.output;
-        Point from;
-        int x = columnsRight_ + kOutputLead;
-        if (output.source == Signal::Source::Gate && column_[output.index] > 0) {
-            from = OutputPoint(SymbolOf(output.index));
-        } else {
-            const int y = layout_.gates.empty() ? kRailTop + kGap : kBandBottom;
-            Rail& rail = RailOf(output);
-            rail.taps.push_back(y);
-            from = {rail.x, y};
-            x = std::max(x, railsRight_ + 2 * kOutputLead);
+    // Column c's gates in netlist order, each centred on the wires it takes from `previous` and
+    // moved down until no pin lies near a source but its own, level, so that no two wires run
+    // along each other whatever the order of their tracks; right of a channel giving each net of
+    // the previous column a track of its own, routed once the outputs' rows are known. Returns the
+    // column's left edge.
+    int PlaceAfterSharedChannel(std::vector<ColumnItem>& items,
+                                const std::vector<ColumnItem>& previous, int c, int channelLeft) {
+        SharedChannel channel{channelLeft, {}};
+        for (const ColumnItem& item : previous) {
+            const Signal s = item.gate ? Signal{Signal::Source::Gate, *item.gate} : item.passing;
+            channel.nets.push_back({s, item.source, {}, {}});
+            // An output on a rail leaves the rail itself.
+            for (std::size_t o = 0; item.gate && o < netlist_.outputs.size(); ++o) {
+                if (netlist_.outputs[o].signal == s)
+                    channel.nets.back().outputs.push_back(o);
+            }
         }
-        AddWire(output, {from, {x, from.y}});
-        const int width = EstimatedTextWidth("F", kFont);
+        const auto netOf = [&](Signal s) -> ChannelNet& {
+            const auto found = std::find_if(channel.nets.begin(), channel.nets.end(),
+                                            [&](const ChannelNet& net) { return net.signal == s; });
+            assert(found != channel.nets.end() && "The previous column gives what a gate takes.");
+            return *found;
+        };
+        std::vector<GateGeometry> symbols;
+        int top = 0;
+        for (std::size_t g = 0; g < netlist_.gates.size(); ++g) {
+            if (column_[g] != c)
+                continue;
+            GateGeometry symbol = Symbol(netlist_, g, kBody);
+            const std::vector<Signal> connections = Connections(netlist_.gates[g]);
+            int highest = netOf(connections.front()).source.y;
+            int lowest = highest;
+            for (const Signal s : connections) {
+                highest = std::min(highest, netOf(s).source.y);
+                lowest = std::max(lowest, netOf(s).source.y);
+            }
+            MoveTo(symbol, 0, 0);
+            const int offset =
+                (ConnectionPoint(symbol, 0).y + ConnectionPoint(symbol, connections.size() - 1).y) /
+                2;
+            int y = (highest + lowest) / 2 - offset;
+            if (!symbols.empty())
+                y = std::max(y, top);
+            MoveTo(symbol, 0, y);
+            while (PinNearASource(symbol, connections, channel))
+                MoveTo(symbol, 0, ++y);
+            top = y + symbol.height + kGap;
+            symbols.push_back(std::move(symbol));
+        }
+        columnsBottom_ = std::max(columnsBottom_, top - kGap);
+        const auto tracks = std::count_if(channel.nets.begin(), channel.nets.end(),
+                                          [](const ChannelNet& net) { return !net.Straight(); });
+        const int x =
+            channelLeft + 2 * kLead + kTrack * std::max(static_cast<int>(tracks) - 1, 0) + kSplit;
+        for (GateGeometry& symbol : symbols) {
+            MoveTo(symbol, x, symbol.y);
+            const std::vector<Signal> connections = Connections(netlist_.gates[symbol.gate]);
+            for (std::size_t k = 0; k < connections.size(); ++k)
+                netOf(connections[k]).ends.push_back(ConnectionPoint(symbol, k));
+            const auto item = std::find_if(items.begin(), items.end(), [&](const ColumnItem& i) {
+                return i.gate == symbol.gate;
+            });
+            item->source = OutputPoint(symbol);
+            AddSymbol(std::move(symbol));
+        }
+        for ([[maybe_unused]] const ChannelNet& net : channel.nets)
+            assert((!net.ends.empty() || !net.outputs.empty()) && "Every gate is used.");
+        sharedChannels_.push_back(std::move(channel));
+        return x;
+    }
+
+    // True when a pin of `symbol` lies near a source of the previous column: another net's, or
+    // its own but not level with it (a jog too short to read).
+    static bool PinNearASource(const GateGeometry& symbol, const std::vector<Signal>& connections,
+                               const SharedChannel& channel) {
+        for (std::size_t k = 0; k < connections.size(); ++k) {
+            const int y = ConnectionPoint(symbol, k).y;
+            for (const ChannelNet& net : channel.nets) {
+                const int distance = std::abs(net.source.y - y);
+                if (distance < kTrack && (net.signal != connections[k] || distance > 0))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Each net of a shared channel: its source across to its track, the track down past every
+    // end, each end across from it, a dot where a wire leaves the track between its ends.
+    void RouteSharedChannel(const SharedChannel& channel, const std::vector<int>& outputRows,
+                            int outputX) {
+        int track = 0;
+        for (ChannelNet net : channel.nets) {
+            if (net.Straight()) {
+                AddWire(net.signal, {net.source, net.ends.front()});
+                continue;
+            }
+            for (const std::size_t o : net.outputs)
+                net.ends.push_back({outputX, outputRows[o]});
+            const int x = channel.left + kLead + kTrack * track++;
+            std::vector<int> ys = {net.source.y};
+            AddWire(net.signal, {net.source, {x, net.source.y}});
+            for (const Point end : net.ends) {
+                AddWire(net.signal, {{x, end.y}, end});
+                ys.push_back(end.y);
+            }
+            DrawTrack(net.signal, x, ys);
+        }
+    }
+
+    // A vertical wire at x through every height in `ys`, where one horizontal wire meets it
+    // each: a dot where three ends or more meet.
+    void DrawTrack(Signal s, int x, std::vector<int> ys) {
+        std::sort(ys.begin(), ys.end());
+        AddWire(s, {{x, ys.front()}, {x, ys.back()}});
+        for (auto at = ys.begin(); at != ys.end();) {
+            const auto next = std::upper_bound(at, ys.end(), *at);
+            const auto meeting = (next - at) + (*at == ys.front() || *at == ys.back() ? 1 : 2);
+            if (meeting >= 3)
+                layout_.dots.push_back({x, *at});
+            at = next;
+        }
+    }
+
+    // Each output's wire to the right, named: from a gate of the last column straight across
+    // the first time that gate is an output; from anywhere else in a row of its own below the
+    // gates, in the order of the outputs. A constant's wire starts at its value.
+    void PlaceOutputs() {
+        const std::vector<NetlistOutput>& outputs = netlist_.outputs;
+        std::vector<int> rows(outputs.size(), 0);
+        std::vector<std::uint8_t> straight(outputs.size(), 0);
+        std::vector<std::size_t> branching;  // gates of the last column that are several outputs
+        int nextRow = columns_ == 0 ? ColumnsTop() : columnsBottom_ + kGap + kPin / 2;
+        bool railOutput = false;
+        bool constantOutput = false;
+        std::vector<std::uint8_t> seen(netlist_.gates.size(), 0);
+        for (std::size_t o = 0; o < outputs.size(); ++o) {
+            const Signal s = outputs[o].signal;
+            if (s.source == Signal::Source::Gate && column_[s.index] > 0 &&
+                column_[s.index] == columns_) {
+                straight[o] = !seen[s.index];
+                if (seen[s.index] == 1)
+                    branching.push_back(s.index);
+                ++seen[s.index];
+            }
+            if (!straight[o]) {
+                rows[o] = nextRow;
+                nextRow += kRow;
+            }
+            railOutput = railOutput || OnRail(s);
+            constantOutput = constantOutput || s.source == Signal::Source::Constant;
+        }
+        const int constantWidth = EstimatedTextWidth("0", kFont);
+        const int tracksRight =
+            branching.empty()
+                ? columnsRight_
+                : columnsRight_ + kLead + kTrack * static_cast<int>(branching.size() - 1);
+        int x = columnsRight_ + kOutputLead + kTrack * static_cast<int>(branching.size());
+        if (railOutput)
+            x = std::max(x, railsRight_ + 2 * kOutputLead);
+        if (constantOutput)
+            x = std::max(x, tracksRight + kLead + constantWidth + 4 + kOutputLead);
+        for (const SharedChannel& channel : sharedChannels_)
+            RouteSharedChannel(channel, rows, x);
+        for (std::size_t k = 0; k < branching.size(); ++k)
+            DrawBranches(branching[k], columnsRight_ + kLead + kTrack * static_cast<int>(k), rows,
+                         x);
+        for (std::size_t o = 0; o < outputs.size(); ++o) {
+            const Signal s = outputs[o].signal;
+            int y = rows[o];
+            if (straight[o]) {
+                const Point from = OutputPoint(SymbolOf(s.index));
+                AddWire(s, {from, {x, from.y}});
+                y = from.y;
+            } else if (OnRail(s)) {
+                Rail& rail = RailOf(s);
+                rail.taps.push_back(y);
+                AddWire(s, {{rail.x, y}, {x, y}});
+            } else if (s.source == Signal::Source::Constant) {
+                DrawConstant(s.index, y, x);
+            }
+            const int width = EstimatedTextWidth(outputs[o].name, kFont);
+            layout_.labels.push_back(
+                {{x + 4, y + kFont / 2 - 2}, outputs[o].name, LabelAnchor::Start, false, width});
+            Extend(x + 4 + width, y + kFont);
+        }
+    }
+
+    // The wire of a gate of the last column that is several outputs: straight across for the
+    // first, down a track of the output channel to the rows of the others.
+    void DrawBranches(std::size_t g, int trackX, const std::vector<int>& rows, int outputX) {
+        const Signal s{Signal::Source::Gate, g};
+        std::vector<int> ys = {OutputPoint(SymbolOf(g)).y};
+        bool first = true;
+        for (std::size_t o = 0; o < netlist_.outputs.size(); ++o) {
+            if (netlist_.outputs[o].signal != s)
+                continue;
+            if (!first) {
+                AddWire(s, {{trackX, rows[o]}, {outputX, rows[o]}});
+                ys.push_back(rows[o]);
+            }
+            first = false;
+        }
+        // The straight wire passes the track's top: one more end meets there.
+        ys.push_back(ys.front());
+        DrawTrack(s, trackX, ys);
+    }
+
+    // A constant's value at the start of a short wire of its own: a tie, not a net that runs
+    // to every output it is.
+    void DrawConstant(std::size_t value, int y, int outputX) {
+        const std::string text = std::to_string(value);
+        const int start = outputX - kOutputLead;
+        const int width = EstimatedTextWidth(text, kFont);
         layout_.labels.push_back(
-            {{x + 4, from.y + kFont / 2 - 2}, "F", LabelAnchor::Start, false, width});
-        Extend(x + 4 + width, from.y + kFont);
+            {{start - 4 - width, y + kFont / 2 - 2}, text, LabelAnchor::Start, false, width});
+        layout_.wires.push_back({{Signal::Source::Constant, value}, {{{start, y}, {outputX, y}}}});
     }
 
     // Each rail from its top to its lowest tap, a dot where a tap leaves above that.
@@ -467,6 +717,8 @@ private:
     std::vector<Rail> rails_;
     int railsRight_ = 0;
     int columnsRight_ = 0;
+    int columnsBottom_ = 0;  // of the columns' gates and the signals passing them
+    std::vector<SharedChannel> sharedChannels_;         // routed once the outputs' rows are known
     std::vector<std::optional<std::size_t>> symbolOf_;  // per gate: its index in layout_.gates
     int right_ = 0;
     int bottom_ = 0;

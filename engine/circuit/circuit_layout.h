@@ -69,8 +69,12 @@ struct CircuitLayout {
 // vertical rail on the left, its inverter (where it has one) at the top between the rail and
 // the inverted rail it feeds; the other gates in columns by depth, each column in the order the
 // next one takes their outputs, a lone literal of the joining gate passing the first column
-// between its gates. Wires run orthogonally, each column's wires to the next in tracks of their
-// own, with a dot where one branches; none crosses a gate or runs along another.
+// between its gates. Each output's wire ends on the right under its name: from a gate of the
+// last column straight across, from anywhere else (a rail, an earlier column, a second output
+// of one gate) in a row of its own below the gates, in the order of the outputs; a constant
+// output is a short wire from its value. Wires run orthogonally, each column's wires to the next
+// in tracks of their own, with a dot where one branches; none crosses a gate or runs along
+// another.
 CircuitLayout LayOutCircuit(const Netlist& netlist);
 
 }  // namespace bulex

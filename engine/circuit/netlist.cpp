@@ -67,6 +67,8 @@ std::string SignalName(const Netlist& netlist, Signal signal) {
             return "-" + netlist.names[signal.index];
         case Signal::Source::Gate:
             return GateName(signal.index);
+        case Signal::Source::Constant:
+            return std::to_string(signal.index);
     }
     return {};
 }

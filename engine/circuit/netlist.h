@@ -14,12 +14,13 @@ enum class Basis { AndOrNot, Nand, Nor };
 
 enum class GateKind { Not, And, Or, Nand, Nor };
 
-// What a gate input or the circuit's output is connected to.
+// What a gate input or an output of the circuit is connected to.
 struct Signal {
     enum class Source : std::uint8_t {
         Argument,          // argument number index + 1
         InvertedArgument,  // its complement, where inputs come in both polarities
         Gate,              // the output of gates[index]
+        Constant,          // the value index, 0 or 1: an output only, never a gate's input
     };
     Source source = Source::Argument;
     std::size_t index = 0;
@@ -32,12 +33,18 @@ struct Gate {
     std::vector<Signal> inputs;  // arguments and earlier gates only
 };
 
+// An output of the circuit: the function it computes, by name, and the signal carrying it.
+struct NetlistOutput {
+    std::string name;
+    Signal signal;
+};
+
 // A network of gates over the arguments, in topological order.
 struct Netlist {
     Basis basis = Basis::AndOrNot;
     std::vector<std::string> names;  // names[0] names argument 1
     std::vector<Gate> gates;
-    Signal output;
+    std::vector<NetlistOutput> outputs;  // at least one; a single form's is named "F"
 };
 
 // "И, ИЛИ, НЕ", "И-НЕ", "ИЛИ-НЕ": the basis as the user reads it.
@@ -62,7 +69,7 @@ bool InvertsOutput(GateKind kind);
 std::string GateName(std::size_t index);
 
 // The signal as a netlist names it: an argument's name, "-" and the name for its complement,
-// or the gate's name.
+// the gate's name, or "0" and "1" for the constants.
 std::string SignalName(const Netlist& netlist, Signal signal);
 
 }  // namespace bulex

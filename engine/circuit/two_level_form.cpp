@@ -19,6 +19,10 @@ std::vector<Term> CoverParts(const std::vector<Term>& implicants, const CoverRow
 
 }  // namespace
 
+Term ClauseOfNegationTerm(Term term) {
+    return Term{term.mask, static_cast<std::uint8_t>(~term.value & term.mask)};
+}
+
 int FormComplexity(const TwoLevelForm& form) {
     return CoverComplexity(form.parts);
 }
@@ -36,13 +40,10 @@ std::optional<TwoLevelForm> ConjunctiveFormOf(const RunData& run, std::size_t in
     if (!run.conjunctiveForms || index >= run.conjunctiveForms->covers.size())
         return std::nullopt;
     const ConjunctiveForms& forms = *run.conjunctiveForms;
-    // A term of the negation is 1 exactly where its clause, every literal negated, is 0.
-    const auto clause = [](Term t) {
-        return Term{t.mask, static_cast<std::uint8_t>(~t.value & t.mask)};
-    };
-    return TwoLevelForm{FormKind::Conjunctive, run.names,
-                        CoverParts(forms.negationImplicants, forms.covers[index], clause),
-                        run.targetValue != '1'};
+    return TwoLevelForm{
+        FormKind::Conjunctive, run.names,
+        CoverParts(forms.negationImplicants, forms.covers[index], ClauseOfNegationTerm),
+        run.targetValue != '1'};
 }
 
 }  // namespace bulex

@@ -21,10 +21,16 @@ enum class FormKind {
 struct TwoLevelForm {
     FormKind kind = FormKind::Disjunctive;
     std::vector<std::string> names;  // names[0] names argument 1
-    std::vector<Term> parts;         // every part holds at least one literal
+    // A constant has no parts (0 as a disjunction, 1 as a conjunction) or one part without
+    // literals (the other constant); every other part holds at least one literal.
+    std::vector<Term> parts;
     // The form is one of the negation, as when the negation was minimised: F is its complement.
     bool negated = false;
 };
+
+// The clause read off a term of the negation: 1 exactly where that term is 0, every literal
+// negated by De Morgan's laws.
+Term ClauseOfNegationTerm(Term term);
 
 // Its complexity by the rule of the minimal forms (the same for clauses as for terms).
 int FormComplexity(const TwoLevelForm& form);

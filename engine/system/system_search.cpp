@@ -139,20 +139,26 @@ std::vector<int> GreedyColumns(const SystemCoverTable& table) {
     return chosen;
 }
 
-// The 0-1 program of the cost. For the price: a variable per use of a column by an output
+// What a program makes least: the price; or, for the terms cost, first the number of terms,
+// then the letters of covers of at most a given number of terms. Two programs rather than
+// one of weighted terms: on a random ROM of 8 words of 8 inputs the fewest terms alone are
+// proved in 7 s, the weighted program's not in 60 s.
+enum class Objective { Price, TermCount, Letters };
+
+// The 0-1 program of an objective. For the price: a variable per use of a column by an output
 // (its OR gate input, 1 each), one per column of two or more letters (its AND gate, its
-// letters), and per output a saving of 1 that only a lone term of two or more letters earns.
-// For the terms: a variable per column at `termWeight` + its letters.
+// letters), and per output a saving of 1 that only a lone term of two or more letters earns:
+// only outputs that one such term covers get it, so that the relaxation does not count a
+// saving for every output. For the terms and the letters: a variable per column.
 class SystemProgram {
 public:
-    SystemProgram(const SystemCoverTable& table, const TableIndex& index, SystemCost cost)
-        : table_(table), index_(index), cost_(cost) {
-        termWeight_ =
-            8.0 * static_cast<double>(std::min(table.primes.size(), table.rows.size())) + 1;
-        if (cost == SystemCost::Price)
+    SystemProgram(const SystemCoverTable& table, const TableIndex& index, Objective objective,
+                  int termLimit = 0)
+        : table_(table), index_(index), objective_kind_(objective) {
+        if (objective == Objective::Price)
             BuildPrice();
         else
-            BuildTerms();
+            BuildTerms(termLimit);
     }
 
     void Load(OsiClpSolverInterface& solver) const {
@@ -166,15 +172,16 @@ public:
     }
 
     // The program's value of a cover, to cut off what is no better.
-    double ValueOf(const SystemCover& cover) const {
-        if (cost_ == SystemCost::Price)
-            return cover.measures.price;
-        return termWeight_ * cover.measures.termCount + cover.measures.literalCount;
-    }
-    // A lower bound on the program's value in the cost's own measure.
-    int MeasureBound(double value) const {
-        const double bound = cost_ == SystemCost::Price ? value : value / (termWeight_ + 8.0);
-        return static_cast<int>(std::ceil(bound - 1e-6));
+    int ValueOf(const SystemCover& cover) const {
+        switch (objective_kind_) {
+            case Objective::Price:
+                return cover.measures.price;
+            case Objective::TermCount:
+                return cover.measures.termCount;
+            case Objective::Letters:
+                break;
+        }
+        return cover.measures.literalCount;
     }
 
     // What each output takes in a solution: its uses for the price; for the terms, the chosen
@@ -189,7 +196,7 @@ public:
                     outputColumns[At(outputOfVariable_[v])].push_back(columnOfVariable_[v]);
             }
         }
-        if (cost_ == SystemCost::Terms)
+        if (objective_kind_ != Objective::Price)
             return AssignOutputs(table_, index_, chosen);
         return outputColumns;
     }
@@ -208,17 +215,24 @@ private:
     }
     void Start() { matrix_ = CoinPackedMatrix(false, 0, 0); }
 
-    void BuildTerms() {
+    // With a term limit, covers of at most that many terms only.
+    void BuildTerms(int termLimit) {
         const int columns = static_cast<int>(table_.primes.size());
-        Start();
         for (int c = 0; c < columns; ++c)
-            AddVariable(termWeight_ + Literals(table_, c), c);
+            AddVariable(objective_kind_ == Objective::TermCount ? 1.0 : Literals(table_, c), c);
+        Start();
         matrix_.setDimensions(0, columns);
         for (const std::vector<int>& candidates : table_.candidates) {
             CoinPackedVector row;
             for (const int c : candidates)
                 row.insert(c, 1.0);
             AddRow(row, 1.0, kInfinity);
+        }
+        if (termLimit > 0) {
+            CoinPackedVector count;
+            for (int c = 0; c < columns; ++c)
+                count.insert(c, 1.0);
+            AddRow(count, -kInfinity, termLimit);
         }
     }
 
@@ -231,11 +245,15 @@ private:
         }
         // use[o][k]: the variable of output o taking column index_.uses[o][k].
         std::vector<std::vector<int>> use(At(table_.outputCount));
+        // An output saves its OR gate only with one term of two or more letters covering all
+        // its rows: only outputs that have such terms get a saving.
+        std::vector<std::vector<std::uint8_t>> lone(At(table_.outputCount));
         std::vector<int> saving(At(table_.outputCount), -1);
         for (int o = 0; o < table_.outputCount; ++o) {
             for (const int c : index_.uses[At(o)])
                 use[At(o)].push_back(AddVariable(1.0, c, o));
-            if (!index_.uses[At(o)].empty())
+            lone[At(o)] = LoneColumns(o, gate);
+            if (std::find(lone[At(o)].begin(), lone[At(o)].end(), 1) != lone[At(o)].end())
                 saving[At(o)] = AddVariable(-1.0, -1);
         }
         Start();
@@ -264,28 +282,49 @@ private:
             }
             if (saving[At(o)] < 0)
                 continue;
-            // The saving only with one term in all, and that of two or more letters.
-            const double m = static_cast<double>(uses.size());
-            CoinPackedVector lone;
-            CoinPackedVector letters;
+            // The saving takes one of the lone terms and nothing else.
+            CoinPackedVector anyLone;
+            CoinPackedVector oneLone;
+            anyLone.insert(saving[At(o)], 1.0);
+            oneLone.insert(saving[At(o)], 1.0);
             for (std::size_t k = 0; k < uses.size(); ++k) {
-                lone.insert(use[At(o)][k], 1.0);
-                if (gate[At(uses[k])] < 0)
-                    letters.insert(use[At(o)][k], 1.0);
+                if (lone[At(o)][k]) {
+                    anyLone.insert(use[At(o)][k], -1.0);
+                    oneLone.insert(use[At(o)][k], 1.0);
+                    continue;
+                }
+                CoinPackedVector alone;
+                alone.insert(saving[At(o)], 1.0);
+                alone.insert(use[At(o)][k], 1.0);
+                AddRow(alone, -kInfinity, 1.0);
             }
-            lone.insert(saving[At(o)], m - 1.0);
-            AddRow(lone, -kInfinity, m);
-            letters.insert(saving[At(o)], 1.0);
-            AddRow(letters, -kInfinity, 1.0);
+            AddRow(anyLone, -kInfinity, 0.0);
+            AddRow(oneLone, -kInfinity, 2.0);
         }
+    }
+
+    // Per use of output o: 1 where its column has two or more letters and covers every row
+    // of o.
+    std::vector<std::uint8_t> LoneColumns(int o, const std::vector<int>& gate) const {
+        const std::vector<int>& uses = index_.uses[At(o)];
+        std::vector<std::uint8_t> lone(uses.size(), 0);
+        for (std::size_t k = 0; k < uses.size(); ++k)
+            lone[k] = gate[At(uses[k])] >= 0 ? 1 : 0;
+        for (const int r : index_.rowsOf[At(o)]) {
+            const std::vector<int>& candidates = table_.candidates[At(r)];
+            for (std::size_t k = 0; k < uses.size(); ++k) {
+                if (lone[k] && !std::binary_search(candidates.begin(), candidates.end(), uses[k]))
+                    lone[k] = 0;
+            }
+        }
+        return lone;
     }
 
     static constexpr double kInfinity = 1e30;
 
     const SystemCoverTable& table_;
     const TableIndex& index_;
-    SystemCost cost_;
-    double termWeight_ = 1;
+    Objective objective_kind_;
     CoinPackedMatrix matrix_{false, 0, 0};
     std::vector<double> objective_;
     std::vector<int> columnOfVariable_;  // the column a variable uses, -1 for gates and savings
@@ -294,12 +333,52 @@ private:
     std::vector<double> rowUpper_;
 };
 
-bool Better(const SystemCover& a, const SystemCover& b, SystemCost cost) {
-    const SystemMeasures& x = a.measures;
-    const SystemMeasures& y = b.measures;
-    if (cost == SystemCost::Price)
-        return x.price < y.price;
-    return x.termCount != y.termCount ? x.termCount < y.termCount : x.literalCount < y.literalCount;
+// What one program's solve left: its best cover where it found one better than the cutoff,
+// whether it ruled out every better one, and the bound it proved.
+struct Solved {
+    std::optional<SystemCover> found;
+    bool proved = false;
+    int bound = 0;  // in the program's own value
+    bool budgetSpent = false;
+};
+
+// Solves `program` for covers better than `incumbent`'s value, within `seconds`.
+Solved Solve(const SystemCoverTable& table, const SystemProgram& program,
+             const SystemCover& incumbent, double seconds, SearchMonitor& monitor,
+             MemoryBudget& budget) {
+    SolverWatch watch(monitor, budget);
+    OsiClpSolverInterface solver;
+    program.Load(solver);
+    CbcModel model(solver);
+    model.messageHandler()->setLogLevel(0);
+    WatchedEvents events(watch);
+    model.passInEventHandler(&events);
+    // Only covers better than the incumbent are looked for; none found, it is least.
+    const std::string cutoff = std::to_string(program.ValueOf(incumbent) - 0.5);
+    const std::string limit = std::to_string(std::max(0.001, seconds));
+    RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", limit.c_str()});
+    // Past the budget the best cover found stands, with the bound proved so far.
+    if (!watch.BudgetSpent())
+        watch.RethrowFailure();
+    Solved solved;
+    solved.budgetSpent = watch.BudgetSpent();
+    // Ended by itself, not by its clock: every cover better than the incumbent was ruled out.
+    solved.proved = !watch.Failed() && model.status() == 0 && !model.isSecondsLimitReached();
+    if (const double* solution = model.bestSolution()) {
+        SystemCover found = CoverOf(table, program.OutputColumns(solution));
+        if (program.ValueOf(found) < program.ValueOf(incumbent))
+            solved.found = std::move(found);
+    }
+    const int own = program.ValueOf(solved.found ? *solved.found : incumbent);
+    solved.bound =
+        solved.proved
+            ? own
+            : std::min(own, static_cast<int>(std::ceil(model.getBestPossibleObjValue() - 1e-6)));
+    return solved;
+}
+
+double SecondsLeft(std::chrono::steady_clock::time_point end) {
+    return std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
 }
 
 }  // namespace
@@ -312,43 +391,36 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
         best.optimal = true;
         return best;
     }
-    SolverWatch watch(monitor, budget);
-    const SystemProgram program(table, index, params.cost);
-    OsiClpSolverInterface solver;
-    program.Load(solver);
-    CbcModel model(solver);
-    model.messageHandler()->setLogLevel(0);
-    WatchedEvents events(watch);
-    model.passInEventHandler(&events);
-    // Only covers better than the greedy one are looked for; none found, it is least.
-    const std::string cutoff = std::to_string(program.ValueOf(best) - 0.5);
-    const std::string seconds = std::to_string(
-        std::max<double>(0.001, std::chrono::duration<double>(params.timeLimit).count()));
-    RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", seconds.c_str()});
-    // Past the budget the best cover found stands, with the bound proved so far.
-    if (!watch.BudgetSpent())
-        watch.RethrowFailure();
-    // Ended by itself, not by its clock: every cover better than the best found was ruled out.
-    const bool proved = !watch.Failed() && model.status() == 0 && !model.isSecondsLimitReached();
-    const double* solution = model.bestSolution();
-    if (solution != nullptr) {
-        SystemCover found = CoverOf(table, program.OutputColumns(solution));
-        if (Better(found, best, params.cost))
-            best = std::move(found);
+    const auto end = std::chrono::steady_clock::now() + params.timeLimit;
+    if (params.cost == SystemCost::Price) {
+        const SystemProgram program(table, index, Objective::Price);
+        Solved solved = Solve(table, program, best, SecondsLeft(end), monitor, budget);
+        if (solved.found)
+            best = std::move(*solved.found);
+        best.optimal = solved.proved;
+        best.memorySpent = solved.budgetSpent;
+        if (!solved.proved)
+            best.lowerBound = solved.bound;
+        return best;
     }
-    best.optimal = proved;
-    best.memorySpent = watch.BudgetSpent();
-    if (!proved) {
-        const int bound = program.MeasureBound(model.getBestPossibleObjValue());
-        const int own =
-            params.cost == SystemCost::Price ? best.measures.price : best.measures.termCount;
-        best.lowerBound = std::min(bound, own);
-        if (*best.lowerBound >= own) {
-            best.optimal = params.cost == SystemCost::Price;  // the bound meets the cover
-            if (best.optimal)
-                best.lowerBound.reset();
-        }
+    const SystemProgram count(table, index, Objective::TermCount);
+    Solved fewest = Solve(table, count, best, SecondsLeft(end), monitor, budget);
+    if (fewest.found)
+        best = std::move(*fewest.found);
+    best.memorySpent = fewest.budgetSpent;
+    if (!fewest.proved) {
+        best.lowerBound = fewest.bound;
+        return best;
     }
+    const SystemProgram letters(table, index, Objective::Letters, best.measures.termCount);
+    Solved least = Solve(table, letters, best, SecondsLeft(end), monitor, budget);
+    if (least.found)
+        best = std::move(*least.found);
+    best.optimal = least.proved;
+    best.memorySpent = least.budgetSpent;
+    // The number of terms is proved whatever the letters: the bound is the cover's own.
+    if (!least.proved)
+        best.lowerBound = best.measures.termCount;
     return best;
 }
 

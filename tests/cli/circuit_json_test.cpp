@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "engine/circuit/run_circuit.h"
+#include "engine/circuit/system_circuit.h"
 #include "tests/cli/json_netlist.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/system_cases.h"
 
 namespace bulex::cli {
 namespace {
@@ -70,6 +72,39 @@ INSTANTIATE_TEST_SUITE_P(Netlists, CircuitJsonSimulationTest,
                                          JsonCase{"10010110", Basis::Nor, false},
                                          JsonCase{"00001111", Basis::Nor, false},
                                          JsonCase{"11110000", Basis::AndOrNot, false}));
+
+// A system's outputs, in order with their names, each computing its column from names alone;
+// the constants among them as "0" and "1".
+TEST(CircuitJsonTest, WritesEveryOutputOfASystem) {
+    for (const test::SystemCase& c : test::SystemCases()) {
+        SCOPED_TRACE(c.name);
+        const FunctionSystem& system = c.system;
+        const SystemOutcome outcome = test::MinimisedSystem(system);
+        ASSERT_TRUE(outcome.forms && outcome.negation);
+        for (const Basis basis : {Basis::AndOrNot, Basis::Nand, Basis::Nor}) {
+            const auto circuit = SystemCircuit(system, *outcome.forms, &*outcome.negation, basis);
+            ASSERT_TRUE(circuit);
+            const QJsonObject object = CircuitObject(circuit->netlist);
+            EXPECT_FALSE(object.contains("output"));
+            const QJsonArray outputs = object["outputs"].toArray();
+            ASSERT_EQ(outputs.size(), system.OutputCount());
+            for (unsigned set = 0; set < (1u << system.n); ++set) {
+                const std::map<QString, bool> values =
+                    test::ValuesByNames(object, system.names, set);
+                for (qsizetype o = 0; o < outputs.size(); ++o) {
+                    const auto k = static_cast<std::size_t>(o);
+                    const QJsonObject output = outputs[o].toObject();
+                    EXPECT_EQ(output["name"].toString().toStdString(), system.outputNames[k]);
+                    const char value = system.outputs[k][set];
+                    if (value != '-') {
+                        EXPECT_EQ(values.at(output["signal"].toString()), value == '1')
+                            << system.outputNames[k] << " on set " << set;
+                    }
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace bulex::cli

@@ -12,11 +12,12 @@
 
 namespace bulex::test {
 
-// The JSON netlist's value on input set `set`, as another program would check it: by names
-// alone, each input an argument, an inverted argument or an earlier gate.
-inline bool SimulateByNames(const QJsonObject& circuit, const std::vector<std::string>& names,
-                            unsigned set) {
-    std::map<QString, bool> values;
+// Every signal of the JSON netlist by its name, on input set `set`, as another program would
+// read it: each input an argument, an inverted argument or an earlier gate, and "0" and "1" the
+// constants an output may be.
+inline std::map<QString, bool> ValuesByNames(const QJsonObject& circuit,
+                                             const std::vector<std::string>& names, unsigned set) {
+    std::map<QString, bool> values = {{"0", false}, {"1", true}};
     for (std::size_t j = 0; j < names.size(); ++j) {
         const bool value = (set >> (names.size() - 1 - j)) & 1u;
         values[QString::fromStdString(names[j])] = value;
@@ -47,7 +48,13 @@ inline bool SimulateByNames(const QJsonObject& circuit, const std::vector<std::s
             ADD_FAILURE() << "kind " << kind.toStdString();
         EXPECT_TRUE(values.emplace(gate["name"].toString(), value).second);
     }
-    return values.at(circuit["output"].toString());
+    return values;
+}
+
+// The value of the JSON netlist of one function on input set `set`.
+inline bool SimulateByNames(const QJsonObject& circuit, const std::vector<std::string>& names,
+                            unsigned set) {
+    return ValuesByNames(circuit, names, set).at(circuit["output"].toString());
 }
 
 }  // namespace bulex::test

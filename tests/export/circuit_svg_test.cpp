@@ -9,6 +9,7 @@
 #include "engine/circuit/circuit_counts.h"
 #include "tests/common/xml_tree.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/system_cases.h"
 
 namespace bulex {
 namespace {
@@ -52,32 +53,25 @@ CircuitCounts Recount(const Netlist& netlist) {
         else
             counts.inputs += static_cast<int>(gate.inputs.size());
     }
-    counts.depth = netlist.output.source == Signal::Source::Gate ? depth[netlist.output.index] : 0;
+    for (const NetlistOutput& output : netlist.outputs) {
+        if (output.signal.source == Signal::Source::Gate)
+            counts.depth = std::max(counts.depth, depth[output.signal.index]);
+    }
     return counts;
 }
 
 using Line = std::tuple<std::string, int, int, int, int>;  // net, x1, y1, x2, y2
 
-class CircuitSvgTest : public testing::TestWithParam<SvgCase> {};
-
-TEST_P(CircuitSvgTest, DrawsTheLayoutWithTheCountsOfTheNetlistUnderIt) {
-    const SvgCase& c = GetParam();
-    const auto run = test::RunWithConjunctiveForms({c.name, c.values, c.names, c.negate});
-    const std::optional<Circuit> circuit = RunCircuit(run->data, c.basis, 0, {c.invertedInputs});
-    ASSERT_TRUE(circuit);
-    const Netlist& netlist = circuit->netlist;
-    const CircuitLayout layout = LayOutCircuit(netlist);
-    std::string error;
-    const std::optional<XmlNode> parsed = test::ParseXml(CircuitSvg(*circuit, c.symbols), &error);
-    ASSERT_TRUE(parsed) << error;
-    const XmlNode& svg = *parsed;
+// Every segment of every net where the layout puts it and nothing else drawn as a wire, every
+// dot, and one symbol per gate: a box marked as the textbook marks it, or a distinctive shape.
+void ExpectDrawsTheLayout(const XmlNode& svg, const Netlist& netlist, const CircuitLayout& layout,
+                          GateSymbols symbols) {
     ASSERT_EQ(svg.name, "svg");
     EXPECT_EQ(svg.Attribute("viewBox"),
               "0 0 " + svg.Attribute("width") + " " + svg.Attribute("height"));
     EXPECT_GE(Number(svg, "width"), layout.width);
     EXPECT_TRUE(svg.All("script").empty());
 
-    // Every segment of every net where the layout puts it, and nothing else drawn as a wire.
     std::multiset<Line> drawn;
     for (const XmlNode* wire :
          svg.Descendants([](const XmlNode& n) { return n.HasClass("wire"); })) {
@@ -100,7 +94,6 @@ TEST_P(CircuitSvgTest, DrawsTheLayoutWithTheCountsOfTheNetlistUnderIt) {
         laidOutDots.insert({p.x, p.y});
     EXPECT_EQ(dots, laidOutDots);
 
-    // One symbol per gate: a box marked as the textbook marks it, or a distinctive shape.
     const auto gates = svg.Descendants([](const XmlNode& n) { return n.HasClass("gate"); });
     ASSERT_EQ(gates.size(), netlist.gates.size());
     for (const XmlNode* gate : gates) {
@@ -109,7 +102,7 @@ TEST_P(CircuitSvgTest, DrawsTheLayoutWithTheCountsOfTheNetlistUnderIt) {
         ASSERT_LT(index, netlist.gates.size());
         const GateKind kind = netlist.gates[index].kind;
         EXPECT_EQ(gate->All("circle").size(), InvertsOutput(kind) ? 1u : 0u) << name;
-        if (c.symbols == GateSymbols::Gost) {
+        if (symbols == GateSymbols::Gost) {
             ASSERT_EQ(gate->All("rect").size(), 1u) << name;
             EXPECT_EQ(FirstOf(gate->All("text")).Text(),
                       kind == GateKind::And || kind == GateKind::Nand ? "&" : "1");
@@ -119,28 +112,57 @@ TEST_P(CircuitSvgTest, DrawsTheLayoutWithTheCountsOfTheNetlistUnderIt) {
             EXPECT_EQ(gate->All("path").size(), 1u) << name;
         }
     }
+}
 
-    std::vector<std::string> labels;
-    for (const XmlNode* label :
-         svg.Descendants([](const XmlNode& n) { return n.HasClass("label"); }))
-        labels.push_back(label->Text());
-    for (const std::string& name : run->data.names) {
-        const bool used =
-            std::any_of(netlist.gates.begin(), netlist.gates.end(), [&](const Gate& g) {
-                return std::any_of(g.inputs.begin(), g.inputs.end(), [&](Signal s) {
-                    return s.source != Signal::Source::Gate && netlist.names[s.index] == name;
-                });
-            });
+// The texts of the elements of class `name`, in document order.
+std::vector<std::string> TextsOf(const XmlNode& svg, const std::string& name) {
+    std::vector<std::string> texts;
+    for (const XmlNode* node : svg.Descendants([&](const XmlNode& n) { return n.HasClass(name); }))
+        texts.push_back(node->Text());
+    return texts;
+}
+
+// Each argument that a gate or an output takes named over its rail.
+void ExpectArgumentNames(const std::vector<std::string>& labels, const Netlist& netlist) {
+    const auto uses = [&](Signal s, std::size_t j) {
+        return s.source != Signal::Source::Gate && s.source != Signal::Source::Constant &&
+               s.index == j;
+    };
+    for (std::size_t j = 0; j < netlist.names.size(); ++j) {
+        const bool used = std::any_of(netlist.gates.begin(), netlist.gates.end(),
+                                      [&](const Gate& g) {
+                                          return std::any_of(g.inputs.begin(), g.inputs.end(),
+                                                             [&](Signal s) { return uses(s, j); });
+                                      }) ||
+                          std::any_of(netlist.outputs.begin(), netlist.outputs.end(),
+                                      [&](const NetlistOutput& o) { return uses(o.signal, j); });
         if (used) {
-            EXPECT_NE(std::find(labels.begin(), labels.end(), name), labels.end()) << name;
+            EXPECT_NE(std::find(labels.begin(), labels.end(), netlist.names[j]), labels.end())
+                << netlist.names[j];
         }
     }
+}
+
+class CircuitSvgTest : public testing::TestWithParam<SvgCase> {};
+
+TEST_P(CircuitSvgTest, DrawsTheLayoutWithTheCountsOfTheNetlistUnderIt) {
+    const SvgCase& c = GetParam();
+    const auto run = test::RunWithConjunctiveForms({c.name, c.values, c.names, c.negate});
+    const std::optional<Circuit> circuit = RunCircuit(run->data, c.basis, 0, {c.invertedInputs});
+    ASSERT_TRUE(circuit);
+    const Netlist& netlist = circuit->netlist;
+    const CircuitLayout layout = LayOutCircuit(netlist);
+    std::string error;
+    const std::optional<XmlNode> parsed = test::ParseXml(CircuitSvg(*circuit, c.symbols), &error);
+    ASSERT_TRUE(parsed) << error;
+    const XmlNode& svg = *parsed;
+    ExpectDrawsTheLayout(svg, netlist, layout, c.symbols);
+
+    const std::vector<std::string> labels = TextsOf(svg, "label");
+    ExpectArgumentNames(labels, netlist);
     EXPECT_EQ(labels.back(), "F");
 
-    std::vector<std::string> caption;
-    for (const XmlNode* line :
-         svg.Descendants([](const XmlNode& n) { return n.HasClass("caption"); }))
-        caption.push_back(line->Text());
+    const std::vector<std::string> caption = TextsOf(svg, "caption");
     EXPECT_EQ(caption, CircuitCaption(netlist, Recount(netlist), FormComplexity(circuit->form)));
     if (c.basis == Basis::AndOrNot) {
         EXPECT_NE(caption.at(2).find("— равна сложности формы"), std::string::npos);
@@ -187,6 +209,64 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 true}),
     CaseName);
+
+struct SystemSvgCase {
+    const char* name;
+    const char* system;  // a name among SystemCases()
+    Basis basis;
+    GateSymbols symbols;
+    bool invertedInputs;
+};
+
+std::string SystemSvgCaseName(const testing::TestParamInfo<SystemSvgCase>& info) {
+    return info.param.name;
+}
+
+class SystemCircuitSvgTest : public testing::TestWithParam<SystemSvgCase> {};
+
+// The drawing of a system names every output once, a constant output by its value as well.
+TEST_P(SystemCircuitSvgTest, NamesEveryOutput) {
+    const SystemSvgCase& c = GetParam();
+    const std::vector<test::SystemCase> systems = test::SystemCases();
+    const auto named = std::find_if(systems.begin(), systems.end(),
+                                    [&](const test::SystemCase& s) { return s.name == c.system; });
+    ASSERT_NE(named, systems.end()) << c.system;
+    const FunctionSystem& system = named->system;
+    const SystemOutcome outcome = test::MinimisedSystem(system);
+    ASSERT_TRUE(outcome.forms && outcome.negation);
+    const auto circuit =
+        SystemCircuit(system, *outcome.forms, &*outcome.negation, c.basis, {c.invertedInputs});
+    ASSERT_TRUE(circuit);
+    const Netlist& netlist = circuit->netlist;
+    std::string error;
+    const std::optional<XmlNode> parsed = test::ParseXml(CircuitSvg(*circuit, c.symbols), &error);
+    ASSERT_TRUE(parsed) << error;
+    ExpectDrawsTheLayout(*parsed, netlist, LayOutCircuit(netlist), c.symbols);
+
+    const std::vector<std::string> labels = TextsOf(*parsed, "label");
+    ExpectArgumentNames(labels, netlist);
+    for (const std::string& name : system.outputNames)
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), name), 1) << name;
+    for (const char* value : {"0", "1"}) {
+        const auto constants = std::count_if(
+            netlist.outputs.begin(), netlist.outputs.end(),
+            [&](const NetlistOutput& o) { return SignalName(netlist, o.signal) == value; });
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), value), constants) << value;
+    }
+    EXPECT_EQ(TextsOf(*parsed, "caption"),
+              CircuitCaption(netlist, Recount(netlist), circuit->price));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, SystemCircuitSvgTest,
+    testing::Values(
+        SystemSvgCase{"halfAdderNand", "halfAdder", Basis::Nand, GateSymbols::Gost, false},
+        SystemSvgCase{"comparatorNor", "comparator2", Basis::Nor, GateSymbols::Distinctive, false},
+        SystemSvgCase{"decoderInverted", "decoder2to4", Basis::AndOrNot, GateSymbols::Gost, true},
+        SystemSvgCase{"constantsNor", "constants", Basis::Nor, GateSymbols::Gost, false},
+        SystemSvgCase{"twinsNand", "twins", Basis::Nand, GateSymbols::Distinctive, false},
+        SystemSvgCase{"sevenSegment", "sevenSegment", Basis::AndOrNot, GateSymbols::Gost, false}),
+    SystemSvgCaseName);
 
 }  // namespace
 }  // namespace bulex

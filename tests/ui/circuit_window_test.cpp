@@ -41,7 +41,7 @@ std::string NetlistText(const Netlist& netlist) {
             text += SignalName(netlist, input) + ",";
         text += ")";
     }
-    return text + " -> " + SignalName(netlist, netlist.output);
+    return text + " -> " + SignalName(netlist, netlist.outputs.front().signal);
 }
 
 // The number the caption states after `prefix`; -1 where it states none.

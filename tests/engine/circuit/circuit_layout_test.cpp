@@ -8,7 +8,9 @@
 #include <numeric>
 #include <set>
 
+#include "engine/circuit/system_circuit.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/system_cases.h"
 
 namespace bulex {
 namespace {
@@ -131,7 +133,10 @@ Terminals TerminalsOf(const Netlist& netlist, const CircuitLayout& layout) {
         terminals.pins[{g.x + g.width, g.outputY}] = {Signal::Source::Gate, g.gate};
     }
     for (const LabelGeometry& label : layout.labels) {
-        if (label.text == "F" && label.anchor == LabelAnchor::Start)
+        const bool output =
+            std::any_of(netlist.outputs.begin(), netlist.outputs.end(),
+                        [&](const NetlistOutput& o) { return o.name == label.text; });
+        if (output && label.anchor == LabelAnchor::Start)
             terminals.open.insert({label.at.x - 4, label.at.y - layout.fontSize / 2 + 2});
     }
     return terminals;
@@ -204,7 +209,10 @@ void ExpectSoundGeometry(const Netlist& netlist, const CircuitLayout& layout) {
                     << PointText(p) << " is a loose end";
             }
         }
-        EXPECT_LE(openEnds, wire.signal == netlist.output ? 2 : 1);
+        const auto outputs =
+            std::count_if(netlist.outputs.begin(), netlist.outputs.end(),
+                          [&](const NetlistOutput& o) { return o.signal == wire.signal; });
+        EXPECT_LE(openEnds, outputs + 1);
     }
     // Each pin is reached by its net.
     for (const auto& [at, signal] : terminals.pins) {
@@ -287,6 +295,57 @@ TEST_P(CircuitLayoutTest, DrawsEveryWireOrthogonallyApartFromGatesAndOtherWires)
 
 INSTANTIATE_TEST_SUITE_P(Functions, CircuitLayoutTest, testing::ValuesIn(test::CircuitCases()),
                          test::CaseName);
+
+// Every output named once, at the end of its own wire, the names one under the other.
+void ExpectOutputNames(const Netlist& netlist, const CircuitLayout& layout) {
+    std::vector<int> rows;
+    for (const NetlistOutput& output : netlist.outputs) {
+        SCOPED_TRACE("output " + output.name);
+        const auto named = std::count_if(
+            layout.labels.begin(), layout.labels.end(), [&](const LabelGeometry& label) {
+                return label.text == output.name && label.anchor == LabelAnchor::Start;
+            });
+        ASSERT_EQ(named, 1);
+        const LabelGeometry& label =
+            *std::find_if(layout.labels.begin(), layout.labels.end(),
+                          [&](const LabelGeometry& l) { return l.text == output.name; });
+        const Point end{label.at.x - 4, label.at.y - layout.fontSize / 2 + 2};
+        const bool reached =
+            std::any_of(layout.wires.begin(), layout.wires.end(), [&](const WireGeometry& w) {
+                return w.signal == output.signal &&
+                       std::any_of(w.segments.begin(), w.segments.end(),
+                                   [&](const Segment& s) { return IsEnd(end, s); });
+            });
+        EXPECT_TRUE(reached) << PointText(end);
+        for (const int row : rows)
+            EXPECT_GE(std::abs(row - end.y), layout.fontSize) << "beside another output";
+        rows.push_back(end.y);
+    }
+}
+
+class SystemLayoutTest : public testing::TestWithParam<test::SystemCase> {};
+
+TEST_P(SystemLayoutTest, DrawsEveryOutputNamedAndEveryWireApart) {
+    const FunctionSystem& system = GetParam().system;
+    const SystemOutcome outcome = test::MinimisedSystem(system);
+    ASSERT_TRUE(outcome.forms && outcome.negation);
+    for (const Basis basis : {Basis::AndOrNot, Basis::Nand, Basis::Nor}) {
+        for (const bool invertedInputs : {false, true}) {
+            SCOPED_TRACE(std::string(BasisKey(basis)) + (invertedInputs ? " inverted" : ""));
+            const auto circuit =
+                SystemCircuit(system, *outcome.forms, &*outcome.negation, basis, {invertedInputs});
+            ASSERT_TRUE(circuit);
+            const CircuitLayout layout = LayOutCircuit(circuit->netlist);
+            ExpectSoundGeometry(circuit->netlist, layout);
+            ExpectColumns(circuit->netlist, layout);
+            ExpectInputNames(circuit->netlist, layout);
+            ExpectOutputNames(circuit->netlist, layout);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SystemLayoutTest, testing::ValuesIn(test::SystemCases()),
+                         test::SystemCaseName);
 
 // The checks themselves catch what they are for.
 TEST(CircuitGeometryCheckTest, FindsAWireThroughAGateAndWiresOnOneSegment) {

@@ -8,6 +8,7 @@
 #include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/run_circuit.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/netlist_simulation.h"
 
 namespace bulex {
 namespace {
@@ -23,46 +24,12 @@ std::string NetlistText(const Netlist& netlist) {
             text += (i > 0 ? "," : "") + SignalName(netlist, netlist.gates[g].inputs[i]);
         text += ") ";
     }
-    return text + "F=" + SignalName(netlist, netlist.output);
+    return text + "F=" + SignalName(netlist, netlist.outputs.front().signal);
 }
 
-// The netlist's value on input set `set`, gate by gate; argument 1 is the set number's high bit.
+// The netlist's value on input set `set`.
 bool Simulate(const Netlist& netlist, unsigned set) {
-    const std::size_t n = netlist.names.size();
-    std::vector<bool> values;
-    const auto value = [&](Signal s) -> bool {
-        switch (s.source) {
-            case Signal::Source::Argument:
-                return (set >> (n - 1 - s.index)) & 1u;
-            case Signal::Source::InvertedArgument:
-                return !((set >> (n - 1 - s.index)) & 1u);
-            case Signal::Source::Gate:
-                return values.at(s.index);
-        }
-        return false;
-    };
-    for (const Gate& gate : netlist.gates) {
-        const bool all = std::all_of(gate.inputs.begin(), gate.inputs.end(), value);
-        const bool any = std::any_of(gate.inputs.begin(), gate.inputs.end(), value);
-        switch (gate.kind) {
-            case GateKind::Not:
-                values.push_back(!value(gate.inputs.at(0)));
-                break;
-            case GateKind::And:
-                values.push_back(all);
-                break;
-            case GateKind::Or:
-                values.push_back(any);
-                break;
-            case GateKind::Nand:
-                values.push_back(!all);
-                break;
-            case GateKind::Nor:
-                values.push_back(!any);
-                break;
-        }
-    }
-    return value(netlist.output);
+    return test::SimulateOutputs(netlist, set).front();
 }
 
 struct LiteralCase {
@@ -164,8 +131,8 @@ void ExpectWellFormed(const Netlist& netlist) {
         }
         EXPECT_TRUE(seen.insert({gate.kind, inputs}).second) << GateName(g) << " built twice";
     }
-    if (netlist.output.source == Signal::Source::Gate)
-        ++uses.at(netlist.output.index);
+    if (netlist.outputs.front().signal.source == Signal::Source::Gate)
+        ++uses.at(netlist.outputs.front().signal.index);
     for (std::size_t g = 0; g < uses.size(); ++g)
         EXPECT_GT(uses[g], 0) << GateName(g) << " unused";
 }
