@@ -150,7 +150,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window : std::initializer_list<QWidget*>{
              names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
-             karnaugh_.get(), circuit_.get(), formula_.get(), check_.get(), system_.get()}) {
+             karnaugh_.get(), circuit_.get(), formula_.get(), check_.get(), system_.get(),
+             system_ ? system_->CircuitDiagram() : nullptr}) {
         if (window)
             window->hide();
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app_title.h"
+#include "circuit_window.h"
 #include "common/file_replace.h"
 #include "common/fonts.h"
 #include "common/twips.h"
@@ -76,9 +77,12 @@ SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
     connect(run_.get(), &SystemBackgroundRun::finished, this, &SystemWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
     SetCurrentOutput(0);
-    // Not offered until the circuit of a system comes.
-    Action("mnuSystemCircuit")->setEnabled(false);
-    cmdCircuit_->setEnabled(false);
+    // The circuit follows every change of the system: values, names, outputs.
+    const auto changed = [this] { UpdateCircuit(false); };
+    connect(&model_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(&model_, &QAbstractItemModel::modelReset, this, changed);
+    connect(&model_, &SystemTableModel::outputsChanged, this, changed);
+    connect(&model_, &QAbstractItemModel::headerDataChanged, this, changed);
 }
 
 SystemWindow::~SystemWindow() {
@@ -336,6 +340,7 @@ void SystemWindow::Minimize() {
     inputBlocker_->SetActive(true);
     SystemRunParams params;
     params.search.cost = optionTerms_->isChecked() ? SystemCost::Terms : SystemCost::Price;
+    params.conjunctiveForms = true;  // the circuit of ИЛИ-НЕ
     run_->Start(System(), params);
 }
 
@@ -347,6 +352,7 @@ void SystemWindow::RunEnded() {
         stages_->ShowRun(outcome.system, *outcome.forms);
         lastRun_ = std::move(outcome);
     }
+    UpdateCircuit(true);
     if (hideAfterRun_) {
         hideAfterRun_ = false;
         hide();
@@ -387,7 +393,28 @@ void SystemWindow::WriteFile(const QString& path, const std::string& bytes) {
 }
 
 void SystemWindow::ShowCircuit() {
-    emit circuitAsked();
+    if (!circuit_) {
+        circuit_ = std::make_unique<CircuitWindow>(nullptr, AvailableArea{}, CircuitSource::System);
+        circuit_->setWindowTitle("Схема системы");
+        UpdateCircuit(true);
+    }
+    circuit_->show();
+    circuit_->raise();
+    circuit_->activateWindow();
+}
+
+void SystemWindow::UpdateCircuit(bool runChanged) {
+    if (!circuit_)
+        return;
+    // A redraw lays the whole circuit out: only when what it shows changes.
+    const bool ofRun = RunOfSystem();
+    if (ofRun == circuitOfRun_ && !runChanged)
+        return;
+    circuitOfRun_ = ofRun;
+    if (ofRun)
+        circuit_->ShowSystem(lastRun_->system, *lastRun_->forms, lastRun_->negation);
+    else
+        circuit_->Clear();
 }
 
 }  // namespace bulex::ui

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace bulex::ui {
 
 class ChoiceDialogs;
+class CircuitWindow;
 class FileDialogs;
 class InputBlocker;
 class MessageBoxes;
@@ -44,10 +45,11 @@ struct SystemWindowServices {
 // "Система функций": several outputs over the main window's arguments, minimised together with
 // shared terms. The truth table has a value column per output, typed into and filled as the
 // main table; outputs are added, removed and named below it. "Минимизировать" runs the system
-// on a thread of its own for the cost chosen; the result box shows the forms, the shared terms
-// and the cost, and the pages below show the stages. The main window owns it, gives it the
-// arguments and does its PLA import; Escape hides it, and its contents stay for the next
-// showing.
+// (and its negation, for the circuit of ИЛИ-НЕ) on a thread of its own for the cost chosen;
+// the result box shows the forms, the shared terms and the cost, the pages beside the table
+// show the stages, and "Схема..." the circuit in a circuit window of the system's own. The
+// main window owns it, gives it the arguments and does its PLA import; Escape hides it, and its
+// contents stay for the next showing.
 class SystemWindow : public QWidget {
     Q_OBJECT
 
@@ -78,6 +80,8 @@ public:
     QProgressBar* Progress() const { return progress_; }
     QPlainTextEdit* TxtResult() const { return txtResult_; }
     SystemStages* Stages() const { return stages_; }
+    // The system's circuit window, made at the first "Схема..."; null before.
+    CircuitWindow* CircuitDiagram() const { return circuit_.get(); }
     QAction* Action(const QString& objectName) const;
 
     // From the main window: its arguments, when the window is made and whenever they change.
@@ -100,8 +104,6 @@ public slots:
 signals:
     // "Импорт PLA...": the main window reads the file, sets the arguments and the outputs.
     void importAsked();
-    // "Схема...": the main window shows the circuit of the last run.
-    void circuitAsked();
     void runFinished();
 
 protected:
@@ -118,6 +120,9 @@ private:
     void ApplyOutputName();
     void ShowOutputName();
     void RunEnded();
+    // The circuit window, when there is one, draws the last run while it is the table's, else
+    // its note; `runChanged` redraws it even where that stays so.
+    void UpdateCircuit(bool runChanged);
     void ShowMessage(const QString& text);
     void WriteFile(const QString& path, const std::string& bytes);
 
@@ -126,6 +131,7 @@ private:
     int currentOutput_ = 0;
     std::optional<SystemOutcome> lastRun_;
     bool hideAfterRun_ = false;
+    bool circuitOfRun_ = false;  // the circuit window draws the last run
 
     TruthTableView* table_ = nullptr;
     QLineEdit* outputName_ = nullptr;
@@ -143,6 +149,7 @@ private:
     std::unique_ptr<ResultBox> result_;
     std::unique_ptr<SystemBackgroundRun> run_;
     std::unique_ptr<InputBlocker> inputBlocker_;
+    std::unique_ptr<CircuitWindow> circuit_;
 };
 
 }  // namespace bulex::ui

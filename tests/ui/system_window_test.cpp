@@ -8,11 +8,13 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -28,6 +30,7 @@
 #include "common/pla_reader.h"
 #include "engine/system/system_text.h"
 #include "tests/support/test_services.h"
+#include "ui/circuit_window.h"
 #include "ui/grid_model.h"
 #include "ui/grid_view.h"
 #include "ui/rgb_colour.h"
@@ -331,6 +334,45 @@ TEST_F(SystemWindowTest, ShownAgainItKeepsItsContents) {
     EXPECT_EQ(system.ResultText(), result);
     EXPECT_EQ(system.Stages()->Model(SystemStages::Cover).columnCount(), coverColumns);
     EXPECT_TRUE(system.RunOfSystem());
+}
+
+std::string ShownText(const QLabel& label) {
+    return label.text().remove(QChar(0x200B)).remove(QChar(0x2060)).toStdString();
+}
+
+TEST_F(SystemWindowTest, TheCircuitDrawsEveryOutputWhileTheRunIsTheTables) {
+    SystemWindow& system = HalfAdder();
+    system.CmdCircuit()->click();
+    CircuitWindow* circuit = system.CircuitDiagram();
+    ASSERT_NE(circuit, nullptr);
+    EXPECT_TRUE(circuit->isVisible());
+    EXPECT_EQ(circuit->windowTitle(), "Схема системы");
+    EXPECT_EQ(circuit->Note()->text(),
+              "Схема появится после минимизации системы, что сейчас в таблице.");
+
+    ASSERT_TRUE(MinimiseAndWait(system));
+    ASSERT_TRUE(circuit->ShownSystem());
+    std::vector<std::string> outputs;
+    for (const NetlistOutput& output : circuit->ShownSystem()->netlist.outputs)
+        outputs.push_back(output.name);
+    EXPECT_EQ(outputs, (std::vector<std::string>{"S", "C"}));
+    EXPECT_EQ(ShownText(*circuit->Formula()), "S=(-a•b)V(a•-b)\nC=(a•b)");
+    EXPECT_EQ(circuit->ShownSystem()->price, 8);
+
+    // ИЛИ-НЕ draws the conjunctive forms, from the negated system the run minimised as well.
+    circuit->BasisList()->setCurrentIndex(
+        circuit->BasisList()->findData(static_cast<int>(Basis::Nor)));
+    ASSERT_TRUE(circuit->ShownSystem());
+    EXPECT_EQ(circuit->ShownSystem()->netlist.basis, Basis::Nor);
+    EXPECT_EQ(ShownText(*circuit->Formula()), "S=(aVb)•(-aV-b)\nC=(a)•(b)");
+
+    // A value typed since leaves the note; typed back, the run holds again.
+    TypeValues(system, 1, "1");
+    EXPECT_FALSE(circuit->ShownSystem());
+    EXPECT_TRUE(circuit->Note()->isVisibleTo(circuit));
+    TypeValues(system, 1, "0");
+    EXPECT_TRUE(circuit->ShownSystem());
+    EXPECT_EQ(window.CircuitDiagram()->Shown(), std::nullopt) << "the main circuit is the table's";
 }
 
 // Two outputs over p, q, r: f = p•-r with a don't care at 011, g = q•r.
