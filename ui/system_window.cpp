@@ -62,7 +62,7 @@ SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
     sides->addWidget(stages_, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sides, 1);
-    layout->addWidget(txtResult_);
+    layout->addWidget(BuildResultBox());
     BuildMenus(layout);
     resize(kStartSize);
 
@@ -111,11 +111,11 @@ QLayout* SystemWindow::BuildTableSide() {
                     outputName_->selectAll();
                 }
             });
-    connect(&model_, &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
 
     outputName_ = new QLineEdit(this);
     outputName_->setObjectName("TxtOutputName");
     connect(outputName_, &QLineEdit::editingFinished, this, &SystemWindow::ApplyOutputName);
+    connect(&model_, &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
     auto* nameLabel = new QLabel("&Имя выхода:", this);
     nameLabel->setBuddy(outputName_);
     cmdAddOutput_ = new QPushButton("Добавить выход", this);
@@ -154,14 +154,6 @@ QLayout* SystemWindow::BuildCommandSide() {
     stageLabel_ = new QLabel(this);
     stageLabel_->hide();
 
-    txtResult_ = new QPlainTextEdit(this);
-    txtResult_->setObjectName("TxtSystemResult");
-    txtResult_->setReadOnly(true);
-    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtResult_->setFont(CourierNew(9.75, true));
-    txtResult_->setFixedHeight(7 * txtResult_->fontMetrics().lineSpacing());
-
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdMinimize_);
     buttons->addWidget(cmdCircuit_);
@@ -173,6 +165,18 @@ QLayout* SystemWindow::BuildCommandSide() {
     side->addLayout(commands);
     side->addWidget(progress_);
     return side;
+}
+
+QWidget* SystemWindow::BuildResultBox() {
+    // As the main window's: read-only, yet scrolled and selected by keys.
+    txtResult_ = new QPlainTextEdit(this);
+    txtResult_->setObjectName("TxtSystemResult");
+    txtResult_->setReadOnly(true);
+    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtResult_->setFont(CourierNew(9.75, true));
+    txtResult_->setFixedHeight(7 * txtResult_->fontMetrics().lineSpacing());
+    return txtResult_;
 }
 
 void SystemWindow::BuildMenus(QLayout* layout) {

@@ -114,6 +114,7 @@ protected:
 private:
     QLayout* BuildTableSide();
     QLayout* BuildCommandSide();
+    QWidget* BuildResultBox();
     void BuildMenus(QLayout* layout);
     void ValueKey(QChar key);
     void CurrentCellChanged(const QModelIndex& current);
