@@ -1,8 +1,13 @@
 #include "system_app.h"
 
+#include <cassert>
+#include <optional>
+
 #include "cli_failure.h"
 #include "cli_run_host.h"
+#include "engine/circuit/system_circuit.h"
 #include "engine/system/system_run.h"
+#include "export/circuit_svg.h"
 #include "export/system_html.h"
 #include "export/system_pla.h"
 #include "output_streams.h"
@@ -43,6 +48,13 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
     if (status != kExitDone)
         return status;
     const SystemMinimisation& forms = *outcome.forms;
+    std::optional<SystemCircuitOf> circuit;
+    if (options.circuit) {
+        circuit = SystemCircuit(system, forms, outcome.negation ? &*outcome.negation : nullptr,
+                                options.circuitChoice.basis, options.circuitChoice.netlist);
+        assert(circuit);  // the negation was minimised for the NOR basis
+        *to.circuit << CircuitSvg(*circuit, options.circuitChoice.symbols) << '\n';
+    }
     if (to.pla)
         *to.pla << (options.minimal ? SystemPla(system, forms) : SystemTablePla(system));
     if (to.page)
@@ -50,7 +62,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
     if (to.usualOutput) {
         std::ostream& out = outputs.StandardOutput();
         if (options.json)
-            WriteSystemReport(out, outcome, options.cost);
+            WriteSystemReport(out, outcome, options.cost, circuit ? &circuit->netlist : nullptr);
         else
             WriteLfLines(out, outcome.resultText);
     }

@@ -107,5 +107,38 @@ TEST(SystemAppTest, ReportsTheSystemAsJson) {
               report["primeImplicants"].toArray().size());
 }
 
+std::string FileText(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The minimised system written as a PLA file reads back as a system of the same forms, and
+// the page and the circuit are written with it, in every basis.
+TEST(SystemAppTest, WritesTheMinimalPlaThePageAndTheCircuit) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string adder =
+        ".i 3\n.o 2\n.ilb a b c\n.ob s co\n.type fd\n"
+        "001 10\n010 10\n100 10\n111 11\n011 01\n101 01\n110 01\n.e\n";
+    for (const char* basis : {"and-or-not", "nand", "nor"}) {
+        SCOPED_TRACE(basis);
+        const QString minimal = dir.filePath("minimal.pla");
+        const QString page = dir.filePath("system.html");
+        const QString circuit = dir.filePath("system.svg");
+        const Outcome first =
+            RunCommand({"--system", "--pla", "-", "--write-pla", minimal, "--minimal", "--html",
+                        page, "--circuit", circuit, "--basis", basis},
+                       adder);
+        ASSERT_EQ(first.status, kExitDone) << first.err;
+        const Outcome again = RunCommand({"--system", minimal});
+        ASSERT_EQ(again.status, kExitDone) << again.err;
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_NE(FileText(page).find("Система функций"), std::string::npos);
+        const std::string svg = FileText(circuit);
+        EXPECT_NE(svg.find(">s<"), std::string::npos);
+        EXPECT_NE(svg.find(">co<"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace bulex::cli
