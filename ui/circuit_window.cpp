@@ -16,6 +16,7 @@
 #include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/circuit_layout.h"
 #include "engine/circuit/netlist_builder.h"
+#include "engine/system/system_text.h"
 #include "escape_hides.h"
 
 namespace bulex::ui {
@@ -38,6 +39,38 @@ QString BreakableFormula(const std::string& formula) {
     return text;
 }
 
+// "S=(aVb)•(-aV-b)": a system's output as its conjunctive form is drawn; "0" and "1" for the
+// constants.
+std::string ConjunctiveLine(const std::string& name, const TwoLevelForm& form) {
+    std::string line = name + "=";
+    if (form.parts.empty())
+        return line + "1";
+    for (std::size_t i = 0; i < form.parts.size(); ++i) {
+        const Term clause = form.parts[i];
+        if (clause.mask == 0)
+            return name + "=0";
+        // The clause's literals are those of the term it negates, each negated.
+        const Term negated{clause.mask, static_cast<std::uint8_t>(~clause.value & clause.mask)};
+        line += (i > 0 ? "•(" : "(") + NegatedTermClause(negated, form.names) + ")";
+    }
+    return line;
+}
+
+// Every output's form as the circuit draws it, a line each: the disjunctive forms as the
+// system's result writes them, the conjunctive ones for ИЛИ-НЕ.
+QString SystemFormula(const FunctionSystem& system, const SystemMinimisation& forms,
+                      const SystemCircuitOf& circuit) {
+    QStringList lines;
+    for (int output = 0; output < system.OutputCount(); ++output) {
+        const std::string& name = system.outputNames[static_cast<std::size_t>(output)];
+        const TwoLevelForm& form = circuit.forms[static_cast<std::size_t>(output)];
+        lines.append(BreakableFormula(form.kind == FormKind::Conjunctive
+                                          ? ConjunctiveLine(name, form)
+                                          : name + "=" + SystemOutputForm(system, forms, output)));
+    }
+    return lines.join('\n');
+}
+
 QString CaptionText(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines)
@@ -47,9 +80,10 @@ QString CaptionText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea)
+CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea, CircuitSource source)
     : QWidget(parent),
       availableArea_(AreaOrScreenOf(std::move(availableArea), this)),
+      source_(source),
       basisList_(new QComboBox(this)),
       invertedInputs_(new QCheckBox("Инверсные входы", this)),
       symbolList_(new QComboBox(this)),
@@ -125,11 +159,20 @@ void CircuitWindow::ShowRun(const RunData& run, std::size_t chosenCover) {
         forms.conjunctive.formula = run.conjunctiveForms->items.front();
     }
     forms_ = std::move(forms);
+    system_.reset();
+    Redraw();
+}
+
+void CircuitWindow::ShowSystem(const FunctionSystem& system, const SystemMinimisation& forms,
+                               const std::optional<SystemMinimisation>& negation) {
+    forms_.reset();
+    system_ = SystemForms{system, forms, negation};
     Redraw();
 }
 
 void CircuitWindow::Clear() {
     forms_.reset();
+    system_.reset();
     Redraw();
 }
 
@@ -146,7 +189,9 @@ void CircuitWindow::Redraw() {
     const FormOfRun* form = nullptr;
     if (forms_)
         form = choice.basis == Basis::Nor ? &forms_->conjunctive : &forms_->disjunctive;
-    if (form && form->form)
+    if (system_)
+        RedrawSystem(choice);
+    else if (form && form->form)
         ShowCircuit(*form, choice);
     else
         ShowNote(MissingFormNote(choice.basis));
@@ -155,18 +200,41 @@ void CircuitWindow::Redraw() {
 
 void CircuitWindow::ShowCircuit(const FormOfRun& form, const CircuitChoice& choice) {
     Netlist netlist = BuildNetlist(*form.form, choice.basis, choice.netlist);
+    ShowDrawing(netlist, FormComplexity(*form.form), BreakableFormula(form.formula),
+                choice.symbols);
+    shown_ = Circuit{*form.form, std::move(netlist)};
+    shownSystem_.reset();
+}
+
+void CircuitWindow::RedrawSystem(const CircuitChoice& choice) {
+    const SystemMinimisation* negation = system_->negation ? &*system_->negation : nullptr;
+    std::optional<SystemCircuitOf> circuit =
+        SystemCircuit(system_->system, system_->forms, negation, choice.basis, choice.netlist);
+    if (!circuit) {
+        ShowNote(MissingFormNote(choice.basis));
+        return;
+    }
+    // The caption compares the circuit's price with the system's.
+    ShowDrawing(circuit->netlist, circuit->price,
+                SystemFormula(system_->system, system_->forms, *circuit), choice.symbols);
+    shown_.reset();
+    shownSystem_ = std::move(circuit);
+}
+
+void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, const QString& formula,
+                                GateSymbols symbols) {
     const CircuitLayout layout = LayOutCircuit(netlist);
     const CircuitCounts counts = CountCircuit(netlist);
     // The caption stands under the drawing as text of the window's own, readable at any scale.
-    caption_->setText(CaptionText(CircuitCaption(netlist, counts, FormComplexity(*form.form))));
-    drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, choice.symbols)));
-    formula_->setText(BreakableFormula(form.formula));
-    shown_ = Circuit{*form.form, std::move(netlist)};
+    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity)));
+    drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, symbols)));
+    formula_->setText(formula);
     SetDrawingVisible(true);
 }
 
 void CircuitWindow::ShowNote(const QString& text) {
     shown_.reset();
+    shownSystem_.reset();
     drawing_->SetSvg({});
     caption_->clear();
     formula_->clear();
@@ -182,6 +250,10 @@ void CircuitWindow::SetDrawingVisible(bool visible) {
 }
 
 QString CircuitWindow::MissingFormNote(Basis basis) const {
+    if (source_ == CircuitSource::System) {
+        return system_ ? "Схемы нет: в этом прогоне не получены конъюнктивные формы системы."
+                       : "Схема появится после минимизации системы, что сейчас в таблице.";
+    }
     if (!forms_)
         return "Схема появится после минимизации функции, что сейчас в таблице.";
     if (basis == Basis::Nor && !forms_->conjunctiveAsked)
@@ -197,7 +269,7 @@ void CircuitWindow::FitToScreen() {
         return;
     const QSize bound = availableArea_().size() - kTypicalFrame;
     QSize wanted = layout()->sizeHint().expandedTo(kNoteSize);
-    if (shown_) {
+    if (shown_ || shownSystem_) {
         // The scroll area's own hint is capped at a few lines of text; the drawing's is not.
         const QMargins margins = layout()->contentsMargins();
         const int frame = 2 * drawingScroll_->frameWidth();

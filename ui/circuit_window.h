@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/circuit/run_circuit.h"
+#include "engine/circuit/system_circuit.h"
 #include "engine/run_data.h"
 #include "export/circuit_svg.h"
 #include "screen_area.h"
@@ -21,27 +22,39 @@ namespace bulex::ui {
 
 class CircuitView;
 
+// What a circuit window draws: the main table's function, or the system window's outputs.
+enum class CircuitSource { Function, System };
+
 // "Схема": the two-level circuit of the chosen minimal form in the basis chosen in the window,
 // its inputs direct only or in both polarities, in ГОСТ or US symbols, with its price under it.
-// И, ИЛИ, НЕ and И-НЕ draw the chosen disjunctive form, ИЛИ-НЕ the first conjunctive one.
-// Modeless and resizable; the main window keeps it up to date; Escape closes it.
+// И, ИЛИ, НЕ and И-НЕ draw the chosen disjunctive form, ИЛИ-НЕ the first conjunctive one; a
+// system's circuit draws every output, a term shared by several outputs one gate.
+// Modeless and resizable; the window it draws for keeps it up to date; Escape closes it.
 class CircuitWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Without `availableArea`, that of the screen the window is on.
-    explicit CircuitWindow(QWidget* parent = nullptr, AvailableArea availableArea = {});
+    explicit CircuitWindow(QWidget* parent = nullptr, AvailableArea availableArea = {},
+                           CircuitSource source = CircuitSource::Function);
 
     // Draws the circuit of cover `chosenCover` of `run`. The window keeps what it needs of the
     // run, so the run may change afterwards.
     void ShowRun(const RunData& run, std::size_t chosenCover);
-    // No run of the function in the table: a note instead of the drawing.
+    // Draws the circuit of the minimised system `forms` of `system`; ИЛИ-НЕ takes the
+    // conjunctive forms of `negation`, the negated system minimised, where there is one. The
+    // window keeps copies.
+    void ShowSystem(const FunctionSystem& system, const SystemMinimisation& forms,
+                    const std::optional<SystemMinimisation>& negation);
+    // No run of the function (or system) in the table: a note instead of the drawing.
     void Clear();
 
     // What the controls choose.
     CircuitChoice Choice() const;
-    // The circuit drawn; nullopt while a note stands instead.
+    // The circuit drawn; nullopt while a note stands instead, and for a system.
     const std::optional<Circuit>& Shown() const { return shown_; }
+    // The system's circuit drawn; nullopt while a note stands instead.
+    const std::optional<SystemCircuitOf>& ShownSystem() const { return shownSystem_; }
 
     QComboBox* BasisList() const { return basisList_; }
     QCheckBox* InvertedInputs() const { return invertedInputs_; }
@@ -68,9 +81,20 @@ private:
         bool conjunctiveAsked = false;
     };
 
+    // What the window keeps of a minimised system.
+    struct SystemForms {
+        FunctionSystem system;
+        SystemMinimisation forms;
+        std::optional<SystemMinimisation> negation;
+    };
+
     QLayout* BuildControls();
     void Redraw();
     void ShowCircuit(const FormOfRun& form, const CircuitChoice& choice);
+    // The system's circuit in the basis chosen, or its note.
+    void RedrawSystem(const CircuitChoice& choice);
+    void ShowDrawing(const Netlist& netlist, int complexity, const QString& formula,
+                     GateSymbols symbols);
     void ShowNote(const QString& text);
     // The formula, the drawing and the caption, or else the note.
     void SetDrawingVisible(bool visible);
@@ -78,6 +102,7 @@ private:
     void FitToScreen();
 
     AvailableArea availableArea_;
+    CircuitSource source_;
     QComboBox* basisList_ = nullptr;
     QCheckBox* invertedInputs_ = nullptr;
     QComboBox* symbolList_ = nullptr;
@@ -87,7 +112,9 @@ private:
     QLabel* caption_ = nullptr;
     QLabel* note_ = nullptr;
     std::optional<RunForms> forms_;
+    std::optional<SystemForms> system_;
     std::optional<Circuit> shown_;
+    std::optional<SystemCircuitOf> shownSystem_;
     bool resizedByUser_ = false;
 };
 

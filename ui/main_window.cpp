@@ -40,6 +40,7 @@
 #include "pla_import.h"
 #include "process_window.h"
 #include "result_box.h"
+#include "system_window.h"
 #include "truth_table_view.h"
 #include "up_down.h"
 #include "value_entry.h"
@@ -90,6 +91,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                     UpdateCircuit();
             });
     connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
+    // The system window's arguments are the table's.
+    connect(&model_, &QAbstractItemModel::headerDataChanged, this,
+            &MainWindow::UpdateSystemArguments);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateSystemArguments);
 
     run_ = std::make_unique<BackgroundRun>(RunWidgets{PBar1_, lblBar_}, *services_.messages,
                                            StatusFile(services_.statusDirectory),
@@ -145,7 +150,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every window closes with the main one; nothing is asked and nothing saved.
     for (QWidget* window : std::initializer_list<QWidget*>{
              names_.get(), options_.get(), help_.get(), about_.get(), process_.get(),
-             karnaugh_.get(), circuit_.get(), formula_.get(), check_.get()}) {
+             karnaugh_.get(), circuit_.get(), formula_.get(), check_.get(), system_.get(),
+             system_ ? system_->CircuitDiagram() : nullptr}) {
         if (window)
             window->hide();
     }
@@ -440,11 +446,37 @@ void MainWindow::ImportPla() {
         AskPlaImport(this, {*services_.files, *services_.choices, *services_.messages});
     if (!imported)
         return;
+    if (imported->AsSystem()) {
+        TakeSystemImport(std::move(*imported));
+        return;
+    }
     SetCount(imported->n);
     model_.SetValues(imported->values);
     // Without labels the naming in force names the arguments; labels are typed names.
     if (!imported->namesText.empty())
         TakeFileNames(ArgumentNaming::Typed, imported->namesText);
+}
+
+void MainWindow::ImportSystemPla() {
+    std::optional<PlaImport> imported = AskPlaImport(
+        SystemOfFunctions(), {*services_.files, *services_.choices, *services_.messages},
+        PlaImportInto::System);
+    if (imported)
+        TakeSystemImport(std::move(*imported));
+}
+
+void MainWindow::TakeSystemImport(PlaImport imported) {
+    // The table's values stay; the system's arguments follow the table's count and names.
+    SetCount(imported.n);
+    if (!imported.namesText.empty())
+        TakeFileNames(ArgumentNaming::Typed, imported.namesText);
+    SystemOfFunctions()->SetOutputs(std::move(imported.outputs), std::move(imported.outputNames));
+    ShowSystem();
+}
+
+void MainWindow::UpdateSystemArguments() {
+    if (system_ && model_.Table().Rows() > 0)
+        system_->SetArguments(argumentCount_, model_.Table().HeaderNames());
 }
 
 void MainWindow::ExportPla() {

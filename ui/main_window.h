@@ -14,6 +14,7 @@
 #include "engine/run_data.h"
 #include "engine/typed_names.h"
 #include "naming_state.h"
+#include "system_background_run.h"
 #include "truth_table_model.h"
 
 class QAction;
@@ -45,7 +46,9 @@ class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
 class ProcessWindow;
+struct PlaImport;
 class ResultBox;
+class SystemWindow;
 class TruthTableView;
 class UpDown;
 
@@ -58,6 +61,8 @@ struct MainWindowServices {
     std::function<bool()> startStopProgram;
     // What a run runs on its thread; RunMinimisation when empty.
     BackgroundRun::RunFunction run;
+    // What the system window's run runs; RunSystemMinimisation when empty.
+    SystemBackgroundRun::RunFunction systemRun;
 };
 
 // Form1: the truth table, the count and naming controls, the commands and the result box.
@@ -106,6 +111,8 @@ public:
     CircuitWindow* CircuitDiagram();
     FormulaWindow* Formula();
     CheckWindow* Check();
+    // Follows the table's count and names.
+    SystemWindow* SystemOfFunctions();
     // Made with the main window, since the run fills its list; hidden until shown.
     ProcessWindow* Process() const { return process_.get(); }
 
@@ -116,6 +123,7 @@ public slots:
     void ShowCircuit();
     void ShowFormula();
     void ShowCheck();
+    void ShowSystem();
     void ShowOptions();
     void ShowHelp();
     void ShowAbout();
@@ -181,6 +189,12 @@ private:
     // The last run ended normally and minimised the function now in the table.
     bool RunOfTable() const;
     void ApplyFormula(const FormulaFunction& function);
+    // The system window, when there is one, takes the table's count and names.
+    void UpdateSystemArguments();
+    // "Импорт PLA..." of the system window: every output of a file.
+    void ImportSystemPla();
+    // The file's count and names in the table, its outputs in the system window, shown.
+    void TakeSystemImport(PlaImport imported);
 
     MainWindowServices services_;
     int argumentCount_ = 0;
@@ -228,6 +242,7 @@ private:
     std::unique_ptr<CircuitWindow> circuit_;
     std::unique_ptr<FormulaWindow> formula_;
     std::unique_ptr<CheckWindow> check_;
+    std::unique_ptr<SystemWindow> system_;
 };
 
 }  // namespace bulex::ui

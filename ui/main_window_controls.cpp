@@ -155,6 +155,7 @@ void MainWindow::BuildMenus() {
               {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
               {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
               {"mnuCircuit", "&Схема...", "F8", &MainWindow::ShowCircuit},
+              {"mnuSystem", "Система &функций...", "F9", &MainWindow::ShowSystem},
               {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
               {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
     QMenu* fill = service->addMenu("&Заполнить значения функции");

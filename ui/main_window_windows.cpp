@@ -14,6 +14,7 @@
 #include "options_window.h"
 #include "owned_window.h"
 #include "process_window.h"
+#include "system_window.h"
 
 namespace bulex::ui {
 
@@ -89,6 +90,17 @@ CheckWindow* MainWindow::Check() {
     return check_.get();
 }
 
+SystemWindow* MainWindow::SystemOfFunctions() {
+    if (!system_) {
+        system_ = std::make_unique<SystemWindow>(SystemWindowServices{
+            services_.messages, services_.files, services_.choices, services_.statusDirectory,
+            services_.startStopProgram, services_.systemRun});
+        connect(system_.get(), &SystemWindow::importAsked, this, &MainWindow::ImportSystemPla);
+        UpdateSystemArguments();
+    }
+    return system_.get();
+}
+
 void MainWindow::ShowModeless(QWidget* window) {
     // Dialogs are the main window's own; the process and map windows stand on their own.
     if (window->windowType() == Qt::Dialog) {
@@ -126,6 +138,10 @@ void MainWindow::ShowCircuit() {
 void MainWindow::ShowCheck() {
     // Modeless: the table and the map stay usable beside it.
     ShowModeless(Check());
+}
+
+void MainWindow::ShowSystem() {
+    ShowModeless(SystemOfFunctions());
 }
 
 void MainWindow::ShowHelp() {

@@ -72,7 +72,8 @@ TEST_F(PlaMenuTest, ImportTakesTheChosenOutputWithTheLabelsAsNames) {
     window.SetCount(5);
     services.choices.answers = {1};
     Import(kTwoOutputs);
-    EXPECT_EQ(services.choices.shown, (QList<QStringList>{QStringList{"1: f", "2: g"}}));
+    EXPECT_EQ(services.choices.shown,
+              (QList<QStringList>{QStringList{"1: f", "2: g", "все выходы как система"}}));
     EXPECT_EQ(State(), "3 00010001 p|q|r 3");
     EXPECT_TRUE(window.Option3()->isChecked());
     EXPECT_TRUE(services.messages.texts.isEmpty());

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -41,6 +42,8 @@
 #include "ui/names_window.h"
 #include "ui/options_window.h"
 #include "ui/process_window.h"
+#include "ui/system_stages.h"
+#include "ui/system_window.h"
 
 namespace {
 
@@ -63,6 +66,26 @@ bool SaveCircuits(const QDir& out, const QString& name, const std::string& value
             out.filePath(QString("circuit-%1-%2.png").arg(name, QLatin1String(key))));
     }
     return saved;
+}
+
+// The comparator of the numbers ab and cd: G for ab > cd, E for ab = cd, L for ab < cd.
+bool SaveSystemWindow(const QDir& out, bulex::ui::MainWindow& window) {
+    window.SetCount(4);
+    window.Option2()->click();
+    window.ShowSystem();
+    bulex::ui::SystemWindow& system = *window.SystemOfFunctions();
+    system.SetOutputs({"0000100011001110", "1000010000100001", "0111001100010000"},
+                      {"G", "E", "L"});
+    system.Minimize();
+    QEventLoop loop;
+    QObject::connect(&system, &bulex::ui::SystemWindow::runFinished, &loop, &QEventLoop::quit);
+    if (system.Running())
+        loop.exec();
+    if (!system.LastRun())
+        qFatal("the system's run did not end normally");
+    system.Stages()->setCurrentIndex(bulex::ui::SystemStages::Cover);
+    QApplication::processEvents();
+    return system.grab().save(out.filePath("system-window.png"));
 }
 
 }  // namespace
@@ -208,5 +231,6 @@ int main(int argc, char* argv[]) {
     circuit.BasisList()->setCurrentIndex(2);
     QApplication::processEvents();
     saved &= circuit.grab().save(out.filePath("circuit-nor-note.png"));
+    saved &= SaveSystemWindow(out, window);
     return saved ? 0 : 1;
 }

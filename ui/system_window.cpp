@@ -1,0 +1,424 @@
+#include "system_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app_title.h"
+#include "circuit_window.h"
+#include "common/file_replace.h"
+#include "common/fonts.h"
+#include "common/twips.h"
+#include "escape_hides.h"
+#include "input_blocker.h"
+#include "key_preview.h"
+#include "message_boxes.h"
+#include "result_box.h"
+#include "system_pla_export.h"
+#include "system_stages.h"
+#include "truth_table_view.h"
+#include "value_entry.h"
+
+namespace bulex::ui {
+namespace {
+
+constexpr int kColumnWidthTwips = 480;  // as the main table's
+constexpr QSize kStartSize(1080, 680);  // within a 1366 x 768 screen, frame and panel included
+
+bool SameSystem(const FunctionSystem& a, const FunctionSystem& b) {
+    return a.n == b.n && a.names == b.names && a.outputNames == b.outputNames &&
+           a.outputs == b.outputs;
+}
+
+}  // namespace
+
+SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
+    setObjectName("frmSystem");
+    setWindowTitle("Система функций");
+    setFont(WindowFont());
+    HideOnEscape(this);
+
+    // The table and its commands beside the stages; the result box under both, wide enough
+    // for the long forms of many arguments.
+    auto* tableSide = new QVBoxLayout;
+    tableSide->addLayout(BuildTableSide(), 1);
+    tableSide->addLayout(BuildCommandSide());
+    stages_ = new SystemStages(this);
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(tableSide, 2);
+    sides->addWidget(stages_, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sides, 1);
+    layout->addWidget(BuildResultBox());
+    BuildMenus(layout);
+    resize(kStartSize);
+
+    auto* keyPreview = new KeyPreview(this);
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(keyPreview);
+
+    result_ = std::make_unique<ResultBox>(txtResult_);
+    run_ = std::make_unique<SystemBackgroundRun>(
+        RunWidgets{progress_, stageLabel_}, *services_.messages,
+        StatusFile(services_.statusDirectory), services_.startStopProgram, services_.run);
+    connect(run_.get(), &SystemBackgroundRun::finished, this, &SystemWindow::RunEnded);
+    inputBlocker_ = std::make_unique<InputBlocker>();
+    SetCurrentOutput(0);
+    // The circuit follows every change of the system: values, names, outputs.
+    const auto changed = [this] { UpdateCircuit(false); };
+    connect(&model_, &QAbstractItemModel::dataChanged, this, changed);
+    connect(&model_, &QAbstractItemModel::modelReset, this, changed);
+    connect(&model_, &SystemTableModel::outputsChanged, this, changed);
+    connect(&model_, &QAbstractItemModel::headerDataChanged, this, changed);
+}
+
+SystemWindow::~SystemWindow() {
+    // A run still working is stopped and waited for before the widgets it reports to go.
+    run_.reset();
+}
+
+QLayout* SystemWindow::BuildTableSide() {
+    table_ = new TruthTableView(this);
+    table_->setObjectName("SystemGrid");
+    table_->setModel(&model_);
+    table_->horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
+    table_->horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
+    table_->verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    connect(table_, &TruthTableView::characterTyped, this, &SystemWindow::ValueKey);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &SystemWindow::CurrentCellChanged);
+    // A double click on an output's name opens it for renaming below the table.
+    connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int column) {
+                if (const std::optional<int> output = model_.OutputOfColumn(column)) {
+                    SetCurrentOutput(*output);
+                    outputName_->setFocus();
+                    outputName_->selectAll();
+                }
+            });
+
+    outputName_ = new QLineEdit(this);
+    outputName_->setObjectName("TxtOutputName");
+    connect(outputName_, &QLineEdit::editingFinished, this, &SystemWindow::ApplyOutputName);
+    connect(&model_, &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
+    auto* nameLabel = new QLabel("&Имя выхода:", this);
+    nameLabel->setBuddy(outputName_);
+    cmdAddOutput_ = new QPushButton("Добавить выход", this);
+    cmdRemoveOutput_ = new QPushButton("Удалить выход", this);
+    connect(cmdAddOutput_, &QPushButton::clicked, this, &SystemWindow::AddOutput);
+    connect(cmdRemoveOutput_, &QPushButton::clicked, this, &SystemWindow::RemoveOutput);
+
+    auto* outputs = new QHBoxLayout;
+    outputs->addWidget(nameLabel);
+    outputs->addWidget(outputName_, 1);
+    outputs->addWidget(cmdAddOutput_);
+    outputs->addWidget(cmdRemoveOutput_);
+    auto* side = new QVBoxLayout;
+    side->addWidget(table_, 1);
+    side->addLayout(outputs);
+    return side;
+}
+
+QLayout* SystemWindow::BuildCommandSide() {
+    cmdMinimize_ = new QPushButton("&Минимизировать", this);
+    cmdCircuit_ = new QPushButton("&Схема...", this);
+    connect(cmdMinimize_, &QPushButton::clicked, this, &SystemWindow::Minimize);
+    connect(cmdCircuit_, &QPushButton::clicked, this, &SystemWindow::ShowCircuit);
+
+    auto* cost = new QGroupBox("Критерий минимизации", this);
+    optionPrice_ = new QRadioButton("цена схемы", cost);
+    optionTerms_ = new QRadioButton("число конъюнкций", cost);
+    optionPrice_->setChecked(true);
+    auto* costLayout = new QVBoxLayout(cost);
+    costLayout->addWidget(optionPrice_);
+    costLayout->addWidget(optionTerms_);
+
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    progress_->hide();
+    stageLabel_ = new QLabel(this);
+    stageLabel_->hide();
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdMinimize_);
+    buttons->addWidget(cmdCircuit_);
+    buttons->addStretch(1);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cost, 1);
+    commands->addLayout(buttons);
+    auto* side = new QVBoxLayout;
+    side->addLayout(commands);
+    side->addWidget(progress_);
+    return side;
+}
+
+QWidget* SystemWindow::BuildResultBox() {
+    // As the main window's: read-only, yet scrolled and selected by keys.
+    txtResult_ = new QPlainTextEdit(this);
+    txtResult_->setObjectName("TxtSystemResult");
+    txtResult_->setReadOnly(true);
+    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtResult_->setFont(CourierNew(9.75, true));
+    txtResult_->setFixedHeight(7 * txtResult_->fontMetrics().lineSpacing());
+    return txtResult_;
+}
+
+void SystemWindow::BuildMenus(QLayout* layout) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        void (SystemWindow::*command)();
+    };
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+    const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(item.name);
+            action->setShortcut(QKeySequence(item.shortcut));
+            connect(action, &QAction::triggered, this, item.command);
+        }
+    };
+    QMenu* file = bar->addMenu("&Файл");
+    addItems(file, {{"mnuSystemImportPla", "Импорт PLA...", "", &SystemWindow::importAsked},
+                    {"mnuSystemExportPla", "Экспорт PLA...", "", &SystemWindow::ExportPla}});
+    file->addSeparator();
+    QAction* close = file->addAction("&Закрыть");
+    close->setObjectName("mnuSystemClose");
+    connect(close, &QAction::triggered, this, &QWidget::hide);
+
+    QMenu* service = bar->addMenu("&Сервис");
+    addItems(service, {{"mnuSystemMin", "&Минимизировать", "Ctrl+M", &SystemWindow::Minimize},
+                       {"mnuSystemCircuit", "&Схема...", "F8", &SystemWindow::ShowCircuit}});
+    QMenu* fill = service->addMenu("&Заполнить значения выхода");
+    addItems(fill, {{"mnuSystemNol", "Все &нули", "Ctrl+Z", &SystemWindow::FillZeros},
+                    {"mnuSystemOdin", "Все &единицы", "Ctrl+X", &SystemWindow::FillOnes},
+                    {"mnuSystemRandom", "&Случайные числа", "Ctrl+C", &SystemWindow::FillRandom}});
+    service->addSeparator();
+    addItems(service,
+             {{"mnuSystemAddOutput", "&Добавить выход", "", &SystemWindow::AddOutput},
+              {"mnuSystemRemoveOutput", "&Удалить выход", "", &SystemWindow::RemoveOutput}});
+}
+
+QAction* SystemWindow::Action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+const std::string& SystemWindow::ResultText() const {
+    return result_->Text();
+}
+
+void SystemWindow::ShowMessage(const QString& text) {
+    services_.messages->Show(AppTitle(), text);
+}
+
+// --- the table and its outputs ----------------------------------------------------------
+
+void SystemWindow::SetArguments(int n, std::vector<std::string> names) {
+    if (n != System().n) {
+        // A rebuilt table: the last run's stages no longer belong to it.
+        lastRun_.reset();
+        stages_->Clear();
+    }
+    model_.SetArguments(n, std::move(names));
+}
+
+void SystemWindow::SetOutputs(std::vector<std::string> values, std::vector<std::string> names) {
+    model_.SetOutputs(std::move(values), std::move(names));
+    SetCurrentOutput(0);
+}
+
+void SystemWindow::SetCurrentOutput(int output) {
+    currentOutput_ = std::clamp(output, 0, model_.OutputCount() - 1);
+    model_.SetMarkedOutput(currentOutput_);
+    ShowOutputName();
+}
+
+void SystemWindow::ShowOutputName() {
+    currentOutput_ = std::min(currentOutput_, model_.OutputCount() - 1);
+    model_.SetMarkedOutput(currentOutput_);
+    outputName_->setText(QString::fromStdString(
+        model_.System().outputNames[static_cast<std::size_t>(currentOutput_)]));
+    cmdAddOutput_->setEnabled(model_.OutputCount() < kMaxWindowSystemOutputs);
+    cmdRemoveOutput_->setEnabled(model_.OutputCount() > 1);
+    // An output's column is wide enough for its name.
+    QHeaderView* header = table_->horizontalHeader();
+    const int least = Twips(kColumnWidthTwips);
+    for (int o = 0; o < model_.OutputCount(); ++o) {
+        const QString name =
+            QString::fromStdString(model_.System().outputNames[static_cast<std::size_t>(o)]);
+        QFont bold = header->font();
+        bold.setBold(true);
+        header->resizeSection(model_.OutputColumn(o),
+                              std::max(least, QFontMetrics(bold).horizontalAdvance(name) + 12));
+    }
+}
+
+void SystemWindow::CurrentCellChanged(const QModelIndex& current) {
+    if (const std::optional<int> output = model_.OutputOfColumn(current.column()))
+        SetCurrentOutput(*output);
+}
+
+void SystemWindow::ApplyOutputName() {
+    const std::string name = outputName_->text().trimmed().toStdString();
+    const std::string& present =
+        model_.System().outputNames[static_cast<std::size_t>(currentOutput_)];
+    if (name == present)
+        return;
+    const std::optional<std::string> refused = model_.RenameOutput(currentOutput_, name);
+    if (!refused)
+        return;
+    // The box shows the name in force before the message takes the focus, so that losing the
+    // focus to it finds nothing more to apply.
+    ShowOutputName();
+    ShowMessage(QString::fromStdString(*refused));
+}
+
+void SystemWindow::AddOutput() {
+    if (!model_.AddOutput())
+        return;
+    SetCurrentOutput(model_.OutputCount() - 1);
+    table_->setCurrentIndex(model_.index(0, model_.OutputColumn(currentOutput_)));
+}
+
+void SystemWindow::RemoveOutput() {
+    if (model_.RemoveOutput(currentOutput_))
+        SetCurrentOutput(currentOutput_);
+}
+
+void SystemWindow::ValueKey(QChar key) {
+    const QModelIndex current = table_->currentIndex();
+    const std::optional<int> output = model_.OutputOfColumn(current.column());
+    if (!current.isValid() || !output)
+        return;
+    const std::string value(1, model_.Value(current.row(), *output));
+    if (const std::optional<std::string> typed = ValueAfterKey(value, key))
+        model_.SetValue(current.row(), *output, typed->front());
+}
+
+void SystemWindow::FillZeros() {
+    model_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '0'));
+}
+
+void SystemWindow::FillOnes() {
+    model_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '1'));
+}
+
+void SystemWindow::FillRandom() {
+    model_.SetOutputValues(currentOutput_, RandomValues(1 << System().n));
+}
+
+// --- the run ------------------------------------------------------------------------------
+
+bool SystemWindow::Running() const {
+    return run_->Running();
+}
+
+bool SystemWindow::RunOfSystem() const {
+    return lastRun_ && SameSystem(lastRun_->system, System());
+}
+
+void SystemWindow::Minimize() {
+    if (Running())
+        return;
+    lastRun_.reset();
+    result_->Clear();
+    stages_->Clear();
+    inputBlocker_->SetActive(true);
+    SystemRunParams params;
+    params.search.cost = optionTerms_->isChecked() ? SystemCost::Terms : SystemCost::Price;
+    params.conjunctiveForms = true;  // the circuit of ИЛИ-НЕ
+    run_->Start(System(), params);
+}
+
+void SystemWindow::RunEnded() {
+    SystemOutcome outcome = run_->TakeOutcome();
+    inputBlocker_->SetActive(false);
+    if (outcome.Normal() && outcome.forms) {
+        result_->Append(outcome.resultText);
+        stages_->ShowRun(outcome.system, *outcome.forms);
+        lastRun_ = std::move(outcome);
+    }
+    UpdateCircuit(true);
+    if (hideAfterRun_) {
+        hideAfterRun_ = false;
+        hide();
+    }
+    emit runFinished();
+}
+
+void SystemWindow::closeEvent(QCloseEvent* event) {
+    if (!Running()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    hideAfterRun_ = true;
+    run_->RequestStop();
+    event->ignore();
+}
+
+void SystemWindow::RequestStop() {
+    run_->RequestStop();
+}
+
+// --- PLA and the circuit ----------------------------------------------------------------
+
+void SystemWindow::ExportPla() {
+    const std::optional<PlaExport> file =
+        AskSystemPlaExport(this, System(), RunOfSystem() ? &*lastRun_->forms : nullptr,
+                           *services_.files, *services_.choices);
+    if (file)
+        WriteFile(file->path, file->bytes);
+}
+
+void SystemWindow::WriteFile(const QString& path, const std::string& bytes) {
+    if (const std::optional<std::string> reason =
+            ReplaceFileContents(QFile::encodeName(path).toStdString(), bytes)) {
+        ShowMessage("Система не экспортирована: не удалось записать файл\r\n" + path + "\r\n" +
+                    QString::fromStdString(*reason));
+    }
+}
+
+void SystemWindow::ShowCircuit() {
+    if (!circuit_) {
+        circuit_ = std::make_unique<CircuitWindow>(nullptr, AvailableArea{}, CircuitSource::System);
+        circuit_->setWindowTitle("Схема системы");
+        UpdateCircuit(true);
+    }
+    circuit_->show();
+    circuit_->raise();
+    circuit_->activateWindow();
+}
+
+void SystemWindow::UpdateCircuit(bool runChanged) {
+    if (!circuit_)
+        return;
+    // A redraw lays the whole circuit out: only when what it shows changes.
+    const bool ofRun = RunOfSystem();
+    if (ofRun == circuitOfRun_ && !runChanged)
+        return;
+    circuitOfRun_ = ofRun;
+    if (ofRun)
+        circuit_->ShowSystem(lastRun_->system, *lastRun_->forms, lastRun_->negation);
+    else
+        circuit_->Clear();
+}
+
+}  // namespace bulex::ui
