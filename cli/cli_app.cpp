@@ -89,13 +89,9 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
         verdict = std::move(checked.verdict);
     }
 
-    if (halted())
-        return ExitStatusOf(process.endRequested());
-    for (const std::string& message : host.Messages())
-        streams.err << JoinLines(SplitLines(message));
-    const int status = StatusOfEnding(outcome.ending, outcome.refused);
-    if (status != kExitDone)
-        return status;
+    if (const std::optional<int> status =
+            StatusBeforeOutputs(process, host, outcome.ending, outcome.refused, streams.err))
+        return *status;
     std::optional<Circuit> circuit;
     if (options.circuit)
         circuit = FirstCircuit(outcome.data, options.circuitChoice);
@@ -114,7 +110,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
                        verdict ? &*verdict : nullptr, circuit ? &circuit->netlist : nullptr);
     }
     outputs.Commit();
-    return status;
+    return kExitDone;
 }
 
 // Runs `run`, and gives the status of a failure it throws; an end the process was asked for

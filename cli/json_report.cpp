@@ -14,20 +14,14 @@
 #include "text_lines.h"
 
 namespace bulex::cli {
-namespace {
 
-void Strings(JsonWriter& json, const std::vector<std::string>& texts) {
-    json.BeginArray();
-    for (const std::string& text : texts)
-        json.String(text);
-    json.EndArray();
-}
-
-void Lines(JsonWriter& json, std::string_view text) {
+void LineArray(JsonWriter& json, std::string_view text) {
     json.BeginArray();
     ForEachLine(text, [&json](std::string_view line) { json.String(line); });
     json.EndArray();
 }
+
+namespace {
 
 // The 1-based numbers of the entries equal to `flag`.
 void NumbersWhere(JsonWriter& json, const std::vector<std::uint8_t>& flags, std::uint8_t flag) {
@@ -154,7 +148,7 @@ void SearchReport(JsonWriter& json, const SearchStats& stats) {
     json.Key("countGaveUp");
     reasons(stats.countGaveUp);
     json.Key("countedBy");
-    Strings(json, stats.countedBy);
+    StringArray(json, stats.countedBy);
     json.Key("largestPartRows");
     json.Int(stats.largestRows);
     json.Key("parts");
@@ -203,10 +197,10 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
     json.Key("gluingMode");
     json.Int(static_cast<int>(data.gluingMode));
     json.Key("log");
-    Lines(json, texts.log);
+    LineArray(json, texts.log);
     if (data.conjunctiveForms) {
         json.Key("minimalCnfs");
-        Strings(json, data.conjunctiveForms->items);
+        StringArray(json, data.conjunctiveForms->items);
     }
     // Digits, since JSON readers hold numbers as doubles and would lose those above 2^53.
     json.Key("minimalCoverCount");
@@ -222,7 +216,7 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
         NumbersWhere(json, cover, 1);
     json.EndArray();
     json.Key("names");
-    Strings(json, data.names);
+    StringArray(json, data.names);
     json.Key("openSetCount");
     json.Int(data.openSetCount);
     json.Key("primeImplicants");
@@ -235,7 +229,7 @@ void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& text
     }
     json.EndArray();
     json.Key("result");
-    Lines(json, texts.result);
+    LineArray(json, texts.result);
     if (data.searchStats) {
         json.Key("search");
         SearchReport(json, *data.searchStats);

@@ -7,6 +7,7 @@
 #include "engine/circuit/netlist.h"
 #include "engine/process_tables.h"
 #include "engine/run_data.h"
+#include "json_writer.h"
 
 namespace bulex::cli {
 
@@ -32,6 +33,9 @@ struct RunTexts {
 // A grid is an object of rows, cols, fixedRows, fixedCols, colWidth (null where never set),
 // text (rows of cell texts), struck ([row, col] pairs) and background ([row, col, colour] for
 // colours other than the default), both in row-major order.
+// The lines of `text`, without their ends, as one array of strings.
+void LineArray(JsonWriter& json, std::string_view text);
+
 void WriteRunReport(std::ostream& out, const RunData& data, const RunTexts& texts,
                     const ProcessTables* tables = nullptr, const AnswerVerdict* check = nullptr,
                     const Netlist* circuit = nullptr);

@@ -245,4 +245,11 @@ void JsonWriter::Flush() {
     used_ = 0;
 }
 
+void StringArray(JsonWriter& json, const std::vector<std::string>& texts) {
+    json.BeginArray();
+    for (const std::string& text : texts)
+        json.String(text);
+    json.EndArray();
+}
+
 }  // namespace bulex::cli

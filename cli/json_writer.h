@@ -76,4 +76,7 @@ private:
     bool afterKey_ = false;
 };
 
+// The texts as one array of strings.
+void StringArray(JsonWriter& json, const std::vector<std::string>& texts);
+
 }  // namespace bulex::cli

@@ -1,6 +1,7 @@
 #include "output_streams.h"
 
 #include "cli_failure.h"
+#include "text_lines.h"
 
 namespace bulex::cli {
 
@@ -30,6 +31,18 @@ int StatusOfEnding(RunEnding ending, bool refused) {
             return kExitRunError;
     }
     return kExitRunError;
+}
+
+std::optional<int> StatusBeforeOutputs(const CliProcess& process, const CliRunHost& host,
+                                       RunEnding ending, bool refused, std::ostream& err) {
+    if (process.endRequested() != EndRequest::None)
+        return ExitStatusOf(process.endRequested());
+    for (const std::string& message : host.Messages())
+        err << JoinLines(SplitLines(message));
+    const int status = StatusOfEnding(ending, refused);
+    if (status != kExitDone)
+        return status;
+    return std::nullopt;
 }
 
 }  // namespace bulex::cli

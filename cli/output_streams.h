@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "cli_app.h"
 #include "cli_options.h"
+#include "cli_run_host.h"
 #include "engine/run_outcome.h"
 #include "run_outputs.h"
 
@@ -23,5 +25,11 @@ OutputStreams OpenOutputs(const CliOptions& options, RunOutputs& outputs);
 
 // The exit status of a run that has ended so.
 int StatusOfEnding(RunEnding ending, bool refused);
+
+// After a run: the status that ends the program before its outputs, or nullopt to write them.
+// An end the process was asked for outranks the run's own ending; otherwise the run's
+// messages reach `err`, and any ending but the normal one is its status.
+std::optional<int> StatusBeforeOutputs(const CliProcess& process, const CliRunHost& host,
+                                       RunEnding ending, bool refused, std::ostream& err);
 
 }  // namespace bulex::cli

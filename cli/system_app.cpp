@@ -40,13 +40,9 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
     const OutputStreams to = OpenOutputs(options, outputs);
     CliRunHost host(halted);
     const SystemOutcome outcome = RunSystemMinimisation(system, ParamsFor(options), host);
-    if (halted())
-        return ExitStatusOf(process.endRequested());
-    for (const std::string& message : host.Messages())
-        streams.err << JoinLines(SplitLines(message));
-    const int status = StatusOfEnding(outcome.ending, outcome.refused);
-    if (status != kExitDone)
-        return status;
+    if (const std::optional<int> status =
+            StatusBeforeOutputs(process, host, outcome.ending, outcome.refused, streams.err))
+        return *status;
     const SystemMinimisation& forms = *outcome.forms;
     std::optional<SystemCircuitOf> circuit;
     if (options.circuit) {
@@ -67,7 +63,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
             WriteLfLines(out, outcome.resultText);
     }
     outputs.Commit();
-    return status;
+    return kExitDone;
 }
 
 }  // namespace bulex::cli

@@ -4,18 +4,11 @@
 #include <string_view>
 
 #include "circuit_json.h"
+#include "json_report.h"
 #include "json_writer.h"
-#include "text_lines.h"
 
 namespace bulex::cli {
 namespace {
-
-void Strings(JsonWriter& json, const std::vector<std::string>& texts) {
-    json.BeginArray();
-    for (const std::string& text : texts)
-        json.String(text);
-    json.EndArray();
-}
 
 void TermStrings(JsonWriter& json, const std::vector<Term>& terms, int n) {
     json.BeginArray();
@@ -93,9 +86,9 @@ void WriteSystemReport(std::ostream& out, const SystemOutcome& outcome, SystemCo
         json.Int(c + 1);
     json.EndArray();
     json.Key("names");
-    Strings(json, system.names);
+    StringArray(json, system.names);
     json.Key("outputNames");
-    Strings(json, system.outputNames);
+    StringArray(json, system.outputNames);
     json.Key("primeImplicantOutputs");
     json.BeginArray();
     for (const SystemImplicant& prime : forms.table.primes)
@@ -107,9 +100,7 @@ void WriteSystemReport(std::ostream& out, const SystemOutcome& outcome, SystemCo
         json.String(TermString(prime.term, system.n));
     json.EndArray();
     json.Key("result");
-    json.BeginArray();
-    ForEachLine(outcome.resultText, [&json](std::string_view line) { json.String(line); });
-    json.EndArray();
+    LineArray(json, outcome.resultText);
     json.Key("system");
     CoverReport(json, system, forms, cost);
     json.EndObject();

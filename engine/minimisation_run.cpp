@@ -14,6 +14,7 @@
 #include "progress_bar.h"
 #include "result_text.h"
 #include "run_error.h"
+#include "run_guard.h"
 #include "search/cover_search.h"
 #include "stage_context.h"
 #include "stop_check.h"
@@ -21,8 +22,6 @@
 namespace bulex {
 
 namespace {
-
-constexpr int kErrorInternal = 51;
 
 // Shares of the host's bar, as a random function of eight arguments spends its work: of the
 // whole run, the result's lines after both passes; of a pass, gluing and absorption with the
@@ -60,17 +59,11 @@ public:
 
     RunOutcome Execute() && {
         host_.SetBusyPointer(true);
-        try {
-            outcome_.ending = Stages();
-        } catch (const SearchStopped&) {
-            outcome_.ending = AbandonedEnding();
-        } catch (const RunError& error) {
-            outcome_.ending = ErrorEnding(error.Number(), error.Description());
-        } catch (const std::bad_alloc&) {
-            outcome_.ending = ErrorEnding(kErrorOutOfMemory, "Out of memory");
-        } catch (const std::exception& error) {
-            outcome_.ending = ErrorEnding(kErrorInternal, error.what());
-        }
+        outcome_.ending =
+            GuardedEnding([this] { return Stages(); }, [this] { return AbandonedEnding(); },
+                          [this](int number, const std::string& description) {
+                              return ErrorEnding(number, description);
+                          });
         return std::move(outcome_);
     }
 

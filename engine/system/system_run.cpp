@@ -7,6 +7,7 @@
 #include "engine/memory_budget.h"
 #include "engine/progress_bar.h"
 #include "engine/run_error.h"
+#include "engine/run_guard.h"
 #include "engine/stop_check.h"
 #include "system_text.h"
 
@@ -39,7 +40,6 @@ int SystemMinimisation::Users(std::size_t index) const {
 
 namespace {
 
-constexpr int kErrorInternal = 51;
 // Past this many columns outside the core the stop program is worth its window, as in the
 // single run.
 constexpr std::size_t kStopProgramColumns = 10;
@@ -55,17 +55,11 @@ public:
 
     SystemOutcome Execute() && {
         host_.SetBusyPointer(true);
-        try {
-            outcome_.ending = Stages();
-        } catch (const SearchStopped&) {
-            outcome_.ending = Ending(RunEnding::Abandoned);
-        } catch (const RunError& error) {
-            outcome_.ending = ErrorEnding(error.Number(), error.Description());
-        } catch (const std::bad_alloc&) {
-            outcome_.ending = ErrorEnding(kErrorOutOfMemory, "Out of memory");
-        } catch (const std::exception& error) {
-            outcome_.ending = ErrorEnding(kErrorInternal, error.what());
-        }
+        outcome_.ending = GuardedEnding([this] { return Stages(); },
+                                        [this] { return Ending(RunEnding::Abandoned); },
+                                        [this](int number, const std::string& description) {
+                                            return ErrorEnding(number, description);
+                                        });
         return std::move(outcome_);
     }
 

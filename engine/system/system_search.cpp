@@ -392,8 +392,9 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
         return best;
     }
     const auto end = std::chrono::steady_clock::now() + params.timeLimit;
-    if (params.cost == SystemCost::Price) {
-        const SystemProgram program(table, index, Objective::Price);
+    // Solves one program from the best cover so far and takes what it found; false where it
+    // did not prove its least, the bound it proved then in best.lowerBound.
+    const auto improve = [&](const SystemProgram& program) {
         Solved solved = Solve(table, program, best, SecondsLeft(end), monitor, budget);
         if (solved.found)
             best = std::move(*solved.found);
@@ -401,25 +402,16 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
         best.memorySpent = solved.budgetSpent;
         if (!solved.proved)
             best.lowerBound = solved.bound;
+        return solved.proved;
+    };
+    if (params.cost == SystemCost::Price) {
+        improve(SystemProgram(table, index, Objective::Price));
         return best;
     }
-    const SystemProgram count(table, index, Objective::TermCount);
-    Solved fewest = Solve(table, count, best, SecondsLeft(end), monitor, budget);
-    if (fewest.found)
-        best = std::move(*fewest.found);
-    best.memorySpent = fewest.budgetSpent;
-    if (!fewest.proved) {
-        best.lowerBound = fewest.bound;
+    if (!improve(SystemProgram(table, index, Objective::TermCount)))
         return best;
-    }
-    const SystemProgram letters(table, index, Objective::Letters, best.measures.termCount);
-    Solved least = Solve(table, letters, best, SecondsLeft(end), monitor, budget);
-    if (least.found)
-        best = std::move(*least.found);
-    best.optimal = least.proved;
-    best.memorySpent = least.budgetSpent;
     // The number of terms is proved whatever the letters: the bound is the cover's own.
-    if (!least.proved)
+    if (!improve(SystemProgram(table, index, Objective::Letters, best.measures.termCount)))
         best.lowerBound = best.measures.termCount;
     return best;
 }
