@@ -11,6 +11,7 @@
 #include "grid_html.h"
 #include "html_text.h"
 #include "karnaugh_svg.h"
+#include "page_writer.h"
 
 namespace bulex {
 namespace {
@@ -45,56 +46,6 @@ border-top:1px solid #B00000}
 .map,.circuit{max-width:100%;overflow-x:auto}
 @media print{.scroll{max-height:none;overflow:visible}}
 )";
-
-// The page's text, written to its stream in pieces of some tens of kilobytes as it grows: the
-// log of a full gluing output, the forms of a long listing and the tables may take gigabytes.
-class PageWriter {
-public:
-    explicit PageWriter(std::ostream& stream) : stream_(stream) { text_.reserve(2 * kPieceBytes); }
-    ~PageWriter() { Flush(); }
-    PageWriter(const PageWriter&) = delete;
-    PageWriter& operator=(const PageWriter&) = delete;
-
-    std::string& Text() { return text_; }
-    std::ostream& Stream() {
-        Flush();
-        return stream_;
-    }
-    // Writes the text out once a piece has gathered.
-    void Spill() {
-        if (text_.size() >= kPieceBytes)
-            Flush();
-    }
-    void Flush() {
-        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
-    std::ostream& stream_;
-    std::string text_;
-};
-
-// A CR LF text as preformatted lines.
-void WritePreformatted(PageWriter& page, std::string_view id, std::string_view crLfText) {
-    std::string& out = page.Text();
-    out += "<pre class=\"scroll\" id=\"";
-    out += id;
-    out += "\">";
-    std::string line;
-    for (std::size_t start = 0; start < crLfText.size();) {
-        std::size_t end = crLfText.find('\n', start);
-        end = end == std::string_view::npos ? crLfText.size() : end + 1;
-        line.assign(crLfText.substr(start, end - start));
-        if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n')
-            line.erase(line.size() - 2, 1);
-        AppendEscapedHtml(out, line);
-        page.Spill();
-        start = end;
-    }
-    out += "</pre>\n";
-}
 
 void AppendHeaderCell(std::string& out, std::string_view text) {
     out += "<th>";

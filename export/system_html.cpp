@@ -9,6 +9,7 @@
 #include "engine/term.h"
 #include "grid_html.h"
 #include "html_text.h"
+#include "page_writer.h"
 #include "process_html.h"
 
 namespace bulex {
@@ -17,30 +18,6 @@ namespace {
 constexpr std::string_view kPageTitle = "Булекс — система функций";
 // As the process page shows its chosen cover.
 constexpr Rgb kChosenColour = kYellow;
-
-// The section's markup, written to its stream once a piece has gathered.
-class SectionText {
-public:
-    explicit SectionText(std::ostream& stream) : stream_(stream) {}
-    ~SectionText() { Flush(); }
-    SectionText(const SectionText&) = delete;
-    SectionText& operator=(const SectionText&) = delete;
-
-    std::string& Text() { return text_; }
-    void Spill() {
-        if (text_.size() >= kPieceBytes)
-            Flush();
-    }
-    void Flush() {
-        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
-    std::ostream& stream_;
-    std::string text_;
-};
 
 // `text` escaped in a cell of `tag` ("th" or "td"), of the classes `classes` unless empty.
 void AppendCell(std::string& out, std::string_view tag, std::string_view text,
@@ -114,7 +91,7 @@ void AppendTableStart(std::string& out, std::string_view id, std::string_view cl
 
 constexpr std::string_view kTableEnd = "</tbody></table></div>\n";
 
-void WriteTruthTable(SectionText& section, const FunctionSystem& system) {
+void WriteTruthTable(PageWriter& section, const FunctionSystem& system) {
     std::string& out = section.Text();
     AppendHeading(out, "Таблица истинности:");
     AppendTableStart(out, "system-truth", "truth");
@@ -141,7 +118,7 @@ void WriteTruthTable(SectionText& section, const FunctionSystem& system) {
     out += kTableEnd;
 }
 
-void WritePrimes(SectionText& section, const FunctionSystem& system,
+void WritePrimes(PageWriter& section, const FunctionSystem& system,
                  const SystemMinimisation& forms) {
     std::string& out = section.Text();
     AppendHeading(out, "Простые импликанты системы:");
@@ -211,7 +188,7 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
     out += "</tr></thead>\n";
 }
 
-void WriteCoverTable(SectionText& section, const FunctionSystem& system,
+void WriteCoverTable(PageWriter& section, const FunctionSystem& system,
                      const SystemMinimisation& forms) {
     const SystemCoverTable& table = forms.table;
     std::string& out = section.Text();
@@ -249,17 +226,6 @@ void WriteCoverTable(SectionText& section, const FunctionSystem& system,
     out += kTableEnd;
 }
 
-// A CR LF text as preformatted lines.
-void AppendLines(std::string& out, std::string_view id, std::string_view crLfText) {
-    out += "<pre class=\"scroll\" id=\"";
-    out += id;
-    out += "\">";
-    std::string text(crLfText);
-    std::erase(text, '\r');
-    AppendEscapedHtml(out, text);
-    out += "</pre>\n";
-}
-
 // "S=(aVb)•(-aV-b)": output `output`'s conjunctive form, the negation of the negated output's
 // disjunctive form; "0" and "1" for the constants.
 std::string ConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
@@ -278,14 +244,13 @@ std::string ConjunctiveForm(const FunctionSystem& system, const SystemMinimisati
     return form;
 }
 
-void WriteConjunctiveForms(SectionText& section, const FunctionSystem& system,
+void WriteConjunctiveForms(PageWriter& section, const FunctionSystem& system,
                            const SystemMinimisation& negation) {
     std::string lines;
     for (int output = 0; output < system.OutputCount(); ++output)
         lines += ConjunctiveForm(system, negation, output) + "\r\n";
-    std::string& out = section.Text();
-    AppendHeading(out, "Конъюнктивные формы (по отрицанию системы):");
-    AppendLines(out, "system-cnf", lines);
+    AppendHeading(section.Text(), "Конъюнктивные формы (по отрицанию системы):");
+    WritePreformatted(section, "system-cnf", lines);
 }
 
 }  // namespace
@@ -295,13 +260,13 @@ void WriteSystemHtml(std::ostream& out, const FunctionSystem& system,
                      const std::optional<SystemMinimisation>& negation) {
     assert(system.n >= 1 && system.n <= 8);
     assert(system.outputNames.size() == system.outputs.size());
-    SectionText section(out);
+    PageWriter section(out);
     section.Text() += "<section id=\"system\"><h2>Система функций</h2>\n";
     WriteTruthTable(section, system);
     WritePrimes(section, system, forms);
     WriteCoverTable(section, system, forms);
     AppendHeading(section.Text(), "Результат:");
-    AppendLines(section.Text(), "system-result", SystemResultText(system, forms, cost));
+    WritePreformatted(section, "system-result", SystemResultText(system, forms, cost));
     if (negation)
         WriteConjunctiveForms(section, system, *negation);
     section.Text() += "</section>\n";
