@@ -226,29 +226,12 @@ void WriteCoverTable(PageWriter& section, const FunctionSystem& system,
     out += kTableEnd;
 }
 
-// "S=(aVb)•(-aV-b)": output `output`'s conjunctive form, the negation of the negated output's
-// disjunctive form; "0" and "1" for the constants.
-std::string ConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
-                            int output) {
-    const std::vector<Term> terms = negation.OutputTerms(output);
-    std::string form = system.outputNames[static_cast<std::size_t>(output)] + "=";
-    if (terms.empty())
-        return form + "1";
-    if (std::any_of(terms.begin(), terms.end(), [](Term t) { return t.mask == 0; }))
-        return form + "0";
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        if (i > 0)
-            form += "\u2022";
-        form += "(" + NegatedTermClause(terms[i], system.names) + ")";
-    }
-    return form;
-}
-
 void WriteConjunctiveForms(PageWriter& section, const FunctionSystem& system,
                            const SystemMinimisation& negation) {
     std::string lines;
     for (int output = 0; output < system.OutputCount(); ++output)
-        lines += ConjunctiveForm(system, negation, output) + "\r\n";
+        lines += system.outputNames[static_cast<std::size_t>(output)] + "=" +
+                 SystemConjunctiveForm(system, negation, output) + "\r\n";
     AppendHeading(section.Text(), "Конъюнктивные формы (по отрицанию системы):");
     WritePreformatted(section, "system-cnf", lines);
 }

@@ -1,5 +1,7 @@
 #include "system_text.h"
 
+#include <algorithm>
+
 namespace bulex {
 namespace {
 
@@ -44,6 +46,22 @@ std::string SystemOutputForm(const FunctionSystem& system, const SystemMinimisat
         if (!form.empty())
             form += "V";
         form += Bracketed(t, system.names);
+    }
+    return form;
+}
+
+std::string SystemConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
+                                  int output) {
+    const std::vector<Term> terms = negation.OutputTerms(output);
+    if (terms.empty())
+        return "1";
+    if (std::ranges::any_of(terms, [](Term t) { return t.mask == 0; }))
+        return "0";
+    std::string form;
+    for (const Term t : terms) {
+        if (!form.empty())
+            form += "\u2022";
+        form += "(" + NegatedTermClause(t, system.names) + ")";
     }
     return form;
 }

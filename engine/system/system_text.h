@@ -22,4 +22,11 @@ std::string SystemResultText(const FunctionSystem& system, const SystemMinimisat
 std::string SystemOutputForm(const FunctionSystem& system, const SystemMinimisation& forms,
                              int output);
 
+// Output `output`'s conjunctive form read off `negation`, the negated system minimised, as the
+// single run's conjunctive forms write their clauses: each term of the negated output negated
+// by De Morgan's laws, "(X3V-X1)•(-X2VX1)"; "1" where the negated output has no terms, "0"
+// where it takes the term without letters. Without the name, as SystemOutputForm.
+std::string SystemConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
+                                  int output);
+
 }  // namespace bulex
