@@ -50,24 +50,6 @@ std::string SetDigits(int set, int n) {
     return digits;
 }
 
-// The term as a form writes it; the term of no letters is the constant 1.
-std::string TermLabel(Term term, const std::vector<std::string>& names) {
-    return term.mask == 0 ? std::string("1") : TermText(term, names);
-}
-
-// "S, C": the names of the outputs in `outputs`.
-std::string OutputNames(OutputSet outputs, const FunctionSystem& system) {
-    std::string names;
-    for (int output = 0; output < system.OutputCount(); ++output) {
-        if ((outputs & OutputBit(output)) == 0)
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += system.outputNames[static_cast<std::size_t>(output)];
-    }
-    return names;
-}
-
 bool Holds(const std::vector<int>& ascending, int value) {
     return std::binary_search(ascending.begin(), ascending.end(), value);
 }
@@ -142,9 +124,9 @@ void WritePrimes(PageWriter& section, const FunctionSystem& system,
         AppendNumber(number, static_cast<long long>(column) + 1);
         out += "<tr>";
         AppendCell(out, "td", number, classes);
-        AppendCell(out, "td", TermLabel(prime.term, system.names), classes);
+        AppendCell(out, "td", SystemTermText(prime.term, system.names), classes);
         AppendCell(out, "td", TermString(prime.term, system.n), classes);
-        AppendCell(out, "td", OutputNames(prime.outputs, system), classes);
+        AppendCell(out, "td", SystemOutputNames(system, prime.outputs), classes);
         out += "</tr>\n";
         section.Spill();
     }
@@ -175,7 +157,7 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
         out += "<th class=\"";
         out += classes[static_cast<std::size_t>(column)];
         out += "\">";
-        AppendEscapedHtml(out, TermLabel(prime.term, system.names));
+        AppendEscapedHtml(out, SystemTermText(prime.term, system.names));
         out += "<br/>#";
         AppendNumber(out, column + 1);
         out += "</th>";

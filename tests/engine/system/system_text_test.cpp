@@ -81,5 +81,19 @@ TEST(SystemTextTest, ConstantsAndSharedClausesOfAHandMadeNegation) {
     EXPECT_EQ(SystemConjunctiveForm(system, negation, 3), "(X2VX1)");
 }
 
+TEST(SystemTextTest, OutputNamesAreListedInOutputOrder) {
+    FunctionSystem system = SystemOf(std::vector<std::string>(64, "00000001"));
+    system.outputNames.front() = "S";
+    EXPECT_EQ(SystemOutputNames(system, 0), "");
+    EXPECT_EQ(SystemOutputNames(system, OutputBit(0)), "S");
+    EXPECT_EQ(SystemOutputNames(system, OutputBit(63) | OutputBit(2) | OutputBit(0)), "S, F3, F64");
+}
+
+TEST(SystemTextTest, TheTermWithoutLettersIsWrittenAsOne) {
+    const std::vector<std::string> names = {"a", "b", "c"};
+    EXPECT_EQ(SystemTermText(TermOf("xxx"), names), "1");
+    EXPECT_EQ(SystemTermText(TermOf("0x1"), names), "-a•c");
+}
+
 }  // namespace
 }  // namespace bulex
