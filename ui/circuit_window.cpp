@@ -185,8 +185,8 @@ void CircuitWindow::Redraw() {
 
 void CircuitWindow::ShowCircuit(const FormOfRun& form, const CircuitChoice& choice) {
     Netlist netlist = BuildNetlist(*form.form, choice.basis, choice.netlist);
-    ShowDrawing(netlist, FormComplexity(*form.form), BreakableFormula(form.formula),
-                choice.symbols);
+    ShowDrawing(netlist, FormComplexity(*form.form), CaptionOf::Form,
+                BreakableFormula(form.formula), choice.symbols);
     shown_ = Circuit{*form.form, std::move(netlist)};
     shownSystem_.reset();
 }
@@ -200,18 +200,18 @@ void CircuitWindow::RedrawSystem(const CircuitChoice& choice) {
         return;
     }
     // The caption compares the circuit's price with the system's.
-    ShowDrawing(circuit->netlist, circuit->price,
+    ShowDrawing(circuit->netlist, circuit->price, CaptionOf::System,
                 SystemFormula(system_->system, system_->forms, negation, *circuit), choice.symbols);
     shown_.reset();
     shownSystem_ = std::move(circuit);
 }
 
-void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, const QString& formula,
-                                GateSymbols symbols) {
+void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, CaptionOf of,
+                                const QString& formula, GateSymbols symbols) {
     const CircuitLayout layout = LayOutCircuit(netlist);
     const CircuitCounts counts = CountCircuit(netlist);
     // The caption stands under the drawing as text of the window's own, readable at any scale.
-    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity)));
+    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity, of)));
     drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, symbols)));
     formula_->setText(formula);
     SetDrawingVisible(true);

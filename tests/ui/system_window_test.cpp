@@ -345,6 +345,8 @@ TEST_F(SystemWindowTest, TheCircuitDrawsEveryOutputWhileTheRunIsTheTables) {
     EXPECT_EQ(outputs, (std::vector<std::string>{"S", "C"}));
     EXPECT_EQ(ShownText(*circuit->Formula()), "S=(-a•b)V(a•-b)\nC=(a•b)");
     EXPECT_EQ(circuit->ShownSystem()->price, 8);
+    EXPECT_TRUE(circuit->Caption()->text().contains("инверторов): 8 — равна цене системы"))
+        << circuit->Caption()->text().toStdString();
 
     // ИЛИ-НЕ draws the conjunctive forms, from the negated system the run minimised as well.
     circuit->BasisList()->setCurrentIndex(

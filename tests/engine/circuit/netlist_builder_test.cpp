@@ -184,6 +184,15 @@ TEST(CircuitCaptionTest, StatesTheCountsAndWhenThePriceIsTheComplexity) {
               (std::vector<std::string>{"Базис: ИЛИ-НЕ", "Элементов: 0",
                                         "Цена по Квайну (входы элементов без инверторов): 0",
                                         "Глубина: 0"}));
+    // A system's circuit sets its price beside the system's.
+    netlist.basis = Basis::Nand;
+    EXPECT_EQ(CircuitCaption(netlist, {7, 0, 12, 2}, 12, CaptionOf::System),
+              (std::vector<std::string>{"Базис: И-НЕ", "Элементов: 7",
+                                        "Цена по Квайну (входы элементов без инверторов): 12 — "
+                                        "равна цене системы",
+                                        "Глубина: 2"}));
+    EXPECT_EQ(CircuitCaption(netlist, {7, 0, 12, 2}, 11, CaptionOf::System).at(2),
+              "Цена по Квайну (входы элементов без инверторов): 12");
 }
 
 }  // namespace
