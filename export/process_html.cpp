@@ -12,6 +12,7 @@
 #include "html_text.h"
 #include "karnaugh_svg.h"
 #include "page_writer.h"
+#include "truth_table_html.h"
 
 namespace bulex {
 namespace {
@@ -46,41 +47,6 @@ border-top:1px solid #B00000}
 .map,.circuit{max-width:100%;overflow-x:auto}
 @media print{.scroll{max-height:none;overflow:visible}}
 )";
-
-void AppendHeaderCell(std::string& out, std::string_view text) {
-    out += "<th>";
-    AppendEscapedHtml(out, text);
-    out += "</th>";
-}
-
-void AppendDataCell(std::string& out, std::string_view text) {
-    out += "<td>";
-    out += text;  // digits only
-    out += "</td>";
-}
-
-// "№", the argument names and "F"; per set its number, its digits (argument 1 first) and value.
-void AppendTruthTable(std::string& out, const RunData& run) {
-    const std::vector<char> values = RunValues(run);
-    out += "<div class=\"scroll\"><table class=\"grid truth\" id=\"truth\"><thead><tr>";
-    AppendHeaderCell(out, "№");
-    for (const std::string& name : run.names)
-        AppendHeaderCell(out, name);
-    AppendHeaderCell(out, "F");
-    out += "</tr></thead>\n<tbody>";
-    std::string number;
-    for (int set = 0; set < (1 << run.n); ++set) {
-        out += "<tr>";
-        number.clear();
-        AppendNumber(number, set);
-        AppendDataCell(out, number);
-        for (int j = 1; j <= run.n; ++j)
-            AppendDataCell(out, (set & ArgumentBit(run.n, j)) ? "1" : "0");
-        AppendDataCell(out, std::string_view(&values[static_cast<std::size_t>(set)], 1));
-        out += "</tr>\n";
-    }
-    out += "</tbody></table></div>\n";
-}
 
 // One view as the process window shows it on its page: the gluing table over the cover table.
 void WriteView(PageWriter& page, const ProcessTables& tables, const ProcessView& view,
@@ -169,7 +135,9 @@ void WriteBody(PageWriter& page, const ProcessReport& report, CellColourClasses&
     body += kTitle;
     body += "</h1>\n";
     AppendSectionStart(body, "truth-table", "Таблица истинности");
-    AppendTruthTable(body, report.run);
+    const std::vector<char> values = RunValues(report.run);
+    WriteTruthTableHtml(page, "truth", report.run.names, {"F"},
+                        {std::string(values.begin(), values.end())});
     body += "</section>\n";
     AppendSectionStart(body, "gluing", "Склеивание");
     WritePreformatted(page, "log", report.log);

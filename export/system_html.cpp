@@ -11,6 +11,7 @@
 #include "html_text.h"
 #include "page_writer.h"
 #include "process_html.h"
+#include "truth_table_html.h"
 
 namespace bulex {
 namespace {
@@ -74,30 +75,8 @@ void AppendTableStart(std::string& out, std::string_view id, std::string_view cl
 constexpr std::string_view kTableEnd = "</tbody></table></div>\n";
 
 void WriteTruthTable(PageWriter& section, const FunctionSystem& system) {
-    std::string& out = section.Text();
-    AppendHeading(out, "Таблица истинности:");
-    AppendTableStart(out, "system-truth", "truth");
-    out += "<thead><tr>";
-    AppendCell(out, "th", "№");
-    for (const std::string& name : system.names)
-        AppendCell(out, "th", name);
-    for (const std::string& name : system.outputNames)
-        AppendCell(out, "th", name);
-    out += "</tr></thead>\n<tbody>";
-    std::string number;
-    for (int set = 0; set < (1 << system.n); ++set) {
-        out += "<tr>";
-        number.clear();
-        AppendNumber(number, set);
-        AppendCell(out, "td", number);
-        for (const char digit : SetDigits(set, system.n))
-            AppendCell(out, "td", std::string_view(&digit, 1));
-        for (const std::string& column : system.outputs)
-            AppendCell(out, "td", std::string_view(&column[static_cast<std::size_t>(set)], 1));
-        out += "</tr>\n";
-        section.Spill();
-    }
-    out += kTableEnd;
+    AppendHeading(section.Text(), "Таблица истинности:");
+    WriteTruthTableHtml(section, "system-truth", system.names, system.outputNames, system.outputs);
 }
 
 void WritePrimes(PageWriter& section, const FunctionSystem& system,
