@@ -1,9 +1,10 @@
 #pragma once
 
-// What the tests of the exported pages read beside their elements: the colours the style gives
-// the cell classes, and a CR LF text as a <pre> of the page holds it.
+// What the tests of the exported pages read beside their elements: the page parsed, the colours
+// its style gives the cell classes, and a CR LF text as a <pre> of the page holds it.
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -11,6 +12,14 @@
 #include "tests/support/recording_host.h"
 
 namespace bulex::test {
+
+// The page's root element; an empty node and a test failure where it is not well-formed.
+inline XmlNode ParsedPage(const std::string& html) {
+    std::string error;
+    std::optional<XmlNode> root = ParseXml(html, &error);
+    EXPECT_TRUE(root) << "not well-formed: " << error;
+    return root ? std::move(*root) : XmlNode{};
+}
 
 // "bgFFFF00" -> "#FFFF00": each colour class of the page's style and its colour.
 inline std::map<std::string, std::string> ClassColours(const XmlNode& page) {

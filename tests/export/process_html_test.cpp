@@ -37,11 +37,7 @@ Export Exported(const std::vector<std::string>& names = {}, std::size_t chosenCo
     EXPECT_EQ(e.run->ending, RunEnding::Normal);
     e.html = ProcessHtml(
         {e.run->data, e.run->tables, e.run->data.gluingLog, e.run->data.resultText, chosenCover});
-    std::string error;
-    std::optional<XmlNode> page = test::ParseXml(e.html, &error);
-    EXPECT_TRUE(page) << "not well-formed: " << error;
-    if (page)
-        e.page = std::move(*page);
+    e.page = test::ParsedPage(e.html);
     e.classColours = test::ClassColours(e.page);
     return e;
 }

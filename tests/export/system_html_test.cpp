@@ -103,11 +103,7 @@ Page Written(const std::optional<SystemMinimisation>& negation = ExampleNegation
     std::ostringstream out;
     WriteSystemPage(out, Example(), ExampleForms(), SystemCost::Price, negation);
     page.html = out.str();
-    std::string error;
-    std::optional<XmlNode> root = test::ParseXml(page.html, &error);
-    EXPECT_TRUE(root) << "not well-formed: " << error;
-    if (root)
-        page.root = std::move(*root);
+    page.root = test::ParsedPage(page.html);
     page.classColours = test::ClassColours(page.root);
     return page;
 }
