@@ -188,19 +188,21 @@ std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
 
 namespace {
 
-std::string CountedCircuitSvg(const Netlist& netlist, int complexity, GateSymbols symbols) {
+std::string CountedCircuitSvg(const Netlist& netlist, int complexity, CaptionOf of,
+                              GateSymbols symbols) {
     return CircuitSvg(netlist, LayOutCircuit(netlist),
-                      CircuitCaption(netlist, CountCircuit(netlist), complexity), symbols);
+                      CircuitCaption(netlist, CountCircuit(netlist), complexity, of), symbols);
 }
 
 }  // namespace
 
 std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols) {
-    return CountedCircuitSvg(circuit.netlist, FormComplexity(circuit.form), symbols);
+    return CountedCircuitSvg(circuit.netlist, FormComplexity(circuit.form), CaptionOf::Form,
+                             symbols);
 }
 
 std::string CircuitSvg(const SystemCircuitOf& circuit, GateSymbols symbols) {
-    return CountedCircuitSvg(circuit.netlist, circuit.price, symbols);
+    return CountedCircuitSvg(circuit.netlist, circuit.price, CaptionOf::System, symbols);
 }
 
 }  // namespace bulex

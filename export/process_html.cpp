@@ -11,6 +11,8 @@
 #include "grid_html.h"
 #include "html_text.h"
 #include "karnaugh_svg.h"
+#include "page_writer.h"
+#include "truth_table_html.h"
 
 namespace bulex {
 namespace {
@@ -45,91 +47,6 @@ border-top:1px solid #B00000}
 .map,.circuit{max-width:100%;overflow-x:auto}
 @media print{.scroll{max-height:none;overflow:visible}}
 )";
-
-// The page's text, written to its stream in pieces of some tens of kilobytes as it grows: the
-// log of a full gluing output, the forms of a long listing and the tables may take gigabytes.
-class PageWriter {
-public:
-    explicit PageWriter(std::ostream& stream) : stream_(stream) { text_.reserve(2 * kPieceBytes); }
-    ~PageWriter() { Flush(); }
-    PageWriter(const PageWriter&) = delete;
-    PageWriter& operator=(const PageWriter&) = delete;
-
-    std::string& Text() { return text_; }
-    std::ostream& Stream() {
-        Flush();
-        return stream_;
-    }
-    // Writes the text out once a piece has gathered.
-    void Spill() {
-        if (text_.size() >= kPieceBytes)
-            Flush();
-    }
-    void Flush() {
-        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
-    std::ostream& stream_;
-    std::string text_;
-};
-
-// A CR LF text as preformatted lines.
-void WritePreformatted(PageWriter& page, std::string_view id, std::string_view crLfText) {
-    std::string& out = page.Text();
-    out += "<pre class=\"scroll\" id=\"";
-    out += id;
-    out += "\">";
-    std::string line;
-    for (std::size_t start = 0; start < crLfText.size();) {
-        std::size_t end = crLfText.find('\n', start);
-        end = end == std::string_view::npos ? crLfText.size() : end + 1;
-        line.assign(crLfText.substr(start, end - start));
-        if (line.size() >= 2 && line[line.size() - 2] == '\r' && line.back() == '\n')
-            line.erase(line.size() - 2, 1);
-        AppendEscapedHtml(out, line);
-        page.Spill();
-        start = end;
-    }
-    out += "</pre>\n";
-}
-
-void AppendHeaderCell(std::string& out, std::string_view text) {
-    out += "<th>";
-    AppendEscapedHtml(out, text);
-    out += "</th>";
-}
-
-void AppendDataCell(std::string& out, std::string_view text) {
-    out += "<td>";
-    out += text;  // digits only
-    out += "</td>";
-}
-
-// "№", the argument names and "F"; per set its number, its digits (argument 1 first) and value.
-void AppendTruthTable(std::string& out, const RunData& run) {
-    const std::vector<char> values = RunValues(run);
-    out += "<div class=\"scroll\"><table class=\"grid truth\" id=\"truth\"><thead><tr>";
-    AppendHeaderCell(out, "№");
-    for (const std::string& name : run.names)
-        AppendHeaderCell(out, name);
-    AppendHeaderCell(out, "F");
-    out += "</tr></thead>\n<tbody>";
-    std::string number;
-    for (int set = 0; set < (1 << run.n); ++set) {
-        out += "<tr>";
-        number.clear();
-        AppendNumber(number, set);
-        AppendDataCell(out, number);
-        for (int j = 1; j <= run.n; ++j)
-            AppendDataCell(out, (set & ArgumentBit(run.n, j)) ? "1" : "0");
-        AppendDataCell(out, std::string_view(&values[static_cast<std::size_t>(set)], 1));
-        out += "</tr>\n";
-    }
-    out += "</tbody></table></div>\n";
-}
 
 // One view as the process window shows it on its page: the gluing table over the cover table.
 void WriteView(PageWriter& page, const ProcessTables& tables, const ProcessView& view,
@@ -218,7 +135,9 @@ void WriteBody(PageWriter& page, const ProcessReport& report, CellColourClasses&
     body += kTitle;
     body += "</h1>\n";
     AppendSectionStart(body, "truth-table", "Таблица истинности");
-    AppendTruthTable(body, report.run);
+    const std::vector<char> values = RunValues(report.run);
+    WriteTruthTableHtml(page, "truth", report.run.names, {"F"},
+                        {std::string(values.begin(), values.end())});
     body += "</section>\n";
     AppendSectionStart(body, "gluing", "Склеивание");
     WritePreformatted(page, "log", report.log);

@@ -9,7 +9,9 @@
 #include "engine/term.h"
 #include "grid_html.h"
 #include "html_text.h"
+#include "page_writer.h"
 #include "process_html.h"
+#include "truth_table_html.h"
 
 namespace bulex {
 namespace {
@@ -17,30 +19,6 @@ namespace {
 constexpr std::string_view kPageTitle = "Булекс — система функций";
 // As the process page shows its chosen cover.
 constexpr Rgb kChosenColour = kYellow;
-
-// The section's markup, written to its stream once a piece has gathered.
-class SectionText {
-public:
-    explicit SectionText(std::ostream& stream) : stream_(stream) {}
-    ~SectionText() { Flush(); }
-    SectionText(const SectionText&) = delete;
-    SectionText& operator=(const SectionText&) = delete;
-
-    std::string& Text() { return text_; }
-    void Spill() {
-        if (text_.size() >= kPieceBytes)
-            Flush();
-    }
-    void Flush() {
-        stream_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
-        text_.clear();
-    }
-
-private:
-    static constexpr std::size_t kPieceBytes = std::size_t{64} << 10;
-    std::ostream& stream_;
-    std::string text_;
-};
 
 // `text` escaped in a cell of `tag` ("th" or "td"), of the classes `classes` unless empty.
 void AppendCell(std::string& out, std::string_view tag, std::string_view text,
@@ -73,24 +51,6 @@ std::string SetDigits(int set, int n) {
     return digits;
 }
 
-// The term as a form writes it; the term of no letters is the constant 1.
-std::string TermLabel(Term term, const std::vector<std::string>& names) {
-    return term.mask == 0 ? std::string("1") : TermText(term, names);
-}
-
-// "S, C": the names of the outputs in `outputs`.
-std::string OutputNames(OutputSet outputs, const FunctionSystem& system) {
-    std::string names;
-    for (int output = 0; output < system.OutputCount(); ++output) {
-        if ((outputs & OutputBit(output)) == 0)
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += system.outputNames[static_cast<std::size_t>(output)];
-    }
-    return names;
-}
-
 bool Holds(const std::vector<int>& ascending, int value) {
     return std::binary_search(ascending.begin(), ascending.end(), value);
 }
@@ -114,34 +74,12 @@ void AppendTableStart(std::string& out, std::string_view id, std::string_view cl
 
 constexpr std::string_view kTableEnd = "</tbody></table></div>\n";
 
-void WriteTruthTable(SectionText& section, const FunctionSystem& system) {
-    std::string& out = section.Text();
-    AppendHeading(out, "Таблица истинности:");
-    AppendTableStart(out, "system-truth", "truth");
-    out += "<thead><tr>";
-    AppendCell(out, "th", "№");
-    for (const std::string& name : system.names)
-        AppendCell(out, "th", name);
-    for (const std::string& name : system.outputNames)
-        AppendCell(out, "th", name);
-    out += "</tr></thead>\n<tbody>";
-    std::string number;
-    for (int set = 0; set < (1 << system.n); ++set) {
-        out += "<tr>";
-        number.clear();
-        AppendNumber(number, set);
-        AppendCell(out, "td", number);
-        for (const char digit : SetDigits(set, system.n))
-            AppendCell(out, "td", std::string_view(&digit, 1));
-        for (const std::string& column : system.outputs)
-            AppendCell(out, "td", std::string_view(&column[static_cast<std::size_t>(set)], 1));
-        out += "</tr>\n";
-        section.Spill();
-    }
-    out += kTableEnd;
+void WriteTruthTable(PageWriter& section, const FunctionSystem& system) {
+    AppendHeading(section.Text(), "Таблица истинности:");
+    WriteTruthTableHtml(section, "system-truth", system.names, system.outputNames, system.outputs);
 }
 
-void WritePrimes(SectionText& section, const FunctionSystem& system,
+void WritePrimes(PageWriter& section, const FunctionSystem& system,
                  const SystemMinimisation& forms) {
     std::string& out = section.Text();
     AppendHeading(out, "Простые импликанты системы:");
@@ -165,9 +103,9 @@ void WritePrimes(SectionText& section, const FunctionSystem& system,
         AppendNumber(number, static_cast<long long>(column) + 1);
         out += "<tr>";
         AppendCell(out, "td", number, classes);
-        AppendCell(out, "td", TermLabel(prime.term, system.names), classes);
+        AppendCell(out, "td", SystemTermText(prime.term, system.names), classes);
         AppendCell(out, "td", TermString(prime.term, system.n), classes);
-        AppendCell(out, "td", OutputNames(prime.outputs, system), classes);
+        AppendCell(out, "td", SystemOutputNames(system, prime.outputs), classes);
         out += "</tr>\n";
         section.Spill();
     }
@@ -198,7 +136,7 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
         out += "<th class=\"";
         out += classes[static_cast<std::size_t>(column)];
         out += "\">";
-        AppendEscapedHtml(out, TermLabel(prime.term, system.names));
+        AppendEscapedHtml(out, SystemTermText(prime.term, system.names));
         out += "<br/>#";
         AppendNumber(out, column + 1);
         out += "</th>";
@@ -211,7 +149,7 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
     out += "</tr></thead>\n";
 }
 
-void WriteCoverTable(SectionText& section, const FunctionSystem& system,
+void WriteCoverTable(PageWriter& section, const FunctionSystem& system,
                      const SystemMinimisation& forms) {
     const SystemCoverTable& table = forms.table;
     std::string& out = section.Text();
@@ -249,43 +187,14 @@ void WriteCoverTable(SectionText& section, const FunctionSystem& system,
     out += kTableEnd;
 }
 
-// A CR LF text as preformatted lines.
-void AppendLines(std::string& out, std::string_view id, std::string_view crLfText) {
-    out += "<pre class=\"scroll\" id=\"";
-    out += id;
-    out += "\">";
-    std::string text(crLfText);
-    std::erase(text, '\r');
-    AppendEscapedHtml(out, text);
-    out += "</pre>\n";
-}
-
-// "S=(aVb)•(-aV-b)": output `output`'s conjunctive form, the negation of the negated output's
-// disjunctive form; "0" and "1" for the constants.
-std::string ConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
-                            int output) {
-    const std::vector<Term> terms = negation.OutputTerms(output);
-    std::string form = system.outputNames[static_cast<std::size_t>(output)] + "=";
-    if (terms.empty())
-        return form + "1";
-    if (std::any_of(terms.begin(), terms.end(), [](Term t) { return t.mask == 0; }))
-        return form + "0";
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        if (i > 0)
-            form += "\u2022";
-        form += "(" + NegatedTermClause(terms[i], system.names) + ")";
-    }
-    return form;
-}
-
-void WriteConjunctiveForms(SectionText& section, const FunctionSystem& system,
+void WriteConjunctiveForms(PageWriter& section, const FunctionSystem& system,
                            const SystemMinimisation& negation) {
     std::string lines;
     for (int output = 0; output < system.OutputCount(); ++output)
-        lines += ConjunctiveForm(system, negation, output) + "\r\n";
-    std::string& out = section.Text();
-    AppendHeading(out, "Конъюнктивные формы (по отрицанию системы):");
-    AppendLines(out, "system-cnf", lines);
+        lines += system.outputNames[static_cast<std::size_t>(output)] + "=" +
+                 SystemConjunctiveForm(system, negation, output) + "\r\n";
+    AppendHeading(section.Text(), "Конъюнктивные формы (по отрицанию системы):");
+    WritePreformatted(section, "system-cnf", lines);
 }
 
 }  // namespace
@@ -295,13 +204,13 @@ void WriteSystemHtml(std::ostream& out, const FunctionSystem& system,
                      const std::optional<SystemMinimisation>& negation) {
     assert(system.n >= 1 && system.n <= 8);
     assert(system.outputNames.size() == system.outputs.size());
-    SectionText section(out);
+    PageWriter section(out);
     section.Text() += "<section id=\"system\"><h2>Система функций</h2>\n";
     WriteTruthTable(section, system);
     WritePrimes(section, system, forms);
     WriteCoverTable(section, system, forms);
     AppendHeading(section.Text(), "Результат:");
-    AppendLines(section.Text(), "system-result", SystemResultText(system, forms, cost));
+    WritePreformatted(section, "system-result", SystemResultText(system, forms, cost));
     if (negation)
         WriteConjunctiveForms(section, system, *negation);
     section.Text() += "</section>\n";

@@ -39,34 +39,19 @@ QString BreakableFormula(const std::string& formula) {
     return text;
 }
 
-// "S=(aVb)•(-aV-b)": a system's output as its conjunctive form is drawn; "0" and "1" for the
-// constants.
-std::string ConjunctiveLine(const std::string& name, const TwoLevelForm& form) {
-    std::string line = name + "=";
-    if (form.parts.empty())
-        return line + "1";
-    for (std::size_t i = 0; i < form.parts.size(); ++i) {
-        const Term clause = form.parts[i];
-        if (clause.mask == 0)
-            return name + "=0";
-        // The clause's literals are those of the term it negates, each negated.
-        const Term negated{clause.mask, static_cast<std::uint8_t>(~clause.value & clause.mask)};
-        line += (i > 0 ? "•(" : "(") + NegatedTermClause(negated, form.names) + ")";
-    }
-    return line;
-}
-
 // Every output's form as the circuit draws it, a line each: the disjunctive forms as the
-// system's result writes them, the conjunctive ones for ИЛИ-НЕ.
+// system's result writes them, for ИЛИ-НЕ the conjunctive ones read off `negation`.
 QString SystemFormula(const FunctionSystem& system, const SystemMinimisation& forms,
-                      const SystemCircuitOf& circuit) {
+                      const SystemMinimisation* negation, const SystemCircuitOf& circuit) {
     QStringList lines;
     for (int output = 0; output < system.OutputCount(); ++output) {
         const std::string& name = system.outputNames[static_cast<std::size_t>(output)];
-        const TwoLevelForm& form = circuit.forms[static_cast<std::size_t>(output)];
-        lines.append(BreakableFormula(form.kind == FormKind::Conjunctive
-                                          ? ConjunctiveLine(name, form)
-                                          : name + "=" + SystemOutputForm(system, forms, output)));
+        const bool conjunctive =
+            circuit.forms[static_cast<std::size_t>(output)].kind == FormKind::Conjunctive;
+        lines.append(
+            BreakableFormula(name + "=" +
+                             (conjunctive ? SystemConjunctiveForm(system, *negation, output)
+                                          : SystemOutputForm(system, forms, output))));
     }
     return lines.join('\n');
 }
@@ -200,8 +185,8 @@ void CircuitWindow::Redraw() {
 
 void CircuitWindow::ShowCircuit(const FormOfRun& form, const CircuitChoice& choice) {
     Netlist netlist = BuildNetlist(*form.form, choice.basis, choice.netlist);
-    ShowDrawing(netlist, FormComplexity(*form.form), BreakableFormula(form.formula),
-                choice.symbols);
+    ShowDrawing(netlist, FormComplexity(*form.form), CaptionOf::Form,
+                BreakableFormula(form.formula), choice.symbols);
     shown_ = Circuit{*form.form, std::move(netlist)};
     shownSystem_.reset();
 }
@@ -215,18 +200,18 @@ void CircuitWindow::RedrawSystem(const CircuitChoice& choice) {
         return;
     }
     // The caption compares the circuit's price with the system's.
-    ShowDrawing(circuit->netlist, circuit->price,
-                SystemFormula(system_->system, system_->forms, *circuit), choice.symbols);
+    ShowDrawing(circuit->netlist, circuit->price, CaptionOf::System,
+                SystemFormula(system_->system, system_->forms, negation, *circuit), choice.symbols);
     shown_.reset();
     shownSystem_ = std::move(circuit);
 }
 
-void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, const QString& formula,
-                                GateSymbols symbols) {
+void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, CaptionOf of,
+                                const QString& formula, GateSymbols symbols) {
     const CircuitLayout layout = LayOutCircuit(netlist);
     const CircuitCounts counts = CountCircuit(netlist);
     // The caption stands under the drawing as text of the window's own, readable at any scale.
-    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity)));
+    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity, of)));
     drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, symbols)));
     formula_->setText(formula);
     SetDrawingVisible(true);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/run_circuit.h"
 #include "engine/circuit/system_circuit.h"
 #include "engine/run_data.h"
@@ -93,7 +94,7 @@ private:
     void ShowCircuit(const FormOfRun& form, const CircuitChoice& choice);
     // The system's circuit in the basis chosen, or its note.
     void RedrawSystem(const CircuitChoice& choice);
-    void ShowDrawing(const Netlist& netlist, int complexity, const QString& formula,
+    void ShowDrawing(const Netlist& netlist, int complexity, CaptionOf of, const QString& formula,
                      GateSymbols symbols);
     void ShowNote(const QString& text);
     // The formula, the drawing and the caption, or else the note.

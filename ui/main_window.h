@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +14,7 @@
 #include "naming_state.h"
 #include "system_background_run.h"
 #include "truth_table_model.h"
+#include "window_services.h"
 
 class QAction;
 class QCheckBox;
@@ -32,17 +31,14 @@ namespace bulex::ui {
 
 class AboutWindow;
 class CheckWindow;
-class ChoiceDialogs;
 class CountBox;
 class CoverLists;
-class FileDialogs;
 class FormulaWindow;
 class HelpWindow;
 class InputBlocker;
 class KarnaughWindow;
 class CircuitWindow;
 class KeyPreview;
-class MessageBoxes;
 class NamesWindow;
 class OptionsWindow;
 class ProcessWindow;
@@ -53,12 +49,7 @@ class TruthTableView;
 class UpDown;
 
 // What the main window reaches outside itself; tests pass their own answers.
-struct MainWindowServices {
-    MessageBoxes* messages = nullptr;
-    FileDialogs* files = nullptr;
-    ChoiceDialogs* choices = nullptr;
-    std::filesystem::path statusDirectory;  // where sync.dat lies
-    std::function<bool()> startStopProgram;
+struct MainWindowServices : WindowServices {
     // What a run runs on its thread; RunMinimisation when empty.
     BackgroundRun::RunFunction run;
     // What the system window's run runs; RunSystemMinimisation when empty.

@@ -17,7 +17,9 @@
 #include "count_box.h"
 #include "fixed_window.h"
 #include "main_window.h"
+#include "menu_items.h"
 #include "names_window.h"
+#include "result_box.h"
 #include "truth_table_view.h"
 #include "up_down.h"
 
@@ -26,7 +28,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 7095;  // the outer width of 7200 twips less the border
 constexpr int kClientHeightTwips = 7815;
-constexpr int kColumnWidthTwips = 480;
 
 }  // namespace
 
@@ -75,11 +76,7 @@ void MainWindow::BuildControls() {
 
     Grid1_ = Place(new TruthTableView(client), TwipsRect(120, 1440, 5175, 4335));
     Grid1_->setModel(&model_);
-    Grid1_->horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
-    Grid1_->horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
-    Grid1_->verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
-    Grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    Grid1_->verticalHeader()->setDefaultSectionSize(Grid1_->fontMetrics().height() + 4);
+    Grid1_->SizeCells();
     connect(Grid1_, &TruthTableView::characterTyped, this, &MainWindow::ValueKey);
 
     cmdMinimize_ =
@@ -100,13 +97,9 @@ void MainWindow::BuildControls() {
     connect(cmdClean_, &QPushButton::clicked, this, &MainWindow::CleanResult);
 
     txtResult_ = Place(new QPlainTextEdit(client), TwipsRect(120, 5880, 6855, 1815));
-    txtResult_->setReadOnly(true);
-    // Read-only, yet scrolled and selected by keys: Ctrl+End, PageUp, PageDown, the arrows.
-    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetUpResultBox(txtResult_);
     txtResult_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResult_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtResult_->setFont(CourierNew(9.75, true));
 
     lblBar_ = new QLabel("Label1", client);
     lblBar_->setTextFormat(Qt::PlainText);
@@ -122,27 +115,14 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
-    struct Item {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (MainWindow::*command)();
-    };
-    const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
-        for (const Item& item : items) {
-            QAction* action = menu->addAction(item.caption);
-            action->setObjectName(item.name);
-            action->setShortcut(QKeySequence(item.shortcut));
-            connect(action, &QAction::triggered, this, item.command);
-        }
-    };
     QMenu* file = menuBar()->addMenu("&Файл");
     file->setObjectName("mnuFile");
-    addItems(file, {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
-                    {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save},
-                    {"mnuImportPla", "Импорт PLA...", "", &MainWindow::ImportPla},
-                    {"mnuExportPla", "Экспорт PLA...", "", &MainWindow::ExportPla},
-                    {"mnuExport", "&Экспорт процесса...", "", &MainWindow::ExportProcess}});
+    AddMenuItems(file, this,
+                 {{"mnuOpen", "&Открыть...", "Ctrl+O", &MainWindow::Open},
+                  {"mnuSave", "&Сохранить...", "Ctrl+S", &MainWindow::Save},
+                  {"mnuImportPla", "Импорт PLA...", "", &MainWindow::ImportPla},
+                  {"mnuExportPla", "Экспорт PLA...", "", &MainWindow::ExportPla},
+                  {"mnuExport", "&Экспорт процесса...", "", &MainWindow::ExportProcess}});
     QAction* exit = file->addAction("&Выход");
     exit->setObjectName("mnuExit");
     exit->setShortcut(QKeySequence("Ctrl+Q"));
@@ -150,29 +130,32 @@ void MainWindow::BuildMenus() {
 
     QMenu* service = menuBar()->addMenu("&Сервис");
     service->setObjectName("mnuService");
-    addItems(service,
-             {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
-              {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
-              {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
-              {"mnuCircuit", "&Схема...", "F8", &MainWindow::ShowCircuit},
-              {"mnuSystem", "Система &функций...", "F9", &MainWindow::ShowSystem},
-              {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
-              {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
+    AddMenuItems(service, this,
+                 {{"mnuMin", "&Минимизировать", "Ctrl+M", &MainWindow::Minimize},
+                  {"mnuProcess", "Показать п&роцесс вычислений...", "F2", &MainWindow::ShowProcess},
+                  {"mnuKarnaugh", "&Карта Карно...", "F5", &MainWindow::ShowKarnaugh},
+                  {"mnuCircuit", "&Схема...", "F8", &MainWindow::ShowCircuit},
+                  {"mnuSystem", "Система &функций...", "F9", &MainWindow::ShowSystem},
+                  {"mnuClean", "О&чистить поле результатов", "F3", &MainWindow::CleanResult},
+                  {"mnuOptions", "&Настройки...", "F4", &MainWindow::ShowOptions}});
     QMenu* fill = service->addMenu("&Заполнить значения функции");
     fill->setObjectName("mnuZap");
     // Ctrl+Z, Ctrl+X and Ctrl+C fill the values here; there is no undo or cut, and Ctrl+C
     // copies only where text is selected (KeyPreview).
-    addItems(fill, {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
-                    {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
-                    {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
+    AddMenuItems(fill, this,
+                 {{"mnuNol", "Все &нули", "Ctrl+Z", &MainWindow::FillZeros},
+                  {"mnuOdin", "Все &единицы", "Ctrl+X", &MainWindow::FillOnes},
+                  {"mnuRandom", "&Случайные числа", "Ctrl+C", &MainWindow::FillRandom}});
     service->addSeparator();
-    addItems(service, {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula},
-                       {"mnuCheck", "&Проверить ответ...", "F7", &MainWindow::ShowCheck}});
+    AddMenuItems(service, this,
+                 {{"mnuFormula", "&Ввести формулу...", "F6", &MainWindow::ShowFormula},
+                  {"mnuCheck", "&Проверить ответ...", "F7", &MainWindow::ShowCheck}});
 
     QMenu* question = menuBar()->addMenu("Справ&ка");
     question->setObjectName("mnuQuestion");
-    addItems(question, {{"mnuHelp", "&Помощь...", "F1", &MainWindow::ShowHelp},
-                        {"mnuAbout", "&О программе...", "F11", &MainWindow::ShowAbout}});
+    AddMenuItems(question, this,
+                 {{"mnuHelp", "&Помощь...", "F1", &MainWindow::ShowHelp},
+                  {"mnuAbout", "&О программе...", "F11", &MainWindow::ShowAbout}});
 
     setFixedSize(sizeHint());
 }

@@ -92,9 +92,8 @@ CheckWindow* MainWindow::Check() {
 
 SystemWindow* MainWindow::SystemOfFunctions() {
     if (!system_) {
-        system_ = std::make_unique<SystemWindow>(SystemWindowServices{
-            services_.messages, services_.files, services_.choices, services_.statusDirectory,
-            services_.startStopProgram, services_.systemRun});
+        system_ =
+            std::make_unique<SystemWindow>(SystemWindowServices{{services_}, services_.systemRun});
         connect(system_.get(), &SystemWindow::importAsked, this, &MainWindow::ImportSystemPla);
         UpdateSystemArguments();
     }

@@ -9,37 +9,43 @@
 namespace bulex::ui {
 namespace {
 
-enum class Content { Table = 0, MinimalForm = 1 };
-
-std::optional<Content> AskContent(QWidget* parent, const RunData& run, ChoiceDialogs& choices) {
+// "Первую минимальную форму: Fмднф1=(X1)V(X2)": the first form the run lists.
+QString FirstFormItem(const RunData& run) {
     assert(!run.minimalCovers.empty());
     const QString form =
         run.coverItems.empty() ? QString() : ": " + QString::fromStdString(run.coverItems[0]);
-    const std::optional<int> chosen = choices.Choose(
-        parent, "Экспорт PLA", "Что записать в файл PLA?",
-        {"Таблицу истинности: наборы со значениями 1 и -", "Первую минимальную форму" + form});
-    if (!chosen || (*chosen != 0 && *chosen != 1))
-        return std::nullopt;
-    return static_cast<Content>(*chosen);
+    return "Первую минимальную форму" + form;
 }
 
 }  // namespace
 
-std::optional<PlaExport> AskPlaExport(QWidget* parent, const TruthTable& table, const RunData* run,
+std::optional<PlaTarget> AskPlaTarget(QWidget* parent, const QStringList& contents,
                                       FileDialogs& files, ChoiceDialogs& choices) {
-    Content content = Content::Table;
-    if (run) {
-        const std::optional<Content> chosen = AskContent(parent, *run, choices);
-        if (!chosen)
+    bool minimalForms = false;
+    if (!contents.isEmpty()) {
+        const std::optional<int> chosen =
+            choices.Choose(parent, "Экспорт PLA", "Что записать в файл PLA?", contents);
+        if (!chosen || (*chosen != 0 && *chosen != 1))
             return std::nullopt;
-        content = *chosen;
+        minimalForms = *chosen == 1;
     }
     const std::optional<QString> path = files.PlaSavePath(parent);
     if (!path)
         return std::nullopt;
-    if (content == Content::Table)
-        return PlaExport{*path, TablePla(table)};
-    return PlaExport{*path, MinimalFormPla(*run, 0, table.HeaderNames())};
+    return PlaTarget{*path, minimalForms};
+}
+
+std::optional<PlaExport> AskPlaExport(QWidget* parent, const TruthTable& table, const RunData* run,
+                                      FileDialogs& files, ChoiceDialogs& choices) {
+    const QStringList contents =
+        run ? QStringList{"Таблицу истинности: наборы со значениями 1 и -", FirstFormItem(*run)}
+            : QStringList{};
+    const std::optional<PlaTarget> target = AskPlaTarget(parent, contents, files, choices);
+    if (!target)
+        return std::nullopt;
+    if (!target->minimalForms)
+        return PlaExport{target->path, TablePla(table)};
+    return PlaExport{target->path, MinimalFormPla(*run, 0, table.HeaderNames())};
 }
 
 }  // namespace bulex::ui

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include "common/fonts.h"
+
 namespace bulex::ui {
 namespace {
 
@@ -16,6 +18,13 @@ QString Shown(const std::string& text) {
 }
 
 }  // namespace
+
+void SetUpResultBox(QPlainTextEdit* box) {
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setFont(CourierNew(9.75, true));
+}
 
 void ResultBox::Append(const std::string& text) {
     const bool wasEmpty = text_.empty();

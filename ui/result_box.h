@@ -6,6 +6,10 @@ class QPlainTextEdit;
 
 namespace bulex::ui {
 
+// Makes `box` a result box as the main window's: read-only, yet scrolled and selected by keys
+// (Ctrl+End, PageUp, PageDown, the arrows), its lines unbroken, in bold Courier New.
+void SetUpResultBox(QPlainTextEdit* box);
+
 // txtResult and its text: the results of the runs, lines ended by CR LF, as a function file
 // saves them. The box shows them without the last line end, the newest in sight.
 class ResultBox {

@@ -5,30 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/system_text.h"
+
 namespace bulex::ui {
 namespace {
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(i);
-}
-
-// "S, C": the names of the outputs in `outputs`, output 1 first.
-std::string OutputNames(const FunctionSystem& system, OutputSet outputs) {
-    std::string names;
-    for (int o = 0; o < system.OutputCount(); ++o) {
-        if ((outputs & OutputBit(o)) == 0)
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += system.outputNames[At(o)];
-    }
-    return names;
-}
-
-// The term with the argument names; the term without literals is the constant 1.
-std::string TermWithNames(Term term, const FunctionSystem& system) {
-    const std::string text = TermText(term, system.names);
-    return text.empty() ? "1" : text;
 }
 
 void SetShape(Grid& grid, int rows, int cols, int fixedCols) {
@@ -77,9 +60,9 @@ Grid SystemGluingGrid(const FunctionSystem& system, const SystemGluing& gluing) 
         const auto& terms = gluing.columns[At(c)];
         for (std::size_t k = 0; k < terms.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
-            grid.SetText(
-                row, c,
-                TermString(terms[k].term, system.n) + ": " + OutputNames(system, terms[k].outputs));
+            grid.SetText(row, c,
+                         TermString(terms[k].term, system.n) + ": " +
+                             SystemOutputNames(system, terms[k].outputs));
             const bool prime = k < gluing.prime[At(c)].size() && gluing.prime[At(c)][k] != 0;
             grid.SetStruck(row, c, !prime);
         }
@@ -100,7 +83,7 @@ Grid SystemImplicantGrid(const FunctionSystem& system, const SystemMinimisation&
     for (int p = 0; p < static_cast<int>(primes.size()); ++p) {
         const SystemImplicant& prime = primes[At(p)];
         const int row = p + 1;
-        grid.SetText(row, 0, TermWithNames(prime.term, system));
+        grid.SetText(row, 0, SystemTermText(prime.term, system.names));
         grid.SetBackground(row, 0, PrimeHeaderColour(forms, p));
         grid.SetText(row, 1, TermString(prime.term, system.n));
         for (int o = 0; o < outputs; ++o) {
@@ -125,7 +108,7 @@ Grid SystemCoverGrid(const FunctionSystem& system, const SystemMinimisation& for
         const SystemImplicant& prime = table.primes[At(c)];
         grid.SetText(
             0, c + 1,
-            TermString(prime.term, system.n) + "\r\n" + OutputNames(system, prime.outputs));
+            TermString(prime.term, system.n) + "\r\n" + SystemOutputNames(system, prime.outputs));
         grid.SetBackground(0, c + 1, PrimeHeaderColour(forms, c));
     }
     const std::vector<std::vector<bool>> takes = FormsTake(forms);

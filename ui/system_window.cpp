@@ -24,6 +24,7 @@
 #include "escape_hides.h"
 #include "input_blocker.h"
 #include "key_preview.h"
+#include "menu_items.h"
 #include "message_boxes.h"
 #include "result_box.h"
 #include "system_pla_export.h"
@@ -34,7 +35,6 @@
 namespace bulex::ui {
 namespace {
 
-constexpr int kColumnWidthTwips = 480;  // as the main table's
 constexpr QSize kStartSize(1080, 680);  // within a 1366 x 768 screen, frame and panel included
 
 bool SameSystem(const FunctionSystem& a, const FunctionSystem& b) {
@@ -94,11 +94,7 @@ QLayout* SystemWindow::BuildTableSide() {
     table_ = new TruthTableView(this);
     table_->setObjectName("SystemGrid");
     table_->setModel(&model_);
-    table_->horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
-    table_->horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
-    table_->verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
-    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->SizeCells();
     connect(table_, &TruthTableView::characterTyped, this, &SystemWindow::ValueKey);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SystemWindow::CurrentCellChanged);
@@ -168,53 +164,38 @@ QLayout* SystemWindow::BuildCommandSide() {
 }
 
 QWidget* SystemWindow::BuildResultBox() {
-    // As the main window's: read-only, yet scrolled and selected by keys.
     txtResult_ = new QPlainTextEdit(this);
     txtResult_->setObjectName("TxtSystemResult");
-    txtResult_->setReadOnly(true);
-    txtResult_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txtResult_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtResult_->setFont(CourierNew(9.75, true));
+    SetUpResultBox(txtResult_);
     txtResult_->setFixedHeight(7 * txtResult_->fontMetrics().lineSpacing());
     return txtResult_;
 }
 
 void SystemWindow::BuildMenus(QLayout* layout) {
-    struct Item {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        void (SystemWindow::*command)();
-    };
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    const auto addItems = [this](QMenu* menu, std::initializer_list<Item> items) {
-        for (const Item& item : items) {
-            QAction* action = menu->addAction(item.caption);
-            action->setObjectName(item.name);
-            action->setShortcut(QKeySequence(item.shortcut));
-            connect(action, &QAction::triggered, this, item.command);
-        }
-    };
     QMenu* file = bar->addMenu("&Файл");
-    addItems(file, {{"mnuSystemImportPla", "Импорт PLA...", "", &SystemWindow::importAsked},
-                    {"mnuSystemExportPla", "Экспорт PLA...", "", &SystemWindow::ExportPla}});
+    AddMenuItems(file, this,
+                 {{"mnuSystemImportPla", "Импорт PLA...", "", &SystemWindow::importAsked},
+                  {"mnuSystemExportPla", "Экспорт PLA...", "", &SystemWindow::ExportPla}});
     file->addSeparator();
     QAction* close = file->addAction("&Закрыть");
     close->setObjectName("mnuSystemClose");
     connect(close, &QAction::triggered, this, &QWidget::hide);
 
     QMenu* service = bar->addMenu("&Сервис");
-    addItems(service, {{"mnuSystemMin", "&Минимизировать", "Ctrl+M", &SystemWindow::Minimize},
-                       {"mnuSystemCircuit", "&Схема...", "F8", &SystemWindow::ShowCircuit}});
+    AddMenuItems(service, this,
+                 {{"mnuSystemMin", "&Минимизировать", "Ctrl+M", &SystemWindow::Minimize},
+                  {"mnuSystemCircuit", "&Схема...", "F8", &SystemWindow::ShowCircuit}});
     QMenu* fill = service->addMenu("&Заполнить значения выхода");
-    addItems(fill, {{"mnuSystemNol", "Все &нули", "Ctrl+Z", &SystemWindow::FillZeros},
-                    {"mnuSystemOdin", "Все &единицы", "Ctrl+X", &SystemWindow::FillOnes},
-                    {"mnuSystemRandom", "&Случайные числа", "Ctrl+C", &SystemWindow::FillRandom}});
+    AddMenuItems(fill, this,
+                 {{"mnuSystemNol", "Все &нули", "Ctrl+Z", &SystemWindow::FillZeros},
+                  {"mnuSystemOdin", "Все &единицы", "Ctrl+X", &SystemWindow::FillOnes},
+                  {"mnuSystemRandom", "&Случайные числа", "Ctrl+C", &SystemWindow::FillRandom}});
     service->addSeparator();
-    addItems(service,
-             {{"mnuSystemAddOutput", "&Добавить выход", "", &SystemWindow::AddOutput},
-              {"mnuSystemRemoveOutput", "&Удалить выход", "", &SystemWindow::RemoveOutput}});
+    AddMenuItems(service, this,
+                 {{"mnuSystemAddOutput", "&Добавить выход", "", &SystemWindow::AddOutput},
+                  {"mnuSystemRemoveOutput", "&Удалить выход", "", &SystemWindow::RemoveOutput}});
 }
 
 QAction* SystemWindow::Action(const QString& objectName) const {
@@ -260,7 +241,7 @@ void SystemWindow::ShowOutputName() {
     cmdRemoveOutput_->setEnabled(model_.OutputCount() > 1);
     // An output's column is wide enough for its name.
     QHeaderView* header = table_->horizontalHeader();
-    const int least = Twips(kColumnWidthTwips);
+    const int least = Twips(TruthTableView::kColumnWidthTwips);
     for (int o = 0; o < model_.OutputCount(); ++o) {
         const QString name =
             QString::fromStdString(model_.System().outputNames[static_cast<std::size_t>(o)]);

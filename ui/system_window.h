@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/system/system_run.h"
 #include "system_background_run.h"
 #include "system_table_model.h"
+#include "window_services.h"
 
 class QAction;
 class QLabel;
@@ -22,22 +21,14 @@ class QRadioButton;
 
 namespace bulex::ui {
 
-class ChoiceDialogs;
 class CircuitWindow;
-class FileDialogs;
 class InputBlocker;
-class MessageBoxes;
 class ResultBox;
 class SystemStages;
 class TruthTableView;
 
 // What the system window reaches outside itself; the main window passes its own.
-struct SystemWindowServices {
-    MessageBoxes* messages = nullptr;
-    FileDialogs* files = nullptr;
-    ChoiceDialogs* choices = nullptr;
-    std::filesystem::path statusDirectory;  // where sync.dat lies
-    std::function<bool()> startStopProgram;
+struct SystemWindowServices : WindowServices {
     // What a run runs on its thread; RunSystemMinimisation when empty.
     SystemBackgroundRun::RunFunction run;
 };

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "common/twips.h"
+
 namespace bulex::ui {
 
 TruthTableView::TruthTableView(QWidget* parent) : QTableView(parent) {
@@ -16,6 +18,14 @@ TruthTableView::TruthTableView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionsClickable(false);
+}
+
+void TruthTableView::SizeCells() {
+    horizontalHeader()->setDefaultSectionSize(Twips(kColumnWidthTwips));
+    horizontalHeader()->setMinimumSectionSize(Twips(kColumnWidthTwips));
+    verticalHeader()->setFixedWidth(Twips(kColumnWidthTwips));
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
 void TruthTableView::keyPressEvent(QKeyEvent* event) {

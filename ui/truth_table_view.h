@@ -10,7 +10,14 @@ class TruthTableView : public QTableView {
     Q_OBJECT
 
 public:
+    // The width of a column and of the set numbers: a digit with its margins.
+    static constexpr int kColumnWidthTwips = 480;
+
     explicit TruthTableView(QWidget* parent = nullptr);
+
+    // For the model just set, the cells of the main table: every column kColumnWidthTwips wide
+    // at the least, the set numbers as wide and centred, a row a line of the view's font high.
+    void SizeCells();
 
     void keyboardSearch(const QString&) override {}
 

@@ -28,7 +28,7 @@ CircuitCounts CountCircuit(const Netlist& netlist) {
 }
 
 std::vector<std::string> CircuitCaption(const Netlist& netlist, const CircuitCounts& counts,
-                                        int complexity) {
+                                        int complexity, CaptionOf of) {
     std::vector<std::string> lines;
     lines.push_back("Базис: " + std::string(BasisTitle(netlist.basis)));
     std::string gates = "Элементов: " + std::to_string(counts.gates);
@@ -38,7 +38,7 @@ std::vector<std::string> CircuitCaption(const Netlist& netlist, const CircuitCou
     std::string price =
         "Цена по Квайну (входы элементов без инверторов): " + std::to_string(counts.inputs);
     if (counts.inputs == complexity)
-        price += " — равна сложности формы";
+        price += of == CaptionOf::System ? " — равна цене системы" : " — равна сложности формы";
     lines.push_back(std::move(price));
     lines.push_back("Глубина: " + std::to_string(counts.depth));
     return lines;

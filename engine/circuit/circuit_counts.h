@@ -19,9 +19,13 @@ struct CircuitCounts {
 
 CircuitCounts CountCircuit(const Netlist& netlist);
 
+// What a circuit draws, and so what its caption sets its price beside: a single minimal form
+// (its complexity) or a system's outputs (the system's price, SystemCost::Price).
+enum class CaptionOf { Form, System };
+
 // The lines under the drawing: the basis, the gates, the price (and that it equals
-// `complexity`, the form's, where it does) and the depth.
+// `complexity`, the form's or the system's, where it does) and the depth.
 std::vector<std::string> CircuitCaption(const Netlist& netlist, const CircuitCounts& counts,
-                                        int complexity);
+                                        int complexity, CaptionOf of = CaptionOf::Form);
 
 }  // namespace bulex

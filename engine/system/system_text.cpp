@@ -1,5 +1,7 @@
 #include "system_text.h"
 
+#include <algorithm>
+
 namespace bulex {
 namespace {
 
@@ -32,6 +34,22 @@ std::string CostLine(const SystemCover& cover, SystemCost cost) {
 
 }  // namespace
 
+std::string SystemOutputNames(const FunctionSystem& system, OutputSet outputs) {
+    std::string names;
+    for (int o = 0; o < system.OutputCount(); ++o) {
+        if ((outputs & OutputBit(o)) == 0)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += system.outputNames[static_cast<std::size_t>(o)];
+    }
+    return names;
+}
+
+std::string SystemTermText(Term term, const std::vector<std::string>& names) {
+    return term.mask == 0 ? std::string("1") : TermText(term, names);
+}
+
 std::string SystemOutputForm(const FunctionSystem& system, const SystemMinimisation& forms,
                              int output) {
     const std::vector<Term> terms = forms.OutputTerms(output);
@@ -48,6 +66,22 @@ std::string SystemOutputForm(const FunctionSystem& system, const SystemMinimisat
     return form;
 }
 
+std::string SystemConjunctiveForm(const FunctionSystem& system, const SystemMinimisation& negation,
+                                  int output) {
+    const std::vector<Term> terms = negation.OutputTerms(output);
+    if (terms.empty())
+        return "1";
+    if (std::ranges::any_of(terms, [](Term t) { return t.mask == 0; }))
+        return "0";
+    std::string form;
+    for (const Term t : terms) {
+        if (!form.empty())
+            form += "\u2022";
+        form += "(" + NegatedTermClause(t, system.names) + ")";
+    }
+    return form;
+}
+
 std::string SystemResultText(const FunctionSystem& system, const SystemMinimisation& forms,
                              SystemCost cost) {
     std::string text;
@@ -59,15 +93,15 @@ std::string SystemResultText(const FunctionSystem& system, const SystemMinimisat
     for (std::size_t k = 0; k < terms.size(); ++k) {
         if (forms.Users(k) < 2 || terms[k].mask == 0)
             continue;
-        std::string users;
+        OutputSet users = 0;
         for (int o = 0; o < system.OutputCount(); ++o) {
             for (const int taken : forms.cover.outputTerms[static_cast<std::size_t>(o)]) {
                 if (static_cast<std::size_t>(taken) == k)
-                    users += (users.empty() ? "" : ", ") +
-                             system.outputNames[static_cast<std::size_t>(o)];
+                    users |= OutputBit(o);
             }
         }
-        shared += (shared.empty() ? "" : "; ") + Bracketed(terms[k], system.names) + " — " + users;
+        shared += (shared.empty() ? "" : "; ") + Bracketed(terms[k], system.names) + " — " +
+                  SystemOutputNames(system, users);
     }
     if (!shared.empty())
         text += "Общие конъюнкции: " + shared + kLineEnd;

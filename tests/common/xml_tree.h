@@ -97,6 +97,15 @@ inline const XmlNode& FirstOf(const std::vector<const XmlNode*>& nodes) {
     return *nodes.front();
 }
 
+// The element of `id` below `root`, or an empty node and a test failure when there is none.
+inline const XmlNode& ElementById(const XmlNode& root, const std::string& id) {
+    if (const XmlNode* node = root.ById(id))
+        return *node;
+    ADD_FAILURE() << "no element #" << id;
+    static const XmlNode kNone;
+    return kNone;
+}
+
 // The document's root element, or nullopt with the parser's complaint in `error`.
 inline std::optional<XmlNode> ParseXml(const std::string& document, std::string* error = nullptr) {
     QXmlStreamReader reader(QByteArray::fromStdString(document));

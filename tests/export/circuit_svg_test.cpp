@@ -254,7 +254,7 @@ TEST_P(SystemCircuitSvgTest, NamesEveryOutput) {
         EXPECT_EQ(std::count(labels.begin(), labels.end(), value), constants) << value;
     }
     EXPECT_EQ(TextsOf(*parsed, "caption"),
-              CircuitCaption(netlist, Recount(netlist), circuit->price));
+              CircuitCaption(netlist, Recount(netlist), circuit->price, CaptionOf::System));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 
 #include "common/pla_reader.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex {
 namespace {
@@ -59,14 +60,6 @@ TEST(PlaWriterTest, MinimalFormAsItsImplicants) {
               ".i 2\n.o 1\n.ilb p q\n.ob g\n.type r\n.p 1\n00 0\n.e\n");
 }
 
-std::string RandomValues(std::mt19937& random, int n, std::string_view symbols) {
-    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
-    std::string values;
-    for (int set = 0; set < (1 << n); ++set)
-        values += symbols[pick(random)];
-    return values;
-}
-
 std::vector<std::string> RandomNames(std::mt19937& random, int n) {
     std::vector<std::string> names = (random() % 2) != 0 ? LetterNames(n) : NumberedNames(n);
     if (random() % 3 == 0)
@@ -78,7 +71,7 @@ TEST(PlaWriterTest, ATableReadsBackAsTheSameFunctionAndNames) {
     std::mt19937 random(14);
     for (int n = 1; n <= 8; ++n) {
         for (int round = 0; round < 20; ++round) {
-            const std::string values = RandomValues(random, n, "01-");
+            const std::string values = test::RandomSymbols(random, n, "01-");
             const std::vector<std::string> names = RandomNames(random, n);
             const PlaReadResult back = ReadPla(TablePla(TableOf(values, names)));
             ASSERT_TRUE(back.function) << back.error.message;
@@ -93,7 +86,7 @@ TEST(PlaWriterTest, AMinimalFormReadsBackAsTheFunctionOnItsSpecifiedSets) {
     std::mt19937 random(41);
     for (int n = 1; n <= 8; ++n) {
         for (int round = 0; round < (n < 7 ? 12 : 3); ++round) {
-            const std::string values = RandomValues(random, n, n < 7 ? "01-" : "0001111-");
+            const std::string values = test::RandomSymbols(random, n, n < 7 ? "01-" : "0001111-");
             const bool negate = round % 2 != 0;
             const RunOutcome run = Minimise(TableOf(values), negate);
             if (run.ending != RunEnding::Normal)

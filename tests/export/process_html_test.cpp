@@ -4,12 +4,12 @@
 
 #include <map>
 #include <memory>
-#include <regex>
 
 #include "engine/karnaugh_map.h"
 #include "export/html_text.h"
 #include "tests/common/test_case_name.h"
 #include "tests/common/xml_tree.h"
+#include "tests/export/page_reading.h"
 #include "tests/support/recording_host.h"
 
 namespace bulex {
@@ -22,42 +22,14 @@ constexpr const char* kExample = "11100111";
 
 const std::vector<std::string> kMarkupNames = {"<b>", "a&b", "\"q\""};
 
-std::string LfText(const std::string& crLfText) {
-    std::string lines;
-    for (const std::string& line : test::CrLfLines(crLfText))
-        lines += line + "\n";
-    return lines;
-}
-
 struct Export {
     std::unique_ptr<test::RecordedRun> run;
     std::string html;
     XmlNode page;
     std::map<std::string, std::string> classColours;  // "bgFFFF00" -> "#FFFF00", from the style
 
-    const XmlNode& ById(const std::string& id) const {
-        const XmlNode* node = page.ById(id);
-        if (!node) {
-            ADD_FAILURE() << "no element #" << id;
-            static const XmlNode kNone;
-            return kNone;
-        }
-        return *node;
-    }
+    const XmlNode& ById(const std::string& id) const { return test::ElementById(page, id); }
 };
-
-std::map<std::string, std::string> ClassColours(const XmlNode& page) {
-    std::map<std::string, std::string> colours;
-    const auto styles = page.All("style");
-    if (styles.empty())
-        return colours;
-    const std::string style = styles.front()->Text();
-    static const std::regex kRule(R"(\.grid \.(bg[0-9A-F]{6})\{background:(#[0-9A-F]{6})\})");
-    for (auto it = std::sregex_iterator(style.begin(), style.end(), kRule);
-         it != std::sregex_iterator(); ++it)
-        colours[(*it)[1]] = (*it)[2];
-    return colours;
-}
 
 Export Exported(const std::vector<std::string>& names = {}, std::size_t chosenCover = 0) {
     Export e;
@@ -65,12 +37,8 @@ Export Exported(const std::vector<std::string>& names = {}, std::size_t chosenCo
     EXPECT_EQ(e.run->ending, RunEnding::Normal);
     e.html = ProcessHtml(
         {e.run->data, e.run->tables, e.run->data.gluingLog, e.run->data.resultText, chosenCover});
-    std::string error;
-    std::optional<XmlNode> page = test::ParseXml(e.html, &error);
-    EXPECT_TRUE(page) << "not well-formed: " << error;
-    if (page)
-        e.page = std::move(*page);
-    e.classColours = ClassColours(e.page);
+    e.page = test::ParsedPage(e.html);
+    e.classColours = test::ClassColours(e.page);
     return e;
 }
 
@@ -241,7 +209,7 @@ TEST(ProcessHtmlTest, TruthTableListsEverySetWithItsDigitsAndValue) {
 TEST(ProcessHtmlTest, LogAndResultAreThereLineForLine) {
     const Export e = Exported();
     const std::string log = e.ById("log").Text();
-    EXPECT_EQ(log, LfText(e.run->data.gluingLog));
+    EXPECT_EQ(log, test::LfText(e.run->data.gluingLog));
     EXPECT_EQ(log.substr(0, 4), "000\n");
     EXPECT_NE(log.find("\n-----\nk:63\n"), std::string::npos);
     EXPECT_EQ(e.ById("result-lines").Text(),

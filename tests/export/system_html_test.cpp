@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "engine/system/system_run.h"
 #include "engine/system/system_text.h"
 #include "tests/common/xml_tree.h"
+#include "tests/export/page_reading.h"
 #include "tests/support/recording_host.h"
 
 namespace bulex {
@@ -37,39 +37,41 @@ FunctionSystem Example() {
     return system;
 }
 
-SystemMinimisation ExampleForms() {
+const OutputSet kF = OutputBit(0);
+const OutputSet kG = OutputBit(1);
+
+// A proved least cover of the example's outputs: the table's primes, of which the cover takes
+// `columns`, and per output the indices into `columns` of its terms.
+SystemMinimisation CoverOf(std::vector<SystemImplicant> primes, std::vector<int> columns,
+                           std::vector<std::vector<int>> outputTerms) {
     SystemMinimisation forms;
+    forms.table.n = 3;
+    forms.table.outputCount = 2;
+    forms.table.primes = std::move(primes);
+    forms.cover.columns = std::move(columns);
+    forms.cover.outputTerms = std::move(outputTerms);
+    forms.cover.optimal = true;
+    return forms;
+}
+
+SystemMinimisation ExampleForms() {
+    SystemMinimisation forms = CoverOf({Prime("00x", kF), Prime("0x0", kF), Prime("x01", kF),
+                                        Prime("x10", kF), Prime("1x1", kF), Prime("11x", kF | kG)},
+                                       {1, 2, 5}, {{0, 1, 2}, {2}});
     SystemCoverTable& table = forms.table;
-    table.n = 3;
-    table.outputCount = 2;
-    const OutputSet f = OutputBit(0);
-    const OutputSet g = OutputBit(1);
-    table.primes = {Prime("00x", f), Prime("0x0", f), Prime("x01", f),
-                    Prime("x10", f), Prime("1x1", f), Prime("11x", f | g)};
     table.rows = {{0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 6}, {0, 7}, {1, 6}, {1, 7}};
     table.candidates = {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}, {5}, {5}};
     table.core = {5};
     table.coreRows = {6};
-    forms.cover.columns = {1, 2, 5};
-    forms.cover.outputTerms = {{0, 1, 2}, {2}};
     forms.cover.measures = {3, 6, 9};
-    forms.cover.optimal = true;
     return forms;
 }
 
 // The negated system: f' = 00011000 takes 011 and 100, g' = 11111100 takes 0xx and x0x.
 SystemMinimisation ExampleNegation() {
-    SystemMinimisation forms;
-    SystemCoverTable& table = forms.table;
-    table.n = 3;
-    table.outputCount = 2;
-    const OutputSet f = OutputBit(0);
-    const OutputSet g = OutputBit(1);
-    table.primes = {Prime("0xx", g), Prime("x0x", g), Prime("011", f | g), Prime("100", f | g)};
-    forms.cover.columns = {0, 1, 2, 3};
-    forms.cover.outputTerms = {{2, 3}, {0, 1}};
-    forms.cover.optimal = true;
-    return forms;
+    return CoverOf(
+        {Prime("0xx", kG), Prime("x0x", kG), Prime("011", kF | kG), Prime("100", kF | kG)},
+        {0, 1, 2, 3}, {{2, 3}, {0, 1}});
 }
 
 struct Page {
@@ -77,15 +79,7 @@ struct Page {
     XmlNode root;
     std::map<std::string, std::string> classColours;  // "bgFFFF00" -> "#FFFF00"
 
-    const XmlNode& ById(const std::string& id) const {
-        const XmlNode* node = root.ById(id);
-        if (!node) {
-            ADD_FAILURE() << "no element #" << id;
-            static const XmlNode kNone;
-            return kNone;
-        }
-        return *node;
-    }
+    const XmlNode& ById(const std::string& id) const { return test::ElementById(root, id); }
 
     // The rows of table `id`, each its cells.
     std::vector<std::vector<const XmlNode*>> Rows(const std::string& id) const {
@@ -109,27 +103,9 @@ Page Written(const std::optional<SystemMinimisation>& negation = ExampleNegation
     std::ostringstream out;
     WriteSystemPage(out, Example(), ExampleForms(), SystemCost::Price, negation);
     page.html = out.str();
-    std::string error;
-    std::optional<XmlNode> root = test::ParseXml(page.html, &error);
-    EXPECT_TRUE(root) << "not well-formed: " << error;
-    if (root)
-        page.root = std::move(*root);
-    const auto styles = page.root.All("style");
-    if (!styles.empty()) {
-        const std::string style = styles.front()->Text();
-        static const std::regex kRule(R"(\.grid \.(bg[0-9A-F]{6})\{background:(#[0-9A-F]{6})\})");
-        for (auto it = std::sregex_iterator(style.begin(), style.end(), kRule);
-             it != std::sregex_iterator(); ++it)
-            page.classColours[(*it)[1]] = (*it)[2];
-    }
+    page.root = test::ParsedPage(page.html);
+    page.classColours = test::ClassColours(page.root);
     return page;
-}
-
-std::string LfText(const std::string& crLfText) {
-    std::string lines;
-    for (const std::string& line : test::CrLfLines(crLfText))
-        lines += line + "\n";
-    return lines;
 }
 
 TEST(SystemHtmlTest, IsOneSelfContainedRussianDocument) {
@@ -226,7 +202,7 @@ TEST(SystemHtmlTest, CoverTableMarksTheCoreAndTheChosenColumns) {
 TEST(SystemHtmlTest, ResultLinesAndTheConjunctiveFormsByDeMorgan) {
     const Page page = Written();
     EXPECT_EQ(page.ById("system-result").Text(),
-              LfText(SystemResultText(Example(), ExampleForms(), SystemCost::Price)));
+              test::LfText(SystemResultText(Example(), ExampleForms(), SystemCost::Price)));
     EXPECT_EQ(page.ById("system-cnf").Text(),
               "f<1>=(<b>V-a&bV-\"q\")•(-<b>Va&bV\"q\")\n"
               "g&=(<b>)•(a&b)\n");
@@ -291,7 +267,7 @@ TEST(SystemHtmlTest, ARunsSystemIsShownAsItsTableHolds) {
         }
         EXPECT_EQ(covering, forms.table.candidates[r]) << "row " << r;
     }
-    EXPECT_EQ(root->ById("system-result")->Text(), LfText(outcome.resultText));
+    EXPECT_EQ(root->ById("system-result")->Text(), test::LfText(outcome.resultText));
     std::istringstream conjunctive(root->ById("system-cnf")->Text());
     std::vector<std::string> heads;
     for (std::string line; std::getline(conjunctive, line);)

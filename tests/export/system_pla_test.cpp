@@ -9,6 +9,7 @@
 #include "engine/system/system_run.h"
 #include "tests/common/test_case_name.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex {
 namespace {
@@ -148,19 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"an empty output name", {"a", "b"}, {"", "C"}, {"a", "b"}, {}}),
     test::ByLabel());
 
-std::string RandomValues(std::mt19937& random, int n, std::string_view symbols) {
-    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
-    std::string values;
-    for (int set = 0; set < (1 << n); ++set)
-        values += symbols[pick(random)];
-    return values;
-}
-
 FunctionSystem RandomSystem(std::mt19937& random, int n, int outputs) {
     std::vector<std::string> columns;
     std::vector<std::string> outputNames;
     for (int o = 0; o < outputs; ++o) {
-        columns.push_back(RandomValues(random, n, "001-1"));
+        columns.push_back(test::RandomSymbols(random, n, "001-1"));
         outputNames.push_back("y" + std::to_string(o + 1));
     }
     return SystemOf(columns, NumberedNames(n), outputNames);

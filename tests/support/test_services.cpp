@@ -1,6 +1,7 @@
 #include "tests/support/test_services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,14 @@
 #include "ui/truth_table_view.h"
 
 namespace bulex::ui::test {
+
+bool WaitFor(const std::function<bool()>& done, qint64 boundMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < boundMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
 
 void SetValues(MainWindow& window, const char* values) {
     TruthTableView* grid = window.Grid1();

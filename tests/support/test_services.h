@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "common/status_file.h"
@@ -87,6 +88,10 @@ struct TestServices {
     ScriptedChoices choices;
     std::atomic<int> stopProgramStarts = 0;  // started from the run's thread
 };
+
+// Lets events through until `done` holds or `boundMs` has passed, a bound for a stuck window
+// rather than a speed goal; whether `done` holds.
+[[nodiscard]] bool WaitFor(const std::function<bool()>& done, qint64 boundMs = 60000);
 
 // Writes `values` (set 0 first) into the value column, as the user would by keys.
 void SetValues(MainWindow& window, const char* values);

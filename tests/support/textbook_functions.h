@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,16 @@ inline std::string RandomValues(int n, std::uint64_t seed, unsigned onePercent,
         const unsigned draw = random.Below(100);
         return draw < dontCarePercent ? '-' : draw < dontCarePercent + onePercent ? '1' : '0';
     });
+}
+
+// 2^n values drawn from `random`, each symbol of `symbols` alike likely: repeat a symbol to
+// weight it ("001-1").
+inline std::string RandomSymbols(std::mt19937& random, int n, std::string_view symbols) {
+    std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
+    std::string values;
+    for (int set = 0; set < (1 << n); ++set)
+        values += symbols[pick(random)];
+    return values;
 }
 
 // A symmetric function with `flips` sets of distinct numbers flipped ("1" <-> "0") and

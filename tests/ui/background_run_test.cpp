@@ -17,21 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_services.h"
 #include "ui/message_boxes.h"
 
 namespace bulex::ui::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Lets events through until `done` holds or a generous bound has passed.
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 // A message box that notes the bar's value when it is shown, then runs `answer` before its OK.
 class WatchingMessages : public MessageBoxes {
@@ -93,7 +85,7 @@ TEST_F(BackgroundRunTest, AMessageHoldsTheRunAfterTheProgressBeforeIt) {
         EXPECT_FALSE(pastMessage) << "the run went on before the OK";
     };
     run->Start(TruthTable(), RunParams{}, ProcessTables{});
-    ASSERT_TRUE(WaitFor([&] { return finished; }));
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 20000));
     EXPECT_EQ(messages.texts, QStringList{"Сообщение"});
     EXPECT_EQ(messages.barAtMessage, std::vector<int>{3}) << "the progress before it came first";
     EXPECT_EQ(bar.value(), 7);
@@ -112,7 +104,7 @@ TEST_F(BackgroundRunTest, TheLastProgressIsShownBeforeTheBarHides) {
     std::vector<int> seen;
     QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) { seen.push_back(value); });
     run->Start(TruthTable(), RunParams{}, ProcessTables{});
-    ASSERT_TRUE(WaitFor([&] { return finished; }));
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 20000));
     EXPECT_TRUE(bar.isHidden());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 100000);
@@ -132,7 +124,7 @@ TEST_F(BackgroundRunTest, AStopRequestEndsTheRunAbandoned) {
     started.wait();
     EXPECT_TRUE(run->Running());
     run->RequestStop();
-    ASSERT_TRUE(WaitFor([&] { return finished; }));
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 20000));
     EXPECT_FALSE(run->Running());
     EXPECT_EQ(run->TakeOutcome().ending, RunEnding::Abandoned);
 }

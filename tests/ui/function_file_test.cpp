@@ -14,8 +14,6 @@ namespace {
 
 class FunctionFileTest : public WindowTest {
 protected:
-    QString PathOf(const char* name) const { return QDir(directory.path()).filePath(name); }
-
     std::string SaveAndRead() {
         const QString path = PathOf("f.txt");
         services.dialogs.answers = {path};

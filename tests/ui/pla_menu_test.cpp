@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -18,8 +17,6 @@ const char* const kTwoOutputs = ".i 3\n.o 2\n.ilb p q r\n.ob f g\n1-0 10\n011 -1
 
 class PlaMenuTest : public WindowTest {
 protected:
-    QString PathOf(const char* name) const { return QDir(directory.path()).filePath(name); }
-
     void Import(const char* text) {
         const QString path = PathOf("in.pla");
         QFile file(path);
@@ -29,19 +26,7 @@ protected:
         services.dialogs.answers = {path};
         window.Action("mnuImportPla")->trigger();
     }
-    // Exports to out.pla and reads the file back; nullopt when none was written.
-    std::optional<PlaFunction> Export() {
-        const QString path = PathOf("out.pla");
-        QFile::remove(path);
-        services.dialogs.answers = {path};
-        window.Action("mnuExportPla")->trigger();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const PlaReadResult back = ReadPla(file.readAll().toStdString());
-        EXPECT_TRUE(back.function) << back.error.message;
-        return back.function;
-    }
+    std::optional<PlaFunction> Export() { return ExportedBy(window.Action("mnuExportPla")); }
     // The one output's values of the exported file.
     std::string ExportedValues() {
         const std::optional<PlaFunction> written = Export();

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -14,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
-#include <functional>
 #include <set>
 #include <thread>
 
@@ -24,15 +22,6 @@
 
 namespace bulex::ui::test {
 namespace {
-
-// Lets events through until `done` holds or a generous bound has passed.
-bool WaitFor(const std::function<bool()>& done, qint64 boundMs = 60000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < boundMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 using namespace std::chrono_literals;
 

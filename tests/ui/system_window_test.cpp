@@ -9,9 +9,6 @@
 #include <QAction>
 #include <QBrush>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +21,6 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include "common/pla_reader.h"
@@ -44,14 +40,6 @@ namespace bulex::ui::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-bool WaitFor(const std::function<bool()>& done, qint64 boundMs = 60000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < boundMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // Types `values` into output `output`'s column, set 0 first, as the user would.
 void TypeValues(SystemWindow& system, int output, const char* values) {
@@ -108,7 +96,6 @@ protected:
         return system;
     }
 
-    QString PathOf(const char* name) const { return QDir(directory.path()).filePath(name); }
     void WritePla(const char* name, const QByteArray& text) {
         QFile file(PathOf(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -358,6 +345,8 @@ TEST_F(SystemWindowTest, TheCircuitDrawsEveryOutputWhileTheRunIsTheTables) {
     EXPECT_EQ(outputs, (std::vector<std::string>{"S", "C"}));
     EXPECT_EQ(ShownText(*circuit->Formula()), "S=(-a•b)V(a•-b)\nC=(a•b)");
     EXPECT_EQ(circuit->ShownSystem()->price, 8);
+    EXPECT_TRUE(circuit->Caption()->text().contains("инверторов): 8 — равна цене системы"))
+        << circuit->Caption()->text().toStdString();
 
     // ИЛИ-НЕ draws the conjunctive forms, from the negated system the run minimised as well.
     circuit->BasisList()->setCurrentIndex(
@@ -432,18 +421,8 @@ TEST_F(SystemWindowTest, AFileOfMoreThanSixteenOutputsIsRefusedAsASystem) {
 
 class SystemExportTest : public SystemWindowTest {
 protected:
-    // Exports to out.pla and reads the file back; nullopt when none was written.
     std::optional<PlaFunction> Export(SystemWindow& system) {
-        const QString path = PathOf("out.pla");
-        QFile::remove(path);
-        services.dialogs.answers = {path};
-        system.Action("mnuSystemExportPla")->trigger();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const PlaReadResult back = ReadPla(file.readAll().toStdString());
-        EXPECT_TRUE(back.function) << back.error.message;
-        return back.function;
+        return ExportedBy(system.Action("mnuSystemExportPla"));
     }
 };
 

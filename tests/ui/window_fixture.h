@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "common/pla_reader.h"
 
 #include "tests/support/test_services.h"
 #include "ui/main_window.h"
 
 namespace bulex::ui::test {
 
-// A main window of its own per test, with a temporary status directory.
+// A main window of its own per test, with a temporary directory for its status file and the
+// files a test writes.
 class WindowTest : public testing::Test {
 protected:
     WindowTest() : services(directory.path()), window(services.Services()) {}
@@ -30,6 +37,24 @@ protected:
         for (std::size_t i = 0; i < names.size(); ++i)
             header += (i == 0 ? "" : "|") + names[i];
         return header;
+    }
+
+    // A file of the test's temporary directory.
+    QString PathOf(const char* name) const { return QDir(directory.path()).filePath(name); }
+
+    // Exports by `exportAction` to out.pla and reads the file back; nullopt when none was
+    // written.
+    std::optional<PlaFunction> ExportedBy(QAction* exportAction) {
+        const QString path = PathOf("out.pla");
+        QFile::remove(path);
+        services.dialogs.answers = {path};
+        exportAction->trigger();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const PlaReadResult back = ReadPla(file.readAll().toStdString());
+        EXPECT_TRUE(back.function) << back.error.message;
+        return back.function;
     }
 
     QTemporaryDir directory;

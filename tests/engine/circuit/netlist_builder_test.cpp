@@ -8,24 +8,15 @@
 #include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/run_circuit.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/netlist_reading.h"
 #include "tests/engine/circuit/netlist_simulation.h"
 
 namespace bulex {
 namespace {
 
+using test::BelongsToBasis;
 using test::CircuitCase;
-
-// The netlist in one line: "g1=not(X2) g2=and(g1,X1) F=g2".
-std::string NetlistText(const Netlist& netlist) {
-    std::string text;
-    for (std::size_t g = 0; g < netlist.gates.size(); ++g) {
-        text += GateName(g) + "=" + std::string(GateKindKey(netlist.gates[g].kind)) + "(";
-        for (std::size_t i = 0; i < netlist.gates[g].inputs.size(); ++i)
-            text += (i > 0 ? "," : "") + SignalName(netlist, netlist.gates[g].inputs[i]);
-        text += ") ";
-    }
-    return text + "F=" + SignalName(netlist, netlist.outputs.front().signal);
-}
+using test::NetlistText;
 
 // The netlist's value on input set `set`.
 bool Simulate(const Netlist& netlist, unsigned set) {
@@ -98,18 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
         LiteralCase{"10", false, Basis::AndOrNot, false, false, "g1=not(X1) F=g1"},
         LiteralCase{"10", false, Basis::Nand, false, false, "g1=nand(X1,X1) F=g1"},
         LiteralCase{"10", false, Basis::Nand, false, true, "F=-X1"}));
-
-bool BelongsToBasis(GateKind kind, Basis basis) {
-    switch (basis) {
-        case Basis::AndOrNot:
-            return kind == GateKind::Not || kind == GateKind::And || kind == GateKind::Or;
-        case Basis::Nand:
-            return kind == GateKind::Nand;
-        case Basis::Nor:
-            return kind == GateKind::Nor;
-    }
-    return false;
-}
 
 // Every gate of the basis, inputs from arguments and earlier gates only, none unused and none
 // built twice (so each argument has one inverter, shared).
@@ -205,6 +184,15 @@ TEST(CircuitCaptionTest, StatesTheCountsAndWhenThePriceIsTheComplexity) {
               (std::vector<std::string>{"Базис: ИЛИ-НЕ", "Элементов: 0",
                                         "Цена по Квайну (входы элементов без инверторов): 0",
                                         "Глубина: 0"}));
+    // A system's circuit sets its price beside the system's.
+    netlist.basis = Basis::Nand;
+    EXPECT_EQ(CircuitCaption(netlist, {7, 0, 12, 2}, 12, CaptionOf::System),
+              (std::vector<std::string>{"Базис: И-НЕ", "Элементов: 7",
+                                        "Цена по Квайну (входы элементов без инверторов): 12 — "
+                                        "равна цене системы",
+                                        "Глубина: 2"}));
+    EXPECT_EQ(CircuitCaption(netlist, {7, 0, 12, 2}, 11, CaptionOf::System).at(2),
+              "Цена по Квайну (входы элементов без инверторов): 12");
 }
 
 }  // namespace

@@ -10,29 +10,16 @@
 #include "engine/circuit/run_circuit.h"
 #include "engine/circuit/system_circuit.h"
 #include "tests/engine/circuit/circuit_cases.h"
+#include "tests/engine/circuit/netlist_reading.h"
 #include "tests/engine/circuit/netlist_simulation.h"
 #include "tests/engine/circuit/system_cases.h"
 
 namespace bulex {
 namespace {
 
+using test::BelongsToBasis;
+using test::NetlistText;
 using test::SystemCase;
-
-// The netlist in one line: "g1=not(b) g2=and(a,g1) S=g2 C=a".
-std::string NetlistText(const Netlist& netlist) {
-    std::string text;
-    for (std::size_t g = 0; g < netlist.gates.size(); ++g) {
-        text += GateName(g) + "=" + std::string(GateKindKey(netlist.gates[g].kind)) + "(";
-        for (std::size_t i = 0; i < netlist.gates[g].inputs.size(); ++i)
-            text += (i > 0 ? "," : "") + SignalName(netlist, netlist.gates[g].inputs[i]);
-        text += ") ";
-    }
-    for (std::size_t o = 0; o < netlist.outputs.size(); ++o) {
-        text += (o > 0 ? " " : "") + netlist.outputs[o].name + "=" +
-                SignalName(netlist, netlist.outputs[o].signal);
-    }
-    return text;
-}
 
 // What the signal computes as an expression, each gate's inputs in name order: the same for two
 // netlists that differ only in the order of their gates.
@@ -141,18 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
             "g1=nor(a,a) g2=nor(a,b) g3=nor(g1,c) g4=nor(g2,g3) g5=nor(g2,g2) O=1 Z=0 P=g4 "
             "Q=g5"}),
     SharingCaseName);
-
-bool BelongsToBasis(GateKind kind, Basis basis) {
-    switch (basis) {
-        case Basis::AndOrNot:
-            return kind == GateKind::Not || kind == GateKind::And || kind == GateKind::Or;
-        case Basis::Nand:
-            return kind == GateKind::Nand;
-        case Basis::Nor:
-            return kind == GateKind::Nor;
-    }
-    return false;
-}
 
 // Every gate of the basis, taking arguments and earlier gates only, none unused, one inverter
 // per argument; constants only as outputs.
