@@ -76,7 +76,7 @@ SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
         StatusFile(services_.statusDirectory), services_.startStopProgram, services_.run);
     connect(run_.get(), &SystemBackgroundRun::finished, this, &SystemWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
-    SetCurrentOutput(0);
+    SelectFirstValue();
     // The circuit follows every change of the system: values, names, outputs.
     const auto changed = [this] { UpdateCircuit(false); };
     connect(&model_, &QAbstractItemModel::dataChanged, this, changed);
@@ -223,7 +223,13 @@ void SystemWindow::SetArguments(int n, std::vector<std::string> names) {
 
 void SystemWindow::SetOutputs(std::vector<std::string> values, std::vector<std::string> names) {
     model_.SetOutputs(std::move(values), std::move(names));
+    SelectFirstValue();
+}
+
+// The cursor on the first output's first value, so that a digit typed at once goes there.
+void SystemWindow::SelectFirstValue() {
     SetCurrentOutput(0);
+    table_->setCurrentIndex(model_.index(0, model_.OutputColumn(0)));
 }
 
 void SystemWindow::SetCurrentOutput(int output) {

@@ -53,6 +53,7 @@ public:
     // The output the fills, the name box and "Удалить выход" act on.
     int CurrentOutput() const { return currentOutput_; }
     void SetCurrentOutput(int output);
+    void SelectFirstValue();
     bool Running() const;
     // The last run, when it ended normally; nullopt before it and after any other ending.
     const std::optional<SystemOutcome>& LastRun() const { return lastRun_; }

@@ -142,6 +142,10 @@ TEST_F(SystemWindowTest, TheTableTakesTheMainWindowsArguments) {
 TEST_F(SystemWindowTest, KeysAndFillsSetTheCurrentOutputOnly) {
     window.SetCount(2);
     SystemWindow& system = Open();
+    // Opened, the cursor stands on the first output's first value: a digit goes there.
+    QTest::keyClick(system.Table(), '1');
+    EXPECT_EQ(system.System().outputs[0], "1000");
+    system.Action("mnuSystemNol")->trigger();
     TypeValues(system, 1, "1-0 ");  // a space turns "0" into "1"
     EXPECT_EQ(system.System().outputs, (std::vector<std::string>{"0000", "1-01"}));
     EXPECT_EQ(system.CurrentOutput(), 1);
