@@ -213,12 +213,15 @@ void SystemWindow::ShowMessage(const QString& text) {
 // --- the table and its outputs ----------------------------------------------------------
 
 void SystemWindow::SetArguments(int n, std::vector<std::string> names) {
-    if (n != System().n) {
+    const bool rebuilt = n != System().n;
+    if (rebuilt) {
         // A rebuilt table: the last run's stages no longer belong to it.
         lastRun_.reset();
         stages_->Clear();
     }
     model_.SetArguments(n, std::move(names));
+    if (rebuilt || !table_->currentIndex().isValid())
+        SelectFirstValue();
 }
 
 void SystemWindow::SetOutputs(std::vector<std::string> values, std::vector<std::string> names) {
