@@ -393,6 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Small, SystemBruteForce, testing::ValuesIn(SmallSystems
 class SystemTableOfEightArguments : public testing::TestWithParam<NamedSystem> {};
 
 TEST_P(SystemTableOfEightArguments, GluingAndTableAreTheirDefinitions) {
+    SCOPED_TRACE(SeedNote(SystemSeed()));
     ExpectGluingIsTheDefinition(GetParam().system);
     ExpectTableIsTheDefinition(GetParam().system);
 }
