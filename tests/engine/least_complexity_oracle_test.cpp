@@ -7,26 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cover_reference.h"
+#include "tests/support/cbc_solver.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/textbook_functions.h"
 
 namespace bulex::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct OracleCase {
     std::string name;
@@ -37,88 +29,37 @@ std::ostream& operator<<(std::ostream& out, const OracleCase& c) {
     return out << c.name;
 }
 
-// A fresh directory for one model; removed with the object.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "bulex-oracle-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        if (!path_.empty())
-            fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 int AdditiveCost(Term t) {
     return 1 + (Literals(t) >= 2 ? Literals(t) : 0);
 }
 
-// Writes the covering program in LP format, a few terms per line.
-void WriteModel(const fs::path& file, const std::vector<Term>& primes,
-                const std::vector<int>& targetSets) {
-    std::ofstream out(file);
-    out << "Minimize\n obj:";
-    for (std::size_t i = 0; i < primes.size(); ++i)
-        out << (i % 8 == 7 ? "\n " : " ") << "+ " << AdditiveCost(primes[i]) << " x" << i;
-    out << "\nSubject To\n";
+// The covering program in LP format.
+std::string ModelText(const std::vector<Term>& primes, const std::vector<int>& targetSets) {
+    LpSum objective;
+    LpBinaries binaries;
+    for (std::size_t i = 0; i < primes.size(); ++i) {
+        objective.Add(AdditiveCost(primes[i]), "x" + std::to_string(i));
+        binaries.Add("x" + std::to_string(i));
+    }
+    std::string model = "Minimize\n obj:" + objective.Text() + "\nSubject To\n";
     for (std::size_t k = 0; k < targetSets.size(); ++k) {
-        out << " s" << k << ":";
-        int written = 0;
+        LpSum held;
         for (std::size_t i = 0; i < primes.size(); ++i) {
             if (CoversSet(primes[i], targetSets[k]))
-                out << (++written % 8 == 0 ? "\n " : " ") << "+ x" << i;
+                held.Add(1, "x" + std::to_string(i));
         }
-        out << " >= 1\n";
+        model += " s" + std::to_string(k) + ":" + held.Text() + " >= 1\n";
     }
-    out << "Binary\n";
-    for (std::size_t i = 0; i < primes.size(); ++i)
-        out << (i % 16 == 15 ? "\n" : " ") << "x" << i;
-    out << "\nEnd\n";
+    return model + "Binary\n" + binaries.Text() + "\nEnd\n";
 }
 
 // The optimum cbc proves for the program; fails the test when cbc is missing or proves none.
-std::optional<long> SolveWithCbc(const std::vector<Term>& primes,
-                                 const std::vector<int>& targetSets) {
-    ScratchDirectory dir;
-    if (dir.Path().empty()) {
-        ADD_FAILURE() << "no temporary directory";
-        return std::nullopt;
-    }
-    const fs::path model = dir.Path() / "cover.lp";
-    const fs::path solution = dir.Path() / "solution.txt";
-    const fs::path log = dir.Path() / "cbc.log";
-    WriteModel(model, primes, targetSets);
-    // One thread: ctest runs the cases side by side.
-    const std::string command = "cbc '" + model.string() + "' threads 1 solve solution '" +
-                                solution.string() + "' > '" + log.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    if (status != 0) {
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        ADD_FAILURE() << "cbc failed (status " << status
-                      << "; the tests need the Debian package coinor-cbc):\n"
-                      << text.str();
-        return std::nullopt;
-    }
-    std::ifstream in(solution);
-    std::string verdict, rest;
-    in >> verdict;
-    std::getline(in, rest);
-    // "Optimal - objective value 4.00000000"
-    const std::size_t at = rest.find("objective value");
-    if (verdict != "Optimal" || at == std::string::npos) {
-        ADD_FAILURE() << "cbc proved no optimum: " << verdict << rest;
-        return std::nullopt;
-    }
-    return std::lround(std::stod(rest.substr(at + std::string("objective value").size())));
+std::optional<long> SolveCoverWithCbc(const std::vector<Term>& primes,
+                                      const std::vector<int>& targetSets) {
+    const CbcAnswer answer = SolveWithCbc(ModelText(primes, targetSets));
+    if (!answer.optimum)
+        ADD_FAILURE() << answer.failure;
+    return answer.optimum;
 }
 
 void CheckAgainstOracle(const std::string& values, bool negate) {
@@ -138,7 +79,7 @@ void CheckAgainstOracle(const std::string& values, bool negate) {
     ASSERT_EQ(outcome.ending, RunEnding::Normal);
     const RunData& data = outcome.data;
 
-    const auto additive = SolveWithCbc(primes, targetSets);
+    const auto additive = SolveCoverWithCbc(primes, targetSets);
     ASSERT_TRUE(additive.has_value());
     long least = *additive;
     for (Term t : primes) {
