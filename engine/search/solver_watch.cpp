@@ -18,8 +18,12 @@ SolverWatch::~SolverWatch() {
 }
 
 bool SolverWatch::GoOn() {
-    if (failure_)
+    if (failure_ || deadlinePassed_)
         return false;
+    if (deadline_ && std::chrono::steady_clock::now() > *deadline_) {
+        deadlinePassed_ = true;
+        return false;
+    }
     try {
         monitor_.Poll();
         ChargeGrowth();
@@ -52,6 +56,18 @@ void SolverWatch::ChargeGrowth() {
         return;
     budget_.Charge(growth - charged_);
     charged_ = growth;
+}
+
+CbcEventHandler::CbcAction WatchedEvents::event(CbcEvent) {
+    if (model_ != nullptr)
+        watch_.NoteBound(model_->getBestPossibleObjValue());
+    return watch_.GoOn() ? noAction : stop;
+}
+
+int WatchedIterations::event(Event which) {
+    if (which != endOfIteration)
+        return -1;
+    return watch_.GoOn() ? -1 : 0;  // 0 ends the simplex, as stopped by an event
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <exception>
 
 #include <CbcEventHandler.hpp>
+#include <ClpEventHandler.hpp>
+#include <optional>
 
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
@@ -13,9 +15,10 @@ class CbcModel;
 
 namespace bulex {
 
-// What the integer-programming solver's callbacks share with its caller: the stop question
-// and the run's memory budget. The solver copies its event handler for the models it makes,
-// so they all point here; a stop or an overrun is kept and thrown again once it returns.
+// What the integer-programming solver's callbacks share with its caller: the stop question,
+// the run's memory budget and, where set, a deadline. The solver copies its event handlers for
+// the models it makes, so they all point here; a stop or an overrun is kept and thrown again
+// once it returns; a deadline passed only ends it.
 class SolverWatch {
 public:
     SolverWatch(SearchMonitor& monitor, MemoryBudget& budget);
@@ -24,8 +27,17 @@ public:
     SolverWatch(const SolverWatch&) = delete;
     SolverWatch& operator=(const SolverWatch&) = delete;
 
+    // Past `deadline` the solver is ended as by its own time limit, which it reads only between
+    // the linear programs it solves: one program of a wide system's cover takes minutes.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+    bool DeadlinePassed() const { return deadlinePassed_; }
+
     // False once the solver must end.
     bool GoOn();
+    // The solver's proved bound, noted where the search stands between two programs: a program
+    // ended halfway leaves none that holds.
+    void NoteBound(double bound) { lastBound_ = bound; }
+    std::optional<double> LastBound() const { return lastBound_; }
     bool Failed() const { return static_cast<bool>(failure_); }
     // True when what ended the solver was the budget, not a stop.
     bool BudgetSpent() const { return budgetSpent_; }
@@ -41,15 +53,31 @@ private:
     std::size_t charged_ = 0;
     std::exception_ptr failure_;
     bool budgetSpent_ = false;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    bool deadlinePassed_ = false;
+    std::optional<double> lastBound_;
     std::chrono::steady_clock::time_point lastMemoryLook_{};  // the first event looks
 };
 
-// The solver's event handler over a watch: every event polls it.
+// The solver's event handler over a watch: every event between its programs polls it and
+// notes the bound proved so far.
 class WatchedEvents : public CbcEventHandler {
 public:
     explicit WatchedEvents(SolverWatch& watch) : watch_(watch) {}
     CbcEventHandler* clone() const override { return new WatchedEvents(*this); }
-    CbcAction event(CbcEvent) override { return watch_.GoOn() ? noAction : stop; }
+    CbcAction event(CbcEvent) override;
+
+private:
+    SolverWatch& watch_;
+};
+
+// The linear solver's event handler over a watch: every iteration of its simplex polls it, so
+// that a stop, the budget or the deadline ends even one long program.
+class WatchedIterations : public ClpEventHandler {
+public:
+    explicit WatchedIterations(SolverWatch& watch) : watch_(watch) {}
+    ClpEventHandler* clone() const override { return new WatchedIterations(*this); }
+    int event(Event which) override;
 
 private:
     SolverWatch& watch_;

@@ -181,13 +181,18 @@ public:
     int ValueOf(const SystemCover& cover) const {
         switch (objective_kind_) {
             case Objective::Price:
-                return cover.measures.price;
+                return cover.measures.price + savedBeforehand_;
             case Objective::TermCount:
                 return cover.measures.termCount;
             case Objective::Letters:
                 break;
         }
         return cover.measures.literalCount;
+    }
+
+    // The cost's own measure of a bound on the program's value.
+    int MeasureOf(int value) const {
+        return objective_kind_ == Objective::Price ? std::max(0, value - savedBeforehand_) : value;
     }
 
     // What each output takes in a solution: its uses for the price; for the terms, the chosen
@@ -256,13 +261,18 @@ private:
         // An output saves its OR gate only with one term of two or more letters covering all
         // its rows: only outputs that have such terms get a saving.
         std::vector<std::vector<std::uint8_t>> lone(At(table_.outputCount));
+        // Where it may, its variable is 1 for no saving, at a cost of 1 less the one saved
+        // beforehand, so that every cost is positive: a program that the solver's
+        // preprocessing cut short of some variables then bounds the price from below.
         std::vector<int> saving(At(table_.outputCount), -1);
         for (int o = 0; o < table_.outputCount; ++o) {
             for (const int c : index_.uses[At(o)])
                 use[At(o)].push_back(AddVariable(1.0, c, o));
             lone[At(o)] = LoneColumns(o, gate);
-            if (std::find(lone[At(o)].begin(), lone[At(o)].end(), 1) != lone[At(o)].end())
-                saving[At(o)] = AddVariable(-1.0, -1);
+            if (std::find(lone[At(o)].begin(), lone[At(o)].end(), 1) != lone[At(o)].end()) {
+                saving[At(o)] = AddVariable(1.0, -1);
+                ++savedBeforehand_;
+            }
         }
         const auto useOf = [&](int o, int c) {
             const std::vector<int>& uses = index_.uses[At(o)];
@@ -288,24 +298,26 @@ private:
             }
             if (saving[At(o)] < 0)
                 continue;
-            // The saving takes one of the lone terms and nothing else.
+            // Saved (its variable 0) only with one of the lone terms and nothing else.
             CoinPackedVector anyLone;
             CoinPackedVector oneLone;
+            const double lones =
+                static_cast<double>(std::count(lone[At(o)].begin(), lone[At(o)].end(), 1));
             anyLone.insert(saving[At(o)], 1.0);
-            oneLone.insert(saving[At(o)], 1.0);
+            oneLone.insert(saving[At(o)], -lones);
             for (std::size_t k = 0; k < uses.size(); ++k) {
                 if (lone[At(o)][k]) {
-                    anyLone.insert(use[At(o)][k], -1.0);
+                    anyLone.insert(use[At(o)][k], 1.0);
                     oneLone.insert(use[At(o)][k], 1.0);
                     continue;
                 }
                 CoinPackedVector alone;
-                alone.insert(saving[At(o)], 1.0);
                 alone.insert(use[At(o)][k], 1.0);
-                AddRow(alone, -kInfinity, 1.0);
+                alone.insert(saving[At(o)], -1.0);
+                AddRow(alone, -kInfinity, 0.0);
             }
-            AddRow(anyLone, -kInfinity, 0.0);
-            AddRow(oneLone, -kInfinity, 2.0);
+            AddRow(anyLone, 1.0, kInfinity);
+            AddRow(oneLone, -kInfinity, 1.0);
         }
     }
 
@@ -331,6 +343,7 @@ private:
     const SystemCoverTable& table_;
     const TableIndex& index_;
     Objective objective_kind_;
+    int savedBeforehand_ = 0;  // the price's program values a cover this much above its price
     // The program's entries, row by row.
     std::vector<int> entryRow_;
     std::vector<int> entryColumn_;
@@ -343,51 +356,59 @@ private:
 };
 
 // What one program's solve left: its best cover where it found one better than the cutoff,
-// whether it ruled out every better one, and the bound it proved.
+// whether it ruled out every better one, and the bound it proved in the cost's own measure,
+// where one holds.
 struct Solved {
     std::optional<SystemCover> found;
     bool proved = false;
-    int bound = 0;  // in the program's own value
+    std::optional<int> bound;
     bool budgetSpent = false;
 };
 
-// Solves `program` for covers better than `incumbent`'s value, within `seconds`.
+// Solves `program` for covers better than `incumbent`'s value, by `end`.
 Solved Solve(const SystemCoverTable& table, const SystemProgram& program,
-             const SystemCover& incumbent, double seconds, SearchMonitor& monitor,
-             MemoryBudget& budget) {
+             const SystemCover& incumbent, std::chrono::steady_clock::time_point end,
+             SearchMonitor& monitor, MemoryBudget& budget) {
     SolverWatch watch(monitor, budget);
+    watch.SetDeadline(end);
     OsiClpSolverInterface solver;
     program.Load(solver);
+    WatchedIterations iterations(watch);
+    solver.getModelPtr()->passInEventHandler(&iterations);
     CbcModel model(solver);
     model.messageHandler()->setLogLevel(0);
     WatchedEvents events(watch);
     model.passInEventHandler(&events);
     // Only covers better than the incumbent are looked for; none found, it is least.
     const std::string cutoff = std::to_string(program.ValueOf(incumbent) - 0.5);
-    const std::string limit = std::to_string(std::max(0.001, seconds));
+    const std::string limit = std::to_string(std::max(
+        0.001, std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count()));
     RunCbc(model, {"-cutoff", cutoff.c_str(), "-sec", limit.c_str()});
     // Past the budget the best cover found stands, with the bound proved so far.
     if (!watch.BudgetSpent())
         watch.RethrowFailure();
+    const bool cutShort = watch.Failed() || watch.DeadlinePassed();
     Solved solved;
     solved.budgetSpent = watch.BudgetSpent();
-    // Ended by itself, not by its clock: every cover better than the incumbent was ruled out.
-    solved.proved = !watch.Failed() && model.status() == 0 && !model.isSecondsLimitReached();
+    // Ended by itself, not by a clock: every cover better than the incumbent was ruled out.
+    solved.proved = !cutShort && model.status() == 0 && !model.isSecondsLimitReached();
     if (const double* solution = model.bestSolution()) {
         SystemCover found = CoverOf(table, program.OutputColumns(solution));
         if (program.ValueOf(found) < program.ValueOf(incumbent))
             solved.found = std::move(found);
     }
     const int own = program.ValueOf(solved.found ? *solved.found : incumbent);
-    solved.bound =
-        solved.proved
-            ? own
-            : std::min(own, static_cast<int>(std::ceil(model.getBestPossibleObjValue() - 1e-6)));
+    if (solved.proved) {
+        solved.bound = program.MeasureOf(own);
+        return solved;
+    }
+    // A program ended halfway leaves the solver's last bound between two programs, if any.
+    const std::optional<double> bound =
+        cutShort ? watch.LastBound() : std::optional<double>(model.getBestPossibleObjValue());
+    if (bound && std::isfinite(*bound))
+        solved.bound =
+            program.MeasureOf(std::clamp(static_cast<int>(std::ceil(*bound - 1e-6)), 0, own));
     return solved;
-}
-
-double SecondsLeft(std::chrono::steady_clock::time_point end) {
-    return std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
 }
 
 }  // namespace
@@ -404,7 +425,7 @@ SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchPa
     // Solves one program from the best cover so far and takes what it found; false where it
     // did not prove its least, the bound it proved then in best.lowerBound.
     const auto improve = [&](const SystemProgram& program) {
-        Solved solved = Solve(table, program, best, SecondsLeft(end), monitor, budget);
+        Solved solved = Solve(table, program, best, end, monitor, budget);
         if (solved.found)
             best = std::move(*solved.found);
         best.optimal = solved.proved;
