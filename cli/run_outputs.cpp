@@ -65,6 +65,10 @@ RunOutputs::~RunOutputs() = default;
 
 std::ostream& RunOutputs::File(const std::string& path) {
     FileReplacement::Opened opened = FileReplacement::Open(path);
+    if (!opened.replacement && !opened.unfollowedLink.empty())
+        throw OutputError("cannot write " + path + ": the link " + opened.unfollowedLink.string() +
+                          " is not followed: it lies in a shared folder and belongs to another "
+                          "user");
     if (!opened.replacement)
         throw OutputError("cannot write " + path + ": " + opened.refusal);
     for (const auto& file : files_) {

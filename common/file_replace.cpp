@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -42,27 +43,75 @@ bool InProcessFileSystem(const fs::path& directory) {
 struct Followed {
     fs::path path;
     std::optional<std::string> refusal;
+    fs::path unfollowedLink;
 };
 
+// The kernel's rule for links in shared folders: in a sticky folder that others may write
+// into, only a link of the user's own or of the folder's owner is followed.
+bool MayFollow(const struct stat& link, const fs::path& directory) {
+    struct stat folder {};
+    if (::stat(directory.c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+std::string UnfollowedLinkReason(const fs::path& link) {
+    return "Переход по ссылке " + link.string() +
+           " не выполнен: ссылка лежит в общем каталоге и принадлежит другому пользователю";
+}
+
+// Resolves the name one component at a time, as the system does, so that every link on the
+// way, in a folder's name as in the file's, meets MayFollow. A component that cannot be
+// looked at ends the walk: the rest is kept as written, and writing there reports why.
 Followed FollowLinks(const fs::path& path) {
-    fs::path hop = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        std::error_code ec;
-        const fs::path directory =
-            fs::canonical(hop.parent_path().empty() ? "." : hop.parent_path(), ec);
-        if (ec)
-            return {hop, std::nullopt};  // a missing directory: writing into it reports that
-        if (InProcessFileSystem(directory))
-            return {{}, kNotAFile};
-        hop = directory / hop.filename();
-        if (!fs::is_symlink(hop, ec))
-            return {hop, std::nullopt};
-        const fs::path link = fs::read_symlink(hop, ec);
-        if (ec)
-            return {hop, std::nullopt};
-        hop = directory / link;  // an absolute link replaces the directory
+    std::error_code ec;
+    fs::path resolved = path.is_absolute() ? fs::path("/") : fs::current_path(ec);
+    if (ec)
+        return {path, std::nullopt, {}};
+    std::deque<fs::path> pending(path.begin(), path.end());
+    int links = 0;
+    while (!pending.empty()) {
+        const fs::path part = std::move(pending.front());
+        pending.pop_front();
+        if (part == "/") {
+            resolved = "/";
+            continue;
+        }
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            resolved = resolved.parent_path();
+            continue;
+        }
+        const fs::path next = resolved / part;
+        struct stat status {};
+        if (::lstat(next.c_str(), &status) != 0) {
+            resolved = next;
+            for (const fs::path& rest : pending)
+                resolved /= rest;
+            break;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (InProcessFileSystem(resolved))
+            return {{}, kNotAFile, {}};
+        if (!MayFollow(status, resolved))
+            return {{}, UnfollowedLinkReason(next), next};
+        if (++links > kMaxLinks)
+            return {{}, Reason(ELOOP), {}};
+        const fs::path link = fs::read_symlink(next, ec);
+        if (ec) {
+            resolved = next;  // gone since it was looked at: the name itself is written
+            continue;
+        }
+        pending.insert(pending.begin(), link.begin(), link.end());
     }
-    return {{}, Reason(ELOOP)};
+    if (InProcessFileSystem(resolved.parent_path()))
+        return {{}, kNotAFile, {}};
+    return {resolved, std::nullopt, {}};
 }
 
 // Only a regular file is replaced, or a new one created: a device, a FIFO or a directory in
@@ -72,19 +121,13 @@ bool IsRegularOrMissing(const fs::path& target) {
     return ::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
-struct Temporary {
-    fs::path path;
-    int fd = -1;
-    int error = 0;
-};
-
 fs::path DirectoryOf(const fs::path& target) {
     return target.parent_path().empty() ? "." : target.parent_path();
 }
 
 // The longest name the directory takes: the temporary name must fit where the target's does.
-std::size_t NameMax(const fs::path& directory) {
-    const long max = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+std::size_t NameMax(int directoryFd) {
+    const long max = ::fpathconf(directoryFd, _PC_NAME_MAX);
     return max > 0 ? static_cast<std::size_t>(max) : 255;
 }
 
@@ -109,22 +152,23 @@ std::string TemporaryName(const std::string& targetName, std::uint32_t random,
     return "." + Shortened(targetName, room) + suffix;
 }
 
-// Creates a new file beside `target`, named after it so a leftover is recognisable. O_EXCL
-// makes the name ours alone, whoever else saves into the same directory.
-Temporary CreateTemporary(const fs::path& target) {
-    std::random_device random;
+struct Temporary {
+    fs::path path;
+    int fd = -1;
+    int error = 0;
+};
+
+// A new file beside `target`, named after it so a leftover is recognisable.
+Temporary CreateTemporaryBeside(const fs::path& target) {
     const fs::path directory = DirectoryOf(target);
-    const std::size_t nameMax = NameMax(directory);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate =
-            directory / TemporaryName(target.filename().string(), random(), nameMax);
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return {candidate, fd, 0};
-        if (errno != EEXIST)
-            return {{}, -1, errno};
-    }
-    return {{}, -1, EEXIST};
+    const int directoryFd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd < 0)
+        return {{}, -1, errno};
+    const TemporaryFile file = CreateTemporaryFile(directoryFd, target.filename().string(), 0666);
+    ::close(directoryFd);
+    if (file.fd < 0)
+        return {{}, -1, file.error};
+    return {directory / file.name, file.fd, 0};
 }
 
 // An existing file's permissions carry over to its replacement; a new file gets the
@@ -154,6 +198,26 @@ int CheckReplaceable(const fs::path& target) {
 
 }  // namespace
 
+TemporaryFile CreateTemporaryFile(int directoryFd, const std::string& targetName, mode_t mode,
+                                  std::uint32_t firstNumber) {
+    const std::size_t nameMax = NameMax(directoryFd);
+    for (std::uint32_t attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName(targetName, firstNumber + attempt, nameMax);
+        const int fd = ::openat(directoryFd, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return {std::move(name), fd, 0};
+        if (errno != EEXIST)
+            return {{}, -1, errno};
+    }
+    return {{}, -1, EEXIST};
+}
+
+TemporaryFile CreateTemporaryFile(int directoryFd, const std::string& targetName, mode_t mode) {
+    std::random_device random;
+    return CreateTemporaryFile(directoryFd, targetName, mode, random());
+}
+
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -170,15 +234,15 @@ int WriteAll(int fd, std::string_view bytes) {
 FileReplacement::Opened FileReplacement::Open(const fs::path& path) {
     Followed followed = FollowLinks(path);
     if (followed.refusal)
-        return {std::nullopt, *followed.refusal};
+        return {std::nullopt, *followed.refusal, std::move(followed.unfollowedLink)};
     if (!IsRegularOrMissing(followed.path))
-        return {std::nullopt, kNotAFile};
+        return {std::nullopt, kNotAFile, {}};
     if (const int error = CheckReplaceable(followed.path))
-        return {std::nullopt, Reason(error)};
-    const Temporary temporary = CreateTemporary(followed.path);
+        return {std::nullopt, Reason(error), {}};
+    const Temporary temporary = CreateTemporaryBeside(followed.path);
     if (temporary.fd < 0)
-        return {std::nullopt, Reason(temporary.error)};
-    return {FileReplacement(std::move(followed.path), temporary.path, temporary.fd), {}};
+        return {std::nullopt, Reason(temporary.error), {}};
+    return {FileReplacement(std::move(followed.path), temporary.path, temporary.fd), {}, {}};
 }
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept

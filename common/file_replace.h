@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +16,12 @@ namespace bulex {
 // an existing file keeps its permissions. Only a regular file or a new name is written: a
 // target that is, or leads to, a device, a FIFO, a directory or an open file of a process
 // (/dev/stdout) is refused and left as it is.
+//
+// Links are followed as the kernel's protection of shared folders (fs.protected_symlinks)
+// follows them, whatever its setting: a link, in the name or in any folder on the way, that
+// lies in a sticky folder others may write into (/tmp) is followed only when it belongs to
+// the user or to that folder's owner. Another user's link there is refused, so that no one
+// can aim a shared name at a file of the user's own.
 //
 // Several replacements make one set: open each, write each, Finish() each, and only then
 // Install() each, so that a failure before the renames leaves every old file as it was.
@@ -55,7 +64,23 @@ private:
 struct FileReplacement::Opened {
     std::optional<FileReplacement> replacement;
     std::string refusal;  // when there is none
+    // The link of another user in a shared folder, when that is why there is none.
+    std::filesystem::path unfollowedLink;
 };
+
+// A new file for writing whose name is ours alone: ".NAME.1a2b3c4d.tmp" after `targetName`,
+// NAME cut short where the directory takes no name that long, created with O_CREAT | O_EXCL |
+// O_NOFOLLOW in the directory open as `directoryFd`, so that nothing planted under the name,
+// a link least of all, is ever opened. The numbers tried go up from `firstNumber`; the
+// overload without it starts at a random one. `fd` is -1 and `error` says why on failure.
+struct TemporaryFile {
+    std::string name;
+    int fd = -1;
+    int error = 0;
+};
+TemporaryFile CreateTemporaryFile(int directoryFd, const std::string& targetName, mode_t mode,
+                                  std::uint32_t firstNumber);
+TemporaryFile CreateTemporaryFile(int directoryFd, const std::string& targetName, mode_t mode);
 
 // The error of writing all of `bytes` to `fd`, or 0.
 int WriteAll(int fd, std::string_view bytes);

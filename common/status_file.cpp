@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+#include <utility>
+
+#include "file_replace.h"
 
 namespace bulex {
 namespace {
@@ -18,9 +20,37 @@ namespace fs = std::filesystem;
 // A status line is a few characters; a file larger than this is not ours to read whole.
 constexpr std::size_t kMaxStatusLineBytes = 4096;
 
-bool IsWritableDirectory(const fs::path& directory) {
-    std::error_code ec;
-    return fs::is_directory(directory, ec) && ::access(directory.c_str(), W_OK | X_OK) == 0;
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The directory itself, never a link's target: what is checked is what is then used, however
+// its name is changed afterwards.
+Descriptor OpenDirectory(const fs::path& directory) {
+    return Descriptor(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The status file's directory, open, when it passes its check.
+Descriptor OpenCheckedDirectory(const fs::path& directory) {
+    Descriptor fd = OpenDirectory(directory);
+    if (fd.Valid() && !IsPrivateStatusDirectory(fd.Get()))
+        return Descriptor(-1);
+    return fd;
 }
 
 // The first kMaxStatusLineBytes of the file open as `fd`; nullopt when it is not a regular file
@@ -49,9 +79,44 @@ std::optional<std::string> ReadRegularFileStart(int fd) {
 fs::path HomeDirectory() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
+    if (const passwd* entry = ::getpwuid(::geteuid()); entry != nullptr && entry->pw_dir != nullptr)
         return entry->pw_dir;
     return {};
+}
+
+// The variable's value when it is an absolute path; XDG asks to ignore any other.
+std::optional<fs::path> AbsolutePathVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || !fs::path(value).is_absolute())
+        return std::nullopt;
+    return fs::path(value);
+}
+
+// The program's own directory is shared with the stop program and whatever else lies there:
+// it is used only where no one but the user could have put anything into it.
+bool IsFitProgramDirectory(const fs::path& directory) {
+    const Descriptor fd = OpenDirectory(directory);
+    return fd.Valid() && IsPrivateStatusDirectory(fd.Get()) &&
+           ::faccessat(fd.Get(), ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Creates `directory` with mode 0700 where it is missing; then it is fit when it is not a
+// link, is the user's and has mode 0700. A directory just made is set to 0700 whatever the
+// umask took away, through the descriptor that was checked; one found is left as it is.
+bool IsFitPrivateDirectory(const fs::path& directory) {
+    std::error_code ec;
+    fs::create_directories(directory.parent_path(), ec);
+    const bool created = ::mkdir(directory.c_str(), 0700) == 0;
+    // An O_PATH descriptor takes no fchmod; one just made is the user's to read.
+    const Descriptor fd(::open(
+        directory.c_str(), (created ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!fd.Valid() || ::fstat(fd.Get(), &status) != 0 || status.st_uid != ::geteuid())
+        return false;
+    if (created && (status.st_mode & 0777) != 0700 &&
+        (::fchmod(fd.Get(), 0700) != 0 || ::fstat(fd.Get(), &status) != 0))
+        return false;
+    return (status.st_mode & 0777) == 0700;
 }
 
 }  // namespace
@@ -61,38 +126,33 @@ StatusFile::StatusFile(std::filesystem::path directory) : directory_(std::move(d
 bool StatusFile::WriteStatusLine(const std::string& line) const {
     if (line.find_first_of("\r\n") != std::string::npos)
         return false;
-
-    // The process id keeps the two programs' temporary files apart.
-    const fs::path temporary =
-        directory_ / (std::string(kFileName) + "." + std::to_string(::getpid()) + ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << line << "\r\n";
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, Path(), ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    const Descriptor directory = OpenCheckedDirectory(directory_);
+    if (!directory.Valid())
         return false;
-    }
-    return true;
+    const TemporaryFile temporary = CreateTemporaryFile(directory.Get(), kFileName, 0600);
+    if (temporary.fd < 0)
+        return false;
+    const bool written = WriteAll(temporary.fd, line + "\r\n") == 0;
+    const bool closed = ::close(temporary.fd) == 0;
+    // rename() replaces whatever lies at the name, a link included, and follows nothing.
+    if (written && closed &&
+        ::renameat(directory.Get(), temporary.name.c_str(), directory.Get(), kFileName) == 0)
+        return true;
+    ::unlinkat(directory.Get(), temporary.name.c_str(), 0);
+    return false;
 }
 
 std::optional<std::string> StatusFile::ReadStatusLine() const {
-    // Without O_NONBLOCK a FIFO in the file's place would hold the open until some writer
-    // came; what is not a regular file holds no line of ours.
-    const int fd = ::open(Path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor directory = OpenCheckedDirectory(directory_);
+    if (!directory.Valid())
         return std::nullopt;
-    const std::optional<std::string> bytes = ReadRegularFileStart(fd);
-    ::close(fd);
+    // Without O_NONBLOCK a FIFO in the file's place would hold the open until some writer
+    // came; what is not a regular file, or is a link, holds no line of ours.
+    const Descriptor file(
+        ::openat(directory.Get(), kFileName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.Valid())
+        return std::nullopt;
+    const std::optional<std::string> bytes = ReadRegularFileStart(file.Get());
     if (!bytes)
         return std::nullopt;
 
@@ -100,6 +160,12 @@ std::optional<std::string> StatusFile::ReadStatusLine() const {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
+}
+
+bool IsPrivateStatusDirectory(int directoryFd) {
+    struct stat status {};
+    return ::fstat(directoryFd, &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 std::filesystem::path ProgramDirectory() {
@@ -110,24 +176,30 @@ std::filesystem::path ProgramDirectory() {
     return fs::current_path(ec);
 }
 
-std::filesystem::path PerUserStatusDirectory() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        runtime != nullptr && fs::path(runtime).is_absolute())
-        return fs::path(runtime) / "bulex";
-    if (const fs::path home = HomeDirectory(); !home.empty())
-        return home / ".local" / "state" / "bulex";
-    std::error_code ec;
-    return fs::temp_directory_path(ec) / ("bulex-" + std::to_string(::getuid()));
+std::vector<std::filesystem::path> StatusDirectoryCandidates(
+    const std::filesystem::path& programDirectory) {
+    std::vector<fs::path> candidates{programDirectory};
+    if (const std::optional<fs::path> runtime = AbsolutePathVariable("XDG_RUNTIME_DIR"))
+        candidates.push_back(*runtime / "bulex");
+    if (const std::optional<fs::path> state = AbsolutePathVariable("XDG_STATE_HOME"))
+        candidates.push_back(*state / "bulex");
+    else if (const fs::path home = HomeDirectory(); home.is_absolute())
+        candidates.push_back(home / ".local" / "state" / "bulex");
+    const fs::path temporary = AbsolutePathVariable("TMPDIR").value_or("/tmp");
+    candidates.push_back(temporary / ("bulex-" + std::to_string(::geteuid())));
+    return candidates;
 }
 
-std::filesystem::path StatusFileDirectory(const std::filesystem::path& programDirectory,
-                                          const std::filesystem::path& fallbackDirectory) {
-    if (IsWritableDirectory(programDirectory))
-        return programDirectory;
-    std::error_code ec;
-    fs::create_directories(fallbackDirectory, ec);
-    // Failing to create it is reported by the first write, as for any unwritable file.
-    return fallbackDirectory;
+std::filesystem::path ChooseStatusDirectory(const std::vector<std::filesystem::path>& candidates) {
+    if (candidates.empty())
+        return {};
+    if (IsFitProgramDirectory(candidates.front()))
+        return candidates.front();
+    for (auto candidate = candidates.begin() + 1; candidate != candidates.end(); ++candidate) {
+        if (IsFitPrivateDirectory(*candidate))
+            return *candidate;
+    }
+    return candidates.back();
 }
 
 }  // namespace bulex

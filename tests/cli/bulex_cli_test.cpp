@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include "tests/common/test_case_name.h"
+#include "tests/common/victim_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -529,6 +530,28 @@ TEST_F(BulexCliHtmlTest, AFifoIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(outcome.err,
               "bulex-cli: cannot write " + HtmlPath().toStdString() + ": " + kNotAFile + "\n");
     EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(HtmlPath()).toStdString()));
+    EXPECT_EQ(Entries(), QStringList{"process.html"});
+}
+
+// Another user's link in a sticky folder for all, as /tmp is, aimed at a file of the user's:
+// refused before the run, whatever the kernel's own protection is set to.
+TEST_F(BulexCliHtmlTest, AnotherUsersLinkInASharedFolderIsRefusedBeforeTheRun) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link of another user";
+    const bulex::test::VictimFile victim;
+    const std::filesystem::path link = QFile::encodeName(HtmlPath()).toStdString();
+    ::chmod(QFile::encodeName(dir_.path()).constData(), 01777);
+    std::filesystem::create_symlink(victim.Path(), link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+
+    const Outcome outcome = RunCli({"--html", HtmlPath(), "--values", kExample});
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "bulex-cli: cannot write " + link.string() + ": the link " +
+                               link.string() +
+                               " is not followed: it lies in a shared folder and belongs to "
+                               "another user\n");
+    EXPECT_TRUE(victim.Untouched());
     EXPECT_EQ(Entries(), QStringList{"process.html"});
 }
 

@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "tests/common/test_case_name.h"
+#include "tests/common/victim_file.h"
 
 namespace bulex {
 namespace {
@@ -190,6 +194,114 @@ TEST_F(ReplaceFileContentsTest, AReadOnlyFileOrDirectoryIsLeftWhole) {
     EXPECT_EQ(Bytes(dir_ / "page.html"), "old");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(Names(dir_), std::vector<std::string>{"page.html"});
+}
+
+// Links as the kernel's protection of shared folders has them, whatever its setting: in a
+// sticky folder that others may write into, another user's link is not followed, unless
+// that user owns the folder. Elsewhere, and for the user's own links, a link is followed.
+struct SharedLinkCase {
+    const char* label;
+    fs::perms folderMode;
+    bool folderOfAnotherUser;
+    bool linkOfAnotherUser;
+    bool throughAFolderLink;  // the link names the victim's folder, the target a file in it
+    bool followed;
+};
+
+void PrintTo(const SharedLinkCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ReplaceFileContentsSharedLinkTest : public ReplaceFileContentsTest,
+                                          public testing::WithParamInterface<SharedLinkCase> {};
+
+constexpr fs::perms kSticky = fs::perms::all | fs::perms::sticky_bit;  // 1777, as /tmp
+
+TEST_P(ReplaceFileContentsSharedLinkTest, FollowsOnlyWhatTheKernelsProtectionWould) {
+    const SharedLinkCase& c = GetParam();
+    if ((c.folderOfAnotherUser || c.linkOfAnotherUser) && !test::CanActAsAnotherUser())
+        GTEST_SKIP() << "only root can make a link of another user";
+    const test::VictimFile victim;
+    const fs::path folder = dir_ / "shared";
+    fs::create_directory(folder);
+    fs::permissions(folder, c.folderMode);
+    const fs::path link = folder / "page.html";
+    if (c.throughAFolderLink)
+        fs::create_directory_symlink(victim.Path().parent_path(), link);
+    else
+        fs::create_symlink(victim.Path(), link);
+    if (c.linkOfAnotherUser) {
+        ASSERT_EQ(::lchown(link.c_str(), test::kOtherUser, test::kOtherUser), 0);
+    }
+    if (c.folderOfAnotherUser) {
+        ASSERT_EQ(::chown(folder.c_str(), test::kOtherUser, test::kOtherUser), 0);
+    }
+    const fs::path target = c.throughAFolderLink ? link / victim.Path().filename() : link;
+
+    FileReplacement::Opened opened = FileReplacement::Open(target);
+    if (!c.followed) {
+        ASSERT_FALSE(opened.replacement.has_value());
+        EXPECT_EQ(opened.unfollowedLink, link);
+        EXPECT_EQ(opened.refusal, "Переход по ссылке " + link.string() +
+                                      " не выполнен: ссылка лежит в общем каталоге и "
+                                      "принадлежит другому пользователю");
+        EXPECT_EQ(ReplaceFileContents(target, "the page"), opened.refusal);
+        EXPECT_TRUE(victim.Untouched());
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Names(folder), std::vector<std::string>{"page.html"});
+        return;
+    }
+    ASSERT_TRUE(opened.replacement.has_value()) << opened.refusal;
+    opened.replacement->Discard();
+    EXPECT_EQ(ReplaceFileContents(target, "the page"), std::nullopt);
+    EXPECT_EQ(Bytes(victim.Path()), "the page");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ReplaceFileContentsSharedLinkTest,
+    testing::Values(SharedLinkCase{"another user's link in a sticky folder for all", kSticky, false,
+                                   true, false, false},
+                    SharedLinkCase{"another user's link to a folder in a sticky folder for all",
+                                   kSticky, false, true, true, false},
+                    SharedLinkCase{"the user's own link in a sticky folder for all", kSticky, false,
+                                   false, false, true},
+                    SharedLinkCase{"the folder owner's link in a sticky folder for all", kSticky,
+                                   true, true, false, true},
+                    SharedLinkCase{"another user's link in a private folder", fs::perms::owner_all,
+                                   false, true, false, true},
+                    SharedLinkCase{"the user's own link in a private folder", fs::perms::owner_all,
+                                   false, false, false, true}),
+    test::ByLabel());
+
+// The temporary file's name is ours alone: whatever is planted under the names tried, a link
+// above all, is passed over and never opened.
+TEST_F(ReplaceFileContentsTest, TheTemporaryFileNeverOpensAPlantedName) {
+    const test::VictimFile victim;
+    constexpr std::uint32_t kFirst = 0xfffffffe;  // the numbers wrap round to 0
+    for (const char* planted : {".sync.dat.fffffffe.tmp", ".sync.dat.ffffffff.tmp"})
+        fs::create_symlink(victim.Path(), dir_ / planted);
+    const int directory = ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+
+    const TemporaryFile file = CreateTemporaryFile(directory, "sync.dat", 0600, kFirst);
+    ASSERT_GE(file.fd, 0) << file.error;
+    EXPECT_EQ(file.name, ".sync.dat.00000000.tmp");
+    EXPECT_EQ(WriteAll(file.fd, "new"), 0);
+    ::close(file.fd);
+    EXPECT_TRUE(victim.Untouched());
+    EXPECT_EQ(Bytes(dir_ / file.name), "new");
+
+    for (std::uint32_t number = 1; number < 100; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, ".sync.dat.%08x.tmp", number);
+        fs::create_symlink(victim.Path(), dir_ / name);
+    }
+    const TemporaryFile none = CreateTemporaryFile(directory, "sync.dat", 0600, 0);
+    EXPECT_EQ(none.fd, -1);
+    EXPECT_EQ(none.error, EEXIST);
+    ::close(directory);
+    EXPECT_TRUE(victim.Untouched());
 }
 
 }  // namespace
