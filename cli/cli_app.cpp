@@ -64,8 +64,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     if (halted())
         return ExitStatusOf(process.endRequested());
     const TruthTable table = BuildTable(function);
-    RunOutputs outputs(streams.out, process.temporaries, process.endRequested,
-                       process.finalEndRequest);
+    RunOutputs outputs(streams.out, process);
     const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
         if (to.pla)
@@ -164,7 +163,7 @@ int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& p
             case CliAction::Run:
                 return Run(commandLine.options, streams, process);
         }
-        RunOutputs(streams.out, nullptr, {}).Commit();
+        RunOutputs(streams.out, CliProcess{}).Commit();
         return kExitDone;
     });
 }

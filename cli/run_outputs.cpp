@@ -49,13 +49,11 @@ std::string WriteFailureReason(const std::ostream& out) {
 
 }  // namespace
 
-RunOutputs::RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-                       std::function<EndRequest()> endRequested,
-                       std::function<EndRequest()> finalEndRequest)
+RunOutputs::RunOutputs(std::ostream& standardOutput, const CliProcess& process)
     : standardOutput_(standardOutput),
-      temporaries_(temporaries),
-      endRequested_(std::move(endRequested)),
-      finalEndRequest_(std::move(finalEndRequest)) {}
+      temporaries_(process.temporaries),
+      endRequested_(process.endRequested),
+      finalEndRequest_(process.finalEndRequest) {}
 
 EndRequest RunOutputs::Requested() const {
     return endRequested_ ? endRequested_() : EndRequest::None;

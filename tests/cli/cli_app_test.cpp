@@ -100,6 +100,57 @@ TEST(CliAppTest, AReaderGoneAfterTheWholeOutputCostsNothing) {
     EXPECT_TRUE(QFileInfo::exists(page));
 }
 
+// A process that is sent SIGINT once the page is in place, and drops it as the real one does
+// a request after its last question (see FinalEndRequest).
+class SignalOnceRenamed {
+public:
+    explicit SignalOnceRenamed(QString page) : page_(std::move(page)) {}
+
+    CliProcess Process() {
+        return {[this] { return Current(); }, nullptr,
+                [this] {
+                    const EndRequest request = Current();
+                    settled_ = true;
+                    return request;
+                }};
+    }
+
+private:
+    EndRequest Current() const {
+        QFile file(page_);
+        const bool renamed = file.open(QIODevice::ReadOnly) && file.readAll() != "old page";
+        return renamed && !settled_ ? EndRequest::Interrupt : EndRequest::None;
+    }
+
+    QString page_;
+    bool settled_ = false;
+};
+
+// Status 0 says that every output is new and in place, whatever comes after the renames.
+TEST(CliAppTest, ASignalAfterTheRenamesLeavesTheRunDone) {
+    const std::pair<const char*, QStringList> runs[] = {
+        {"one function", {"--values", "0110"}},
+        {"a system", {"--system", "--values", "0110,1000"}},
+    };
+    for (const auto& [label, values] : runs) {
+        QTemporaryDir dir;
+        const QString page = dir.filePath("page.html");
+        QFile old(page);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old page") == 8);
+        old.close();
+        SignalOnceRenamed signal(page);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli(QStringList{"bulex-cli", "--html", page} + values, {in, out, err},
+                                  signal.Process());
+        EXPECT_EQ(status, kExitDone) << label << ": " << err.str();
+        QFile written(page);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith("<!DOCTYPE html>")) << label;
+    }
+}
+
 TEST(CliAppTest, WithoutInterruptTheSameRunsEndNormally) {
     EXPECT_EQ(RunInProcess({"--values", "11100111"}, false).status, kExitDone);
     const Outcome outcome = RunInProcess({"--values", "0001"}, false);
