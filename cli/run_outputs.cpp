@@ -8,6 +8,7 @@
 #include "common/error_reason.h"
 #include "common/file_replace.h"
 #include "descriptor_output.h"
+#include "rename_check.h"
 
 namespace bulex::cli {
 
@@ -65,6 +66,8 @@ std::ostream& RunOutputs::File(const std::string& path) {
     FileReplacement::Opened opened = FileReplacement::Open(path);
     if (!opened.replacement)
         throw OutputError("cannot write " + path + ": " + opened.refusal);
+    if (const std::optional<std::string> refusal = RenameRefusal(opened.replacement->Target()))
+        throw OutputError("cannot write " + path + ": " + *refusal);
     for (const auto& file : files_) {
         if (SameFile(file->replacement, *opened.replacement))
             throw UsageError(path + " is named as two outputs");

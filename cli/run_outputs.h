@@ -25,9 +25,9 @@ public:
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
 
-    // The stream of the file at `path`, its temporary file created now, so that a target that
-    // cannot be written is refused before the run (an OutputError). The same file named twice
-    // is a usage error.
+    // The stream of the file at `path`, its temporary file created now and its final name
+    // checked, so that a target that cannot be written or renamed into place is refused before
+    // the run (an OutputError). The same file named twice is a usage error.
     std::ostream& File(const std::string& path);
     std::ostream& StandardOutput() { return standardOutput_; }
 
