@@ -153,6 +153,9 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
 int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process) {
     return Guarded(streams, process, [&] {
         const CommandLine commandLine = ParseCommandLine(arguments);
+        // Every action ends by printing: with nowhere to print, none is worth doing.
+        if (process.outputClosed)
+            throw WriteFailure("cannot write the standard output: it is closed");
         switch (commandLine.action) {
             case CliAction::Help:
                 streams.out << commandLine.helpText;

@@ -51,7 +51,8 @@ const char* const kDescription =
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
     "2 usage error, bad file, a formula or an answer that cannot be read, or the --html,\n"
     "--write-pla or --circuit file cannot be written there; 3 the run failed; 4 an output\n"
-    "could not be written (a full disk, a closed pipe; the reason on standard error);\n"
+    "could not be written (a full disk, a closed pipe, a standard output closed at the\n"
+    "start; the reason on standard error);\n"
     "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
     "On any status but 0 the output is not to be used: it may be cut short or empty.";
 
