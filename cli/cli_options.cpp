@@ -54,7 +54,10 @@ const char* const kDescription =
     "could not be written (a full disk, a closed pipe, a standard output closed at the\n"
     "start; the reason on standard error);\n"
     "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
-    "On any status but 0 the output is not to be used: it may be cut short or empty.";
+    "On any status but 0 the output is not to be used: it may be cut short or empty.\n"
+    "0 means every file asked for is new and in place, 130 and 143 that every old file is\n"
+    "as it was; only SIGKILL while the files are renamed can leave old and new ones mixed,\n"
+    "and never one half-written.";
 
 struct Options {
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 namespace {
@@ -971,6 +972,52 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedDescriptorCase{
             "standard error closed, a usage error", 2, {"--quine"}, kExitUsage, "", ""}),
     bulex::test::ByLabel());
+
+// Wherever a signal falls, the status says what the files are: 0 with every file new and in
+// place; the signal's status, or death by it before the handler is set, with every old file as
+// it was; never a temporary file left beside them. The moments spread over the run as long as
+// it takes on this machine, for one function and for a system.
+TEST(BulexCliSignalTrialTest, TheStatusSaysWhatTheFilesAre) {
+    const std::vector<std::string> runs[] = {
+        {"--html", "page.html", "--write-pla", "f.pla", "--values", kExample},
+        {"--html", "page.html", "--write-pla", "f.pla", "--system", "--values",
+         std::string(kExample) + "," + kCnfExample},
+    };
+    ChildIo io;
+    io.files = {{"page.html", "old page"}, {"f.pla", "old pla"}};
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Child untimed(runs[1], -1, io);
+        ASSERT_EQ(untimed.Wait(std::chrono::seconds(30)).status, 0);
+    }
+    const auto span = (std::chrono::steady_clock::now() - started) * 3 / 2;
+    constexpr int kTrials = 160;
+    std::map<std::string, int> outcomes;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const int signal = trial % 4 < 2 ? SIGINT : SIGTERM;
+        Child child(runs[trial % 2], trial, io);
+        ASSERT_TRUE(child.Started());
+        child.SignalAt(span * trial / kTrials, signal);
+        const Ended ended = child.Wait(std::chrono::seconds(30));
+        const std::string page = bulex::test::FileText(child.Dir() / "page.html");
+        const std::string pla = bulex::test::FileText(child.Dir() / "f.pla");
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", status " +
+                     (ended.status ? std::to_string(*ended.status) : "none") + "\n" + ended.err);
+        if (ended.status == 0) {
+            EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+            EXPECT_EQ(pla.rfind(".i 3\n", 0), 0u);
+            ++outcomes["done"];
+        } else {
+            EXPECT_TRUE(!ended.status || *ended.status == 128 + signal);
+            EXPECT_EQ(page, "old page");
+            EXPECT_EQ(pla, "old pla");
+            ++outcomes[ended.status ? "ended by its status" : "killed before the handler"];
+        }
+        EXPECT_EQ(child.Files(), (std::vector<std::string>{"f.pla", "page.html"}));
+    }
+    for (const auto& [outcome, count] : outcomes)
+        RecordProperty(outcome, count);
+}
 
 TEST(BulexCliInfoTest, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});
