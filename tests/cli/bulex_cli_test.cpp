@@ -576,6 +576,9 @@ TEST_F(BulexCliTest, FileNamesThatAreNotUtf8AreTakenAsTheirBytes) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"\xFF\xFE.txt", "\xFF\xFEout.html"}));
+    // QTemporaryDir cannot name them to remove them.
+    std::filesystem::remove(function);
+    std::filesystem::remove(page);
 }
 
 TEST_F(BulexCliTest, NamesTypedAsBytesNotUtf8AreRefused) {
