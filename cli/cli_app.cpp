@@ -64,8 +64,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     if (halted())
         return ExitStatusOf(process.endRequested());
     const TruthTable table = BuildTable(function);
-    RunOutputs outputs(streams.out, process.temporaries, process.endRequested,
-                       process.finalEndRequest);
+    RunOutputs outputs(streams.out, process);
     const OutputStreams to = OpenOutputs(options, outputs);
     if (options.printValues) {
         if (to.pla)
@@ -154,6 +153,9 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
 int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process) {
     return Guarded(streams, process, [&] {
         const CommandLine commandLine = ParseCommandLine(arguments);
+        // Every action ends by printing: with nowhere to print, none is worth doing.
+        if (process.outputClosed)
+            throw WriteFailure("cannot write the standard output: it is closed");
         switch (commandLine.action) {
             case CliAction::Help:
                 streams.out << commandLine.helpText;
@@ -164,7 +166,7 @@ int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& p
             case CliAction::Run:
                 return Run(commandLine.options, streams, process);
         }
-        RunOutputs(streams.out, nullptr, {}).Commit();
+        RunOutputs(streams.out, CliProcess{}).Commit();
         return kExitDone;
     });
 }

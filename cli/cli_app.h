@@ -17,19 +17,22 @@ struct CliStreams {
 };
 
 // What the process around the program gives it: whether it is asked to end, where its
-// temporary files are listed for a signal to remove, and, where it has one, the question just
-// before the outputs are renamed into place after which no request counts (see RunOutputs).
+// temporary files are listed for a signal to remove, where it has one, the question just
+// before the outputs are renamed into place after which no request counts (see RunOutputs),
+// and whether its standard output was closed when it started.
 struct CliProcess {
     std::function<EndRequest()> endRequested = [] { return EndRequest::None; };
     TemporaryFiles* temporaries = nullptr;
     std::function<EndRequest()> finalEndRequest = nullptr;
+    bool outputClosed = false;
 };
 
 // The whole of bulex-cli: parses `arguments` (the program name first), reads the function,
 // runs the minimisation and prints its result or its report. `process.endRequested` is asked
 // at every stop check and before every write. Returns the exit status (see cli_failure.h).
 // Output goes to `out` only when the run ends normally, after the files asked for are
-// written; messages and errors go to `err`. On any status but 0 the output is not to be used.
+// written; messages and errors go to `err`. A standard output closed at the start fails as an
+// output, before anything else is done. On any status but 0 the output is not to be used.
 int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process = {});
 
 }  // namespace bulex::cli

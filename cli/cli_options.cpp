@@ -51,9 +51,13 @@ const char* const kDescription =
     "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
     "2 usage error, bad file, a formula or an answer that cannot be read, or the --html,\n"
     "--write-pla or --circuit file cannot be written there; 3 the run failed; 4 an output\n"
-    "could not be written (a full disk, a closed pipe; the reason on standard error);\n"
+    "could not be written (a full disk, a closed pipe, a standard output closed at the\n"
+    "start; the reason on standard error);\n"
     "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
-    "On any status but 0 the output is not to be used: it may be cut short or empty.";
+    "On any status but 0 the output is not to be used: it may be cut short or empty.\n"
+    "0 means every file asked for is new and in place, 130 and 143 that every old file is\n"
+    "as it was; only SIGKILL while the files are renamed can leave old and new ones mixed,\n"
+    "and never one half-written.";
 
 struct Options {
     QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
@@ -250,44 +254,59 @@ void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
     CheckInput(parser, o);
 }
 
-std::size_t MaxForms(const QString& text) {
-    bool ok = false;
-    const qulonglong count = text.toULongLong(&ok);
-    if (!ok)
-        throw UsageError("--max-forms needs a number of forms, 0 for all, not \"" +
-                         text.toStdString() + "\"");
-    return static_cast<std::size_t>(count);
+// A number as every option takes one: decimal digits alone, where QString's conversions would
+// also take a sign and blanks around it.
+struct Decimal {
+    enum Kind { Number, NotDigits, TooLarge } kind = NotDigits;
+    std::size_t value = 0;
+};
+
+Decimal ReadDecimal(const std::string& text, std::size_t max) {
+    if (text.empty())
+        return {};
+    std::size_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return {};
+        const auto digit = static_cast<std::size_t>(c - '0');
+        if (value > (max - digit) / 10)
+            return {Decimal::TooLarge};
+        value = value * 10 + digit;
+    }
+    return {Decimal::Number, value};
 }
 
-// Decimal digits only, as QString's conversions would also take signs and blanks; the bytes
-// must fit in std::size_t.
+std::size_t MaxForms(const QString& text) {
+    const std::string digits = text.toStdString();
+    const Decimal count = ReadDecimal(digits, SIZE_MAX);
+    if (count.kind == Decimal::TooLarge)
+        throw UsageError("--max-forms takes at most " + std::to_string(SIZE_MAX) + " forms, not " +
+                         digits);
+    if (count.kind == Decimal::NotDigits)
+        throw UsageError("--max-forms needs a number of forms, 0 for all, not \"" + digits + "\"");
+    return count.value;
+}
+
+// The bytes must fit in std::size_t.
 std::size_t MemoryLimitMib(const QString& text) {
     constexpr std::size_t kMaxMib = SIZE_MAX / kBytesPerMib;
     const std::string digits = text.toStdString();
-    std::size_t mib = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            throw UsageError("--memory-limit needs a positive number of MiB, not \"" + digits +
-                             "\"");
-        const auto digit = static_cast<std::size_t>(c - '0');
-        if (mib > (kMaxMib - digit) / 10)
-            throw UsageError("--memory-limit takes at most " + std::to_string(kMaxMib) +
-                             " MiB, not " + digits);
-        mib = mib * 10 + digit;
-    }
-    if (mib == 0)
+    const Decimal mib = ReadDecimal(digits, kMaxMib);
+    if (mib.kind == Decimal::TooLarge)
+        throw UsageError("--memory-limit takes at most " + std::to_string(kMaxMib) + " MiB, not " +
+                         digits);
+    if (mib.kind == Decimal::NotDigits || mib.value == 0)
         throw UsageError("--memory-limit needs a positive number of MiB, not \"" + digits + "\"");
-    return mib;
+    return mib.value;
 }
 
-// A positive decimal number of at most six digits: no file has more outputs.
+// From 1 to 999999: no file has more outputs.
 std::size_t OutputNumber(const QString& text) {
     const std::string digits = text.toStdString();
-    const bool plain = !digits.empty() && digits.size() <= 6 &&
-                       digits.find_first_not_of("0123456789") == std::string::npos;
-    if (!plain || std::stoul(digits) == 0)
+    const Decimal number = ReadDecimal(digits, 999999);
+    if (number.kind != Decimal::Number || number.value == 0)
         throw UsageError("--output needs the number of an output, from 1, not \"" + digits + "\"");
-    return std::stoul(digits);
+    return number.value;
 }
 
 // A local path from an option that names a file to write.

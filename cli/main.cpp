@@ -7,8 +7,12 @@
 #include "cli_app.h"
 #include "descriptor_output.h"
 #include "signal_watch.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char* argv[]) {
+    // First: any descriptor opened before would take the place of a closed one, and receive
+    // what is written to it.
+    const bulex::cli::ClosedAtStart closed = bulex::cli::OpenClosedStandardDescriptors();
     // Lives until the process ends: the watching thread may remove its files at any time.
     static bulex::cli::TemporaryFiles temporaries;
     bulex::cli::WatchForEndRequests(temporaries);
@@ -21,5 +25,5 @@ int main(int argc, char* argv[]) {
     // not UTF-8 beyond recovery.
     return bulex::cli::RunCli(
         bulex::cli::ArgumentTexts(argc, argv), {std::cin, out, std::cerr},
-        {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest});
+        {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest, closed.output});
 }

@@ -8,6 +8,7 @@
 #include "common/error_reason.h"
 #include "common/file_replace.h"
 #include "descriptor_output.h"
+#include "rename_check.h"
 
 namespace bulex::cli {
 
@@ -49,13 +50,11 @@ std::string WriteFailureReason(const std::ostream& out) {
 
 }  // namespace
 
-RunOutputs::RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-                       std::function<EndRequest()> endRequested,
-                       std::function<EndRequest()> finalEndRequest)
+RunOutputs::RunOutputs(std::ostream& standardOutput, const CliProcess& process)
     : standardOutput_(standardOutput),
-      temporaries_(temporaries),
-      endRequested_(std::move(endRequested)),
-      finalEndRequest_(std::move(finalEndRequest)) {}
+      temporaries_(process.temporaries),
+      endRequested_(process.endRequested),
+      finalEndRequest_(process.finalEndRequest) {}
 
 EndRequest RunOutputs::Requested() const {
     return endRequested_ ? endRequested_() : EndRequest::None;
@@ -71,6 +70,8 @@ std::ostream& RunOutputs::File(const std::string& path) {
                           "user");
     if (!opened.replacement)
         throw OutputError("cannot write " + path + ": " + opened.refusal);
+    if (const std::optional<std::string> refusal = RenameRefusal(opened.replacement->Target()))
+        throw OutputError("cannot write " + path + ": " + *refusal);
     for (const auto& file : files_) {
         if (SameFile(file->replacement, *opened.replacement))
             throw UsageError(path + " is named as two outputs");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cli_app.h"
 #include "end_request.h"
-#include "temporary_files.h"
 
 namespace bulex::cli {
 
@@ -17,19 +17,17 @@ namespace bulex::cli {
 // was; so does a run that ends without Commit().
 class RunOutputs {
 public:
-    // `endRequested` is asked before each write: once the process is asked to end, nothing
-    // more is written. `finalEndRequest`, where given, is asked in its place just before the
-    // renames, and makes the request it gives the last that counts.
-    RunOutputs(std::ostream& standardOutput, TemporaryFiles* temporaries,
-               std::function<EndRequest()> endRequested,
-               std::function<EndRequest()> finalEndRequest = {});
+    // The process's `endRequested` is asked before each write: once the process is asked to
+    // end, nothing more is written. Its `finalEndRequest`, where it has one, is asked in its
+    // place just before the renames, and makes the request it gives the last that counts.
+    RunOutputs(std::ostream& standardOutput, const CliProcess& process);
     ~RunOutputs();
     RunOutputs(const RunOutputs&) = delete;
     RunOutputs& operator=(const RunOutputs&) = delete;
 
-    // The stream of the file at `path`, its temporary file created now, so that a target that
-    // cannot be written is refused before the run (an OutputError). The same file named twice
-    // is a usage error.
+    // The stream of the file at `path`, its temporary file created now and its final name
+    // checked, so that a target that cannot be written or renamed into place is refused before
+    // the run (an OutputError). The same file named twice is a usage error.
     std::ostream& File(const std::string& path);
     std::ostream& StandardOutput() { return standardOutput_; }
 

@@ -25,6 +25,12 @@ constexpr int kSettled = -1;
 std::atomic<int> requested{static_cast<int>(EndRequest::None)};
 static_assert(std::atomic<int>::is_always_lock_free, "The signal handler needs a lock-free flag.");
 
+// Set by the final question where it lets the files be renamed (no signal came, or only the
+// reader of standard output has gone): from then on nothing the watch sees, neither a signal nor
+// the grace time, ends the program in the middle of its renames.
+std::atomic<bool> decided{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "The signal handler needs a lock-free flag.");
+
 // Held by the watch from its read of a signal to its record, so that every signal sent is, at
 // any moment, either still held by the kernel or recorded: the main thread never misses one in
 // between.
@@ -42,6 +48,8 @@ enum class Recorded { First, Again, TooLate };
 
 // Keeps the first request; one after the ending was settled is dropped. Async-signal-safe.
 Recorded Record(EndRequest request) {
+    if (decided.load())
+        return Recorded::TooLate;
     int state = static_cast<int>(EndRequest::None);
     if (requested.compare_exchange_strong(state, static_cast<int>(request))) {
         WakeStopChecks();
@@ -75,6 +83,8 @@ EndRequest Settled(bool settle) {
         {
             const std::lock_guard lock(taking);
             int state = requested.load();
+            if (state == static_cast<int>(EndRequest::OutputClosed) && settle)
+                decided.store(true);
             if (state != static_cast<int>(EndRequest::None))
                 return Current();
             if (!EndSignalPending()) {
@@ -108,7 +118,9 @@ public:
         for (;;) {
             pollfd fds[2] = {{signals_, POLLIN, 0}, {watchOutput_ ? STDOUT_FILENO : -1, 0, 0}};
             const int ready = ::poll(fds, 2, TimeoutMs());
-            if (ready == 0)
+            if (ready == 0 && decided.load())
+                deadline_.reset();  // the program ends by itself, its files as it decided
+            else if (ready == 0)
                 EndNow(temporaries_);  // the grace time is over
             if (ready < 0)
                 continue;  // EINTR

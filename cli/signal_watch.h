@@ -20,7 +20,9 @@ EndRequest EndRequested();
 
 // As EndRequested(), and the last request that counts: from now on a signal or a closed
 // standard output is dropped, and the program ends as it decides. For the moment just before
-// the outputs are renamed into place, after which the run is done whatever comes.
+// the outputs are renamed into place, after which the run is done whatever comes. Where the
+// answer is a signal, no file is renamed, and the grace time still ends the program should it
+// not end by itself.
 EndRequest FinalEndRequest();
 
 }  // namespace bulex::cli

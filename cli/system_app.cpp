@@ -36,7 +36,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
     const FunctionSystem system = LoadSystem(options, streams.in);
     if (halted())
         return ExitStatusOf(process.endRequested());
-    RunOutputs outputs(streams.out, process.temporaries, process.endRequested);
+    RunOutputs outputs(streams.out, process);
     const OutputStreams to = OpenOutputs(options, outputs);
     CliRunHost host(halted);
     const SystemOutcome outcome = RunSystemMinimisation(system, ParamsFor(options), host);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include "tests/common/test_case_name.h"
 #include "tests/common/victim_file.h"
+#include "tests/support/child_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 namespace {
@@ -597,6 +599,9 @@ TEST_F(BulexCliTest, FileNamesThatAreNotUtf8AreTakenAsTheirBytes) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"\xFF\xFE.txt", "\xFF\xFEout.html"}));
+    // QTemporaryDir cannot name them to remove them.
+    std::filesystem::remove(function);
+    std::filesystem::remove(page);
 }
 
 TEST_F(BulexCliTest, NamesTypedAsBytesNotUtf8AreRefused) {
@@ -905,6 +910,140 @@ TEST_P(BulexCliInterruptTest, CtrlCEndsTheRunQuietlyWithStatus130) {
 
 // Once: the run goes on to its next stop check. Twice: the program ends at once.
 INSTANTIATE_TEST_SUITE_P(Presses, BulexCliInterruptTest, ::testing::Values(1, 2));
+
+using bulex::test::ChildIo;
+using bulex::test::ChildProcess;
+using bulex::test::Ended;
+
+// The program as a child in a directory of its own under the temporary directory, named after
+// the running test and `tag`.
+class Child : public ChildProcess {
+public:
+    Child(const std::vector<std::string>& args, int tag, ChildIo io = {})
+        : ChildProcess(BULEX_CLI_PATH, args, DirectoryName(tag), std::move(io)) {}
+
+    // What its directory holds besides its standard output and error.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
+            const std::string name = entry.path().filename().string();
+            if (name != "out" && name != "err")
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    static std::string DirectoryName(int tag) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return "bulex-cli-test-" + std::to_string(::getpid()) + "-" +
+               bulex::test::CaseName(std::string(test->test_suite_name()) + test->name()) + "-" +
+               std::to_string(tag);
+    }
+};
+
+const std::string kXorLines = Lines({"Fмднф1=(-X2•X1)V(X2•-X1)", "Сложность: 6"});
+const std::string kOutputClosed = "bulex-cli: cannot write the standard output: it is closed\n";
+
+struct ClosedDescriptorCase {
+    const char* label;
+    int closed;  // 0, 1 or 2
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class BulexCliClosedDescriptorTest : public ::testing::TestWithParam<ClosedDescriptorCase> {};
+
+// A standard descriptor closed at the start is held open on /dev/null, so that no descriptor of
+// the program's own takes its place: a closed input reads as empty, a closed output is a failed
+// output before anything is written, and closed errors change no status.
+TEST_P(BulexCliClosedDescriptorTest, IsHeldSoThatNoOtherDescriptorTakesItsPlace) {
+    const ClosedDescriptorCase& c = GetParam();
+    Child child(c.args, 0, ChildIo::Closing(c.closed));
+    ASSERT_TRUE(child.Started());
+    const Ended ended = child.Wait(std::chrono::seconds(30));
+    EXPECT_EQ(ended.status, c.status);
+    EXPECT_EQ(ended.out, c.out);
+    EXPECT_EQ(ended.err, c.err);
+    EXPECT_EQ(child.Files(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, BulexCliClosedDescriptorTest,
+    ::testing::Values(
+        ClosedDescriptorCase{
+            "standard output closed", 1, {"--values", "0110"}, 4, "", kOutputClosed},
+        ClosedDescriptorCase{"standard output closed, a page asked for",
+                             1,
+                             {"--html", "page.html", "--values", "0110"},
+                             4,
+                             "",
+                             kOutputClosed},
+        ClosedDescriptorCase{
+            "standard output closed, the help", 1, {"--help"}, 4, "", kOutputClosed},
+        ClosedDescriptorCase{"standard input closed reads as empty",
+                             0,
+                             {"-"},
+                             kExitUsage,
+                             "",
+                             "bulex-cli: standard input: the first line is empty\n"},
+        ClosedDescriptorCase{
+            "standard input closed, the function given", 0, {"--values", "0110"}, 0, kXorLines, ""},
+        ClosedDescriptorCase{"standard error closed", 2, {"--values", "0110"}, 0, kXorLines, ""},
+        ClosedDescriptorCase{
+            "standard error closed, a refusal", 2, {"--values", "0000"}, kExitRefused, "", ""},
+        ClosedDescriptorCase{
+            "standard error closed, a usage error", 2, {"--quine"}, kExitUsage, "", ""}),
+    bulex::test::ByLabel());
+
+// Wherever a signal falls, the status says what the files are: 0 with every file new and in
+// place; the signal's status, or death by it before the handler is set, with every old file as
+// it was; never a temporary file left beside them. The moments spread over the run as long as
+// it takes on this machine, for one function and for a system.
+TEST(BulexCliSignalTrialTest, TheStatusSaysWhatTheFilesAre) {
+    const std::vector<std::string> runs[] = {
+        {"--html", "page.html", "--write-pla", "f.pla", "--values", kExample},
+        {"--html", "page.html", "--write-pla", "f.pla", "--system", "--values",
+         std::string(kExample) + "," + kCnfExample},
+    };
+    ChildIo io;
+    io.files = {{"page.html", "old page"}, {"f.pla", "old pla"}};
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Child untimed(runs[1], -1, io);
+        ASSERT_EQ(untimed.Wait(std::chrono::seconds(30)).status, 0);
+    }
+    const auto span = (std::chrono::steady_clock::now() - started) * 3 / 2;
+    constexpr int kTrials = 160;
+    std::map<std::string, int> outcomes;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        const int signal = trial % 4 < 2 ? SIGINT : SIGTERM;
+        Child child(runs[trial % 2], trial, io);
+        ASSERT_TRUE(child.Started());
+        child.SignalAt(span * trial / kTrials, signal);
+        const Ended ended = child.Wait(std::chrono::seconds(30));
+        const std::string page = bulex::test::FileText(child.Dir() / "page.html");
+        const std::string pla = bulex::test::FileText(child.Dir() / "f.pla");
+        SCOPED_TRACE("trial " + std::to_string(trial) + ", status " +
+                     (ended.status ? std::to_string(*ended.status) : "none") + "\n" + ended.err);
+        if (ended.status == 0) {
+            EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+            EXPECT_EQ(pla.rfind(".i 3\n", 0), 0u);
+            ++outcomes["done"];
+        } else {
+            EXPECT_TRUE(!ended.status || *ended.status == 128 + signal);
+            EXPECT_EQ(page, "old page");
+            EXPECT_EQ(pla, "old pla");
+            ++outcomes[ended.status ? "ended by its status" : "killed before the handler"];
+        }
+        EXPECT_EQ(child.Files(), (std::vector<std::string>{"f.pla", "page.html"}));
+    }
+    for (const auto& [outcome, count] : outcomes)
+        RecordProperty(outcome, count);
+}
 
 TEST(BulexCliInfoTest, HelpAndVersion) {
     const Outcome help = RunCli({"--help"});

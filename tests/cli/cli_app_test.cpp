@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <iostream>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/pla_reader.h"
 
@@ -98,6 +102,57 @@ TEST(CliAppTest, AReaderGoneAfterTheWholeOutputCostsNothing) {
     EXPECT_EQ(err.str(), "");
     EXPECT_NE(printed.str(), "");
     EXPECT_TRUE(QFileInfo::exists(page));
+}
+
+// A process that is sent SIGINT once the page is in place, and drops it as the real one does
+// a request after its last question (see FinalEndRequest).
+class SignalOnceRenamed {
+public:
+    explicit SignalOnceRenamed(QString page) : page_(std::move(page)) {}
+
+    CliProcess Process() {
+        return {[this] { return Current(); }, nullptr,
+                [this] {
+                    const EndRequest request = Current();
+                    settled_ = true;
+                    return request;
+                }};
+    }
+
+private:
+    EndRequest Current() const {
+        QFile file(page_);
+        const bool renamed = file.open(QIODevice::ReadOnly) && file.readAll() != "old page";
+        return renamed && !settled_ ? EndRequest::Interrupt : EndRequest::None;
+    }
+
+    QString page_;
+    bool settled_ = false;
+};
+
+// Status 0 says that every output is new and in place, whatever comes after the renames.
+TEST(CliAppTest, ASignalAfterTheRenamesLeavesTheRunDone) {
+    const std::pair<const char*, QStringList> runs[] = {
+        {"one function", {"--values", "0110"}},
+        {"a system", {"--system", "--values", "0110,1000"}},
+    };
+    for (const auto& [label, values] : runs) {
+        QTemporaryDir dir;
+        const QString page = dir.filePath("page.html");
+        QFile old(page);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old page") == 8);
+        old.close();
+        SignalOnceRenamed signal(page);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli(QStringList{"bulex-cli", "--html", page} + values, {in, out, err},
+                                  signal.Process());
+        EXPECT_EQ(status, kExitDone) << label << ": " << err.str();
+        QFile written(page);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith("<!DOCTYPE html>")) << label;
+    }
 }
 
 TEST(CliAppTest, WithoutInterruptTheSameRunsEndNormally) {
@@ -224,8 +279,11 @@ struct RefusedOutputs {
     const char* label;
     QStringList args;  // "DIR/" stands for the test's directory
     int status;
-    const char* err;  // its start
+    QString err;  // its start
 };
+
+// One byte more than a folder takes in a name.
+const QString kOverlongName(256, QChar('n'));
 
 class CliRefusedOutputsTest : public CliOutputsTest,
                               public testing::WithParamInterface<RefusedOutputs> {};
@@ -235,6 +293,7 @@ TEST_P(CliRefusedOutputsTest, RefusedBeforeTheRunWithEveryOldFileKept) {
     ASSERT_TRUE(QFile::link(Path("old.pla"), Path("link.pla")));
     ASSERT_TRUE(QFile::link(Path("loop1"), Path("loop2")));
     ASSERT_TRUE(QFile::link(Path("loop2"), Path("loop1")));
+    ASSERT_TRUE(QFile::link(Path(kOverlongName), Path("overlong.svg")));
     QStringList args = GetParam().args;
     args.replaceInStrings("DIR/", dir_.path() + "/");
     const Outcome outcome = RunInProcess(args, false);
@@ -244,7 +303,7 @@ TEST_P(CliRefusedOutputsTest, RefusedBeforeTheRunWithEveryOldFileKept) {
         QString(GetParam().err).replace("DIR/", dir_.path() + "/").toStdString();
     EXPECT_EQ(outcome.err.substr(0, err.size()), err) << outcome.err;
     ExpectOldFilesKept();
-    EXPECT_EQ(Others(), QStringList({"link.pla", "loop1", "loop2"}));
+    EXPECT_EQ(Others(), QStringList({"link.pla", "loop1", "loop2", "overlong.svg"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,6 +345,17 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--html", "DIR/old.html", "--circuit", "DIR/", "--values", "0110"},
                        kExitUsage,
                        "bulex-cli: cannot write DIR/: "},
+        // The temporary name is cut to fit, so only the rename would find it, after the run.
+        RefusedOutputs{
+            "a circuit name longer than its folder takes, after a page",
+            {"--html", "DIR/old.html", "--circuit", "DIR/" + kOverlongName, "--values", "0110"},
+            kExitUsage,
+            "bulex-cli: cannot write DIR/" + kOverlongName + ": Слишком длинное имя файла"},
+        RefusedOutputs{"a link to a name longer than its folder takes",
+                       {"--write-pla", "DIR/old.pla", "--circuit", "DIR/overlong.svg", "--system",
+                        "--values", "0110,1000"},
+                       kExitUsage,
+                       "bulex-cli: cannot write DIR/overlong.svg: Слишком длинное имя файла"},
         RefusedOutputs{"the circuit over the PLA file",
                        {"--write-pla", "DIR/old.pla", "--circuit", "DIR/old.pla", "--basis", "nor",
                         "--values", "0110"},
@@ -300,6 +370,56 @@ INSTANTIATE_TEST_SUITE_P(
                        kExitUsage,
                        "bulex-cli: --circuit - prints in place of the usual output and excludes "
                        "--log"}),
+    test::ByLabel());
+
+struct OtherUserCase {
+    const char* label;
+    mode_t folderMode;  // the test's directory, root's
+    uid_t pageOwner;    // of old.html, mode 0666
+    int status;
+    const char* err;  // a part of the message
+};
+
+class CliOutputsOfAnotherUserTest : public CliOutputsTest,
+                                    public testing::WithParamInterface<OtherUserCase> {};
+
+constexpr uid_t kNobody = 65534;
+constexpr uid_t kStranger = 12345;
+
+// The run as the user nobody, over a page owned by root or a stranger: what the sticky bit and
+// the folder's mode forbid is refused before the run, what they allow is done.
+TEST_P(CliOutputsOfAnotherUserTest, ARenameTheFolderForbidsIsRefusedBeforeTheRun) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own files as others";
+    const OtherUserCase& c = GetParam();
+    const std::string page = QFile::encodeName(Path("old.html")).toStdString();
+    ASSERT_EQ(::chown(page.c_str(), c.pageOwner, c.pageOwner), 0);
+    ASSERT_EQ(::chmod(page.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), c.folderMode), 0);
+    EXPECT_EXIT(
+        {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(100);
+            const Outcome outcome =
+                RunInProcess({"--html", Path("old.html"), "--values", "0110"}, false);
+            std::cerr << outcome.err;
+            ::_exit(outcome.status == kExitDone || outcome.out.empty() ? outcome.status : 101);
+        },
+        testing::ExitedWithCode(c.status), c.err);
+    EXPECT_EQ(Read("old.html").startsWith("<!DOCTYPE html>"), c.status == kExitDone);
+    EXPECT_EQ(Others(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CliOutputsOfAnotherUserTest,
+    testing::Values(OtherUserCase{"a folder the user may not write into", 0755, kNobody, kExitUsage,
+                                  "cannot write .*old.html: Отказано в доступе"},
+                    OtherUserCase{"a stranger's page in a sticky folder", 01777, kStranger,
+                                  kExitUsage, "cannot write .*old.html: Операция не позволена"},
+                    OtherUserCase{"the user's own page in a sticky folder", 01777, kNobody,
+                                  kExitDone, ""},
+                    OtherUserCase{"a stranger's page in a folder that is not sticky", 0777,
+                                  kStranger, kExitDone, ""}),
     test::ByLabel());
 
 // "-" takes standard output in place of the usual lines, for the PLA file as for the page.

@@ -119,6 +119,16 @@ TEST(CliOptionsTest, MemoryLimitTakesPositiveMib) {
     }
 }
 
+TEST(CliOptionsTest, MaxFormsTakesDecimalDigits) {
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"0", 0}, {"3", 3}, {"007", 7}, {std::to_string(SIZE_MAX), SIZE_MAX}};
+    for (const auto& [text, count] : cases) {
+        const QString arg = QString::fromStdString("--max-forms=" + text);
+        EXPECT_EQ(ParseCommandLine({"bulex-cli", arg, "-"}).options.maxForms, count) << text;
+    }
+    EXPECT_EQ(ParseCommandLine(Args({"-"})).options.maxForms, 1000u);
+}
+
 struct NamingCase {
     std::vector<const char*> args;
     NamingChoice naming;
@@ -220,6 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--memory-limit", "1", "--memory-limit", "2", "-"},
                   "more than once"},
         UsageCase{"memory limit missing", {"-", "--memory-limit"}, "memory-limit"},
+        UsageCase{
+            "max forms with a sign", {"--max-forms", "+5", "-"}, "forms, 0 for all, not \"+5\""},
+        UsageCase{"max forms with a blank", {"--max-forms", " 5", "-"}, "not \" 5\""},
+        UsageCase{"max forms with a blank after", {"--max-forms", "5 ", "-"}, "not \"5 \""},
+        UsageCase{"max forms negative", {"--max-forms=-1", "-"}, "0 for all"},
+        UsageCase{"max forms in words", {"--max-forms", "many", "-"}, "\"many\""},
+        UsageCase{"max forms empty", {"--max-forms", "", "-"}, "0 for all"},
+        UsageCase{"max forms too large", {"--max-forms", "18446744073709551616", "-"}, "at most"},
+        UsageCase{"max forms twice", {"--max-forms", "1", "--max-forms", "2", "-"}, "more than"},
+        UsageCase{"output with a sign", {"--output", "+1", "f.pla"}, "from 1, not \"+1\""},
+        UsageCase{"output with a blank", {"--output", " 1", "f.pla"}, "from 1"},
         UsageCase{
             "output of a function file", {"--output", "1", "f.txt"}, "--output needs a PLA file"},
         UsageCase{"output of the values", {"--output", "1", "--values", "01"}, "PLA file"},

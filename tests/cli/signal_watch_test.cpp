@@ -74,6 +74,33 @@ TEST_P(SignalWatchTest, SignalsAfterTheFinalRequestAreDropped) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The reader of standard output gone once all of it was written: the final request names it,
+// and the renames that follow are not cut short, neither by the grace time nor by a signal.
+TEST_P(SignalWatchTest, AfterTheFinalRequestAClosedOutputEndsNothing) {
+    EXPECT_EXIT(
+        {
+            int unread[2];
+            if (::pipe(unread) != 0 || ::close(unread[0]) != 0 ||
+                ::dup2(unread[1], STDOUT_FILENO) < 0)
+                ::_exit(1);
+            TemporaryFiles temporaries;
+            WatchForEndRequests(temporaries);
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (EndRequested() != EndRequest::OutputClosed) {
+                if (std::chrono::steady_clock::now() > deadline)
+                    ::_exit(2);
+                std::this_thread::sleep_for(1ms);
+            }
+            if (FinalEndRequest() != EndRequest::OutputClosed)
+                ::_exit(3);
+            ::kill(::getpid(), GetParam().signal);
+            ::kill(::getpid(), GetParam().signal);
+            std::this_thread::sleep_for(1s);  // beyond the grace time
+            ::_exit(EndRequested() == EndRequest::OutputClosed ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Signals, SignalWatchTest,
     ::testing::Values(SignalCase{"SIGINT", SIGINT, EndRequest::Interrupt, kExitInterrupted},

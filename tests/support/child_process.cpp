@@ -49,6 +49,8 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        for (const int fd : io.closed)
+            ::close(fd);
         if (io.fileSizeLimit != RLIM_INFINITY) {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{io.fileSizeLimit, io.fileSizeLimit};

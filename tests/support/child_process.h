@@ -29,6 +29,7 @@ struct ChildIo {
     enum Output { File, UnreadPipe, ClosedPipe, DevFull } output = File;
     rlim_t fileSizeLimit = RLIM_INFINITY;                    // past it a write fails with EFBIG
     std::vector<std::pair<std::string, std::string>> files;  // written there first: name, bytes
+    std::vector<int> closed;                                 // of 0, 1 and 2, left closed
 
     static ChildIo HeldInput() {
         ChildIo io;
@@ -38,6 +39,11 @@ struct ChildIo {
     static ChildIo To(Output output) {
         ChildIo io;
         io.output = output;
+        return io;
+    }
+    static ChildIo Closing(int fd) {
+        ChildIo io;
+        io.closed = {fd};
         return io;
     }
     static ChildIo FileSizeLimit(rlim_t bytes) {
