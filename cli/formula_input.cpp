@@ -16,16 +16,14 @@ FormulaArguments StartingArguments(const CliOptions& options) {
     if (options.naming == NamingChoice::Letters)
         return {ArgumentNaming::Letters, 1, LetterNames(1)};
     if (options.naming == NamingChoice::Typed) {
-        TypedNamesOutcome outcome = ReadTypedNames(options.namesText, ArgumentNaming::Numbered);
-        if (outcome.naming == ArgumentNaming::Typed) {
-            const int count = static_cast<int>(outcome.names.size());
-            return {ArgumentNaming::Typed, count, std::move(outcome.names)};
-        }
+        std::vector<std::string> names = CommandLineNames(options.namesText);
         // Where the names window gives way to numbered names, the command line refuses.
-        if (!options.namesText.empty())
-            throw UsageError(
-                "--names gives " + std::to_string(SplitTypedNames(options.namesText).size()) +
-                " names; a function has at most " + std::to_string(kMaxTypedNames) + " arguments");
+        if (static_cast<int>(names.size()) > kMaxTypedNames)
+            throw UsageError("--names gives " + std::to_string(names.size()) +
+                             " names; a function has at most " + std::to_string(kMaxTypedNames) +
+                             " arguments");
+        const int count = static_cast<int>(names.size());
+        return {ArgumentNaming::Typed, count, std::move(names)};
     }
     return {ArgumentNaming::Numbered, 1, NumberedNames(1)};
 }

@@ -40,16 +40,9 @@ std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
     throw fromCommandLine ? UsageError(message) : InputError(message);
 }
 
-// Names typed on the command line, read as the names window reads them with numbered names in
-// force, as at its start; too many names, where the window gives way, are a mistake to report.
-// `source` names the text in messages.
-std::vector<std::string> TypedNames(const std::string& text, int n, const std::string& source) {
-    const TypedNamesOutcome outcome = ReadTypedNames(text, ArgumentNaming::Numbered);
-    if (outcome.naming == ArgumentNaming::Typed)
-        return CheckedCount(outcome.names, n, source, true);
-    if (!text.empty())
-        return CheckedCount(SplitTypedNames(text), n, source, true);
-    return NumberedNames(n);
+// The names of --names for a function of n arguments.
+std::vector<std::string> TypedNames(const std::string& text, int n) {
+    return CheckedCount(CommandLineNames(text), n, "--names", true);
 }
 
 // As the window reads the line; typed names that do not number n are refused, and where the
@@ -60,8 +53,12 @@ std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::stri
         SavedNaming(static_cast<ArgumentNaming>(line.namingMode), line.namesText);
     if (saved.naming == ArgumentNaming::Letters)
         return LetterNames(line.n);
-    if (saved.naming == ArgumentNaming::Typed && !saved.names.empty())
-        return CheckedCount(saved.names, line.n, inputLabel + ": the names text", false);
+    if (saved.naming == ArgumentNaming::Typed && !saved.names.empty()) {
+        const std::string source = inputLabel + ": the names text";
+        std::vector<std::string> names = CheckedCount(saved.names, line.n, source, false);
+        RefuseUnreadableNames(names, source, false);
+        return names;
+    }
     return NumberedNames(line.n);
 }
 
@@ -110,28 +107,41 @@ std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions&
         case NamingChoice::Letters:
             return LetterNames(line.n);
         case NamingChoice::Typed:
-            // The file reader refuses the same in a names text.
-            if (!IsPlainText(options.namesText))
-                throw UsageError("--names takes UTF-8 text without control characters");
-            {
-                std::vector<std::string> names = TypedNames(options.namesText, line.n, "--names");
-                RefuseSharedNames(names, "--names", true);
-                return names;
-            }
+            return TypedNames(options.namesText, line.n);
         case NamingChoice::FromInput:
             break;
     }
     return NamesFromLine(line, inputLabel);
 }
 
-void RefuseSharedNames(const std::vector<std::string>& names, const std::string& source,
-                       bool fromCommandLine) {
-    for (auto name = names.begin(); name != names.end(); ++name) {
-        if (std::find(names.begin(), name, *name) == name)
-            continue;
-        const std::string message = source + ": " + SharedName(*name, 0).message;
+void RefuseUnreadableNames(const std::vector<std::string>& names, const std::string& source,
+                           bool fromCommandLine) {
+    const auto refuse = [&](const std::string& fault) {
+        const std::string message = source + ": " + fault;
         throw fromCommandLine ? UsageError(message) : InputError(message);
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (const std::optional<std::string> fault = NameFault(names[i], static_cast<int>(i) + 1))
+            refuse(*fault);
     }
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        if (std::find(names.begin(), name, *name) != name)
+            refuse(SharedName(*name, 0).message);
+    }
+}
+
+std::vector<std::string> CommandLineNames(const std::string& text) {
+    // The names window takes an empty text for the naming in force; here it would hide a
+    // mistake in a script.
+    if (text.empty())
+        throw UsageError(
+            "--names is empty: give one name per argument, separated by single spaces");
+    // The file reader refuses the same in a names text.
+    if (!IsPlainText(text))
+        throw UsageError("--names takes UTF-8 text without control characters");
+    std::vector<std::string> names = SplitTypedNames(text);
+    RefuseUnreadableNames(names, "--names", true);
+    return names;
 }
 
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput) {

@@ -35,18 +35,25 @@ std::ifstream OpenInputFile(const std::string& file);
 FunctionLine ReadFunctionFile(const std::string& file, std::istream& standardInput);
 
 // The names for `line`'s arguments: the option's naming when one was given, else the line's
-// own. Typed names follow the names window: an empty text gives numbered names, and so do
-// more than eight names from a file. Throws a usage CliFailure when the typed names do not
-// number n; `inputLabel` names the file in that message.
+// own. A file's typed names follow the names window: an empty text gives numbered names, and
+// so do more than eight names. Throws a usage CliFailure when the typed names do not number n,
+// for --names as CommandLineNames does, and for a file's names that RefuseUnreadableNames
+// refuses; `inputLabel` names the file in those messages.
 std::vector<std::string> ChooseNames(const FunctionLine& line, const CliOptions& options,
                                      const std::string& inputLabel);
 
-// The function the options ask for, read and named: from a PLA file, see pla_input.h.
-// Refuses names of which two are the same, as the formula's reader refuses them: a form over
-// them could not be read. `source` names them in the message.
-void RefuseSharedNames(const std::vector<std::string>& names, const std::string& source,
-                       bool fromCommandLine);
+// Refuses names over which a printed form could not be read back: one NameFault finds, or
+// two that are the same, as the formula's reader refuses them. `source` names them in the
+// message, a usage CliFailure `fromCommandLine`, else an input one.
+void RefuseUnreadableNames(const std::vector<std::string>& names, const std::string& source,
+                           bool fromCommandLine);
 
+// The names of --names `text`, split as the names window splits it. Throws a usage CliFailure
+// for an empty text, one that is not UTF-8 or holds a control character, and names that
+// RefuseUnreadableNames refuses.
+std::vector<std::string> CommandLineNames(const std::string& text);
+
+// The function the options ask for, read and named: from a PLA file, see pla_input.h.
 CliFunction LoadFunction(const CliOptions& options, std::istream& standardInput);
 
 // A truth table laid out for the function, with its values set.

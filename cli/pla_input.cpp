@@ -63,7 +63,7 @@ CliFunction LoadPlaFunction(const CliOptions& options, std::istream& standardInp
     PlaFunction function = ReadPlaFile(*options.file, standardInput);
     const std::size_t output = ChosenOutput(function, options, label);
     if (options.naming == NamingChoice::FromInput)
-        RefuseSharedNames(function.inputNames, label + ": .ilb", false);
+        RefuseUnreadableNames(function.inputNames, label + ": .ilb", false);
     const FunctionLine line = NamedLine(function, std::move(function.outputs[output]));
     CliFunction loaded{line.n, line.values, ChooseNames(line, options, label)};
     if (!function.outputNames.empty())

@@ -54,7 +54,7 @@ FunctionSystem PlaSystem(const CliOptions& options, std::istream& standardInput)
         throw InputError(label + " has " + std::to_string(outputs) +
                          " outputs; a system takes at most " + std::to_string(kMaxSystemOutputs));
     if (options.naming == NamingChoice::FromInput)
-        RefuseSharedNames(function.inputNames, label + ": .ilb", false);
+        RefuseUnreadableNames(function.inputNames, label + ": .ilb", false);
     FunctionLine line;
     line.n = function.n;
     line.namingMode = function.inputNames.empty() ? NamingMode::Numbered : NamingMode::Typed;
@@ -63,6 +63,11 @@ FunctionSystem PlaSystem(const CliOptions& options, std::istream& standardInput)
     system.n = function.n;
     system.names = ChooseNames(line, options, label);
     system.outputs = std::move(function.outputs);
+    // Each output's form is printed under its name.
+    for (std::size_t o = 0; o < function.outputNames.size(); ++o) {
+        if (const auto fault = NameFault(function.outputNames[o], static_cast<int>(o) + 1))
+            throw InputError(label + ": .ob: " + *fault);
+    }
     system.outputNames = function.outputNames.empty() ? NumberedOutputNames(system.OutputCount())
                                                       : std::move(function.outputNames);
     if (const std::optional<std::string> fault = SystemFault(system))

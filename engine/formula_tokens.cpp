@@ -212,6 +212,20 @@ bool NamesMayAdjoin(const std::vector<std::string>& names) {
     return true;
 }
 
+std::string_view NotationSignIn(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        std::string_view longest;
+        for (const Sign& sign : kSigns) {
+            if (sign.kind != TokenKind::Constant && sign.text.size() > longest.size() &&
+                text.substr(offset, sign.text.size()) == sign.text)
+                longest = sign.text;
+        }
+        if (!longest.empty())
+            return longest;
+    }
+    return {};
+}
+
 FormulaTokens TokeniseFormula(std::string_view text, const std::vector<std::string>& names) {
     return Tokeniser(text, names).Run();
 }

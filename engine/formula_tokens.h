@@ -42,6 +42,11 @@ struct FormulaTokens {
 // single letter, so no run of letters can be read two ways.
 bool NamesMayAdjoin(const std::vector<std::string>& names);
 
+// The first sign of the notation, constants aside, that `text` holds at any place, read as
+// the tokeniser reads signs; empty when it holds none. A name that holds one could be read
+// as that sign, or make a form over it read otherwise.
+std::string_view NotationSignIn(std::string_view text);
+
 // Splits a UTF-8 formula into tokens over the argument `names` (empty names are never
 // matched). At each place the longest name or sign is taken; a name wins over a sign of the
 // same length, so a typed name "V" is that argument, and its disjunction is then written

@@ -18,12 +18,15 @@ public:
     std::size_t Limit() const { return limit_; }
     std::size_t Used() const { return used_; }
     std::size_t Left() const { return limit_ - used_; }
+    // The most ever charged at once.
+    std::size_t Peak() const { return peak_; }
 
     // Charges `bytes` when they fit; false, with nothing charged, when they do not.
     bool TryCharge(std::size_t bytes) {
         if (bytes > Left())
             return false;
         used_ += bytes;
+        peak_ = used_ > peak_ ? used_ : peak_;
         return true;
     }
     // Charges `bytes`, or throws the "Out of memory" RunError when they do not fit.
@@ -36,6 +39,7 @@ public:
 private:
     std::size_t limit_;
     std::size_t used_ = 0;
+    std::size_t peak_ = 0;
 };
 
 // The bytes a heap block of `bytes` takes: the allocator's header and its rounding.

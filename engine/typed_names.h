@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +39,13 @@ TypedNamesOutcome ReadTypedNames(std::string_view text, ArgumentNaming inForce);
 // window reads it with its typed names in force (an empty text keeps them, too many names give
 // way to numbered ones).
 TypedNamesOutcome SavedNaming(ArgumentNaming saved, std::string_view namesText);
+
+// Why `name` cannot name an argument where forms over the names are printed and read back
+// (the command line's names; the names window takes any), or nullopt when it can: it is
+// empty, holds a sign of the formula notation or a blank, is one of the constants 0 and 1,
+// holds a control character, a bidirectional formatting character or a line or paragraph
+// separator, or is not UTF-8. `number`, from 1, names it in the message where its characters
+// cannot be shown.
+std::optional<std::string> NameFault(std::string_view name, int number);
 
 }  // namespace bulex

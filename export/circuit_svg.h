@@ -23,7 +23,7 @@ struct CircuitChoice {
 
 // The drawing as one self-contained SVG element (valid XML, no scripts, no external references):
 // every wire segment, dot, gate and label of `layout` where the layout puts it (each output
-// named at its end), and the `caption` lines under it. Each gate's group carries data-gate="g3",
+// named at its end), and the `caption` lines under it. Each gate's group carries data-gate="*g3",
 // each net's data-signal with the signal's name.
 std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
                        const std::vector<std::string>& caption,

@@ -56,7 +56,7 @@ bool InvertsOutput(GateKind kind) {
 }
 
 std::string GateName(std::size_t index) {
-    return "g" + std::to_string(index + 1);
+    return "*g" + std::to_string(index + 1);
 }
 
 std::string SignalName(const Netlist& netlist, Signal signal) {

@@ -65,11 +65,13 @@ bool IsArgumentInverter(const Gate& gate);
 // True for the kinds whose symbol ends in an inversion circle.
 bool InvertsOutput(GateKind kind);
 
-// "g1" for gate 0: gates are numbered from 1 as the user sees them.
+// "*g1" for gate 0: gates are numbered from 1 as the user sees them. The star, a sign of the
+// formula notation, keeps gates apart from every argument a form can be read back over.
 std::string GateName(std::size_t index);
 
 // The signal as a netlist names it: an argument's name, "-" and the name for its complement,
-// the gate's name, or "0" and "1" for the constants.
+// the gate's name, or "0" and "1" for the constants. Where no name holds a sign of the
+// notation and none is 0 or 1 (see NameFault), no two signals share a name.
 std::string SignalName(const Netlist& netlist, Signal signal);
 
 }  // namespace bulex

@@ -10,6 +10,7 @@
 #include "tests/common/test_case_name.h"
 #include "tests/common/victim_file.h"
 #include "tests/support/child_process.h"
+#include "tests/support/textbook_functions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -857,20 +858,38 @@ TEST_P(BulexCliErrorTest, PrintsTheRunsErrorAndExits3) {
     EXPECT_EQ(outcome.err, GetParam().err) << GetParam().label;
 }
 
+// Full output refused by its estimate says what it would take: one to seven ones of seven
+// would keep 1.2 * 10^14 terms; two to six, 66 241 of them, about 2 MiB.
+const std::string kFullOutputPast =
+    "Error 7:\nOut of memory\nПолный вывод склеивания потребовал бы около ";
+const QString kOneToSevenOfSeven = QString::fromStdString(bulex::test::SymmetricValues("01111111"));
+const QString kTwoToSixOfSeven = QString::fromStdString(bulex::test::SymmetricValues("00111110"));
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, BulexCliErrorTest,
     ::testing::Values(ErrorCase{"full gluing past the memory budget",
-                                {"--full", "--values", "0" + QString(127, '1')},
-                                "Error 7:\nOut of memory\n"},
+                                {"--full", "--values", kOneToSevenOfSeven},
+                                kFullOutputPast + "1432924597 МиБ памяти, а предел — 1024 МиБ.\n"},
                       ErrorCase{"no JSON either",
-                                {"--json", "--full", "--values", "0" + QString(127, '1')},
-                                "Error 7:\nOut of memory\n"},
+                                {"--json", "--full", "--values", kOneToSevenOfSeven},
+                                kFullOutputPast + "1432924597 МиБ памяти, а предел — 1024 МиБ.\n"},
                       // Within the default budget, not within 1 MiB.
-                      ErrorCase{
-                          "full gluing past a small memory limit",
-                          {"--full", "--memory-limit", "1", "--values", "0" + QString(31, '1')},
-                          "Error 7:\nOut of memory\n"}),
+                      ErrorCase{"full gluing past a small memory limit",
+                                {"--full", "--memory-limit", "1", "--values", kTwoToSixOfSeven},
+                                kFullOutputPast + "2 МиБ памяти, а предел — 1 МиБ.\n"}),
     bulex::test::ByLabel());
+
+// The limit is what the run allocates, not the program's own start: a small function fits in
+// one MiB, its full gluing too.
+TEST(BulexCliMemoryLimitTest, OneMibRunsASmallFunction) {
+    for (const QStringList& args :
+         {QStringList{"--memory-limit", "1", "--values", "0110"},
+          QStringList{"--full", "--memory-limit", "1", "--values", "0" + QString(31, '1')}}) {
+        const Outcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.status, 0) << args.join(' ').toStdString() << "\n" << outcome.err;
+        EXPECT_NE(outcome.out, "");
+    }
+}
 
 // True once the process has its own SIGINT handler: it blocks the signals before it sets it, so
 // one sent from then on is never lost; one sent before would kill it.

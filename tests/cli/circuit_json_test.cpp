@@ -33,26 +33,28 @@ TEST(CircuitJsonTest, WritesTheNetlistOfTheExample) {
     ASSERT_TRUE(circuit);
     const QJsonObject object = CircuitObject(circuit->netlist);
     EXPECT_EQ(object["basis"].toString(), "nand");
-    EXPECT_EQ(object["output"].toString(), "g5");
+    EXPECT_EQ(object["output"].toString(), "*g5");
     const QJsonArray gates = object["gates"].toArray();
     ASSERT_EQ(gates.size(), 5);
     EXPECT_EQ(gates[0].toObject(),
-              (QJsonObject{{"name", "g1"}, {"kind", "nand"}, {"inputs", QJsonArray{"X2", "X2"}}}));
-    EXPECT_EQ(gates[4].toObject(),
-              (QJsonObject{{"name", "g5"}, {"kind", "nand"}, {"inputs", QJsonArray{"g3", "g4"}}}));
+              (QJsonObject{{"name", "*g1"}, {"kind", "nand"}, {"inputs", QJsonArray{"X2", "X2"}}}));
+    EXPECT_EQ(
+        gates[4].toObject(),
+        (QJsonObject{{"name", "*g5"}, {"kind", "nand"}, {"inputs", QJsonArray{"*g3", "*g4"}}}));
 }
 
 struct JsonCase {
     const char* values;
     Basis basis;
     bool invertedInputs;
+    std::vector<std::string> names = {"a", "b", "вход"};
 };
 
 class CircuitJsonSimulationTest : public testing::TestWithParam<JsonCase> {};
 
 TEST_P(CircuitJsonSimulationTest, ComputesTheFunctionFromNamesAlone) {
     const JsonCase& c = GetParam();
-    const auto run = test::RunWithConjunctiveForms({"", c.values, {"a", "b", "вход"}});
+    const auto run = test::RunWithConjunctiveForms({"", c.values, c.names});
     const auto circuit = RunCircuit(run->data, c.basis, 0, {c.invertedInputs});
     ASSERT_TRUE(circuit);
     const QJsonObject object = CircuitObject(circuit->netlist);
@@ -65,13 +67,15 @@ TEST_P(CircuitJsonSimulationTest, ComputesTheFunctionFromNamesAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Netlists, CircuitJsonSimulationTest,
-                         testing::Values(JsonCase{"11100111", Basis::AndOrNot, false},
-                                         JsonCase{"0-011101", Basis::Nand, false},
-                                         JsonCase{"0-011101", Basis::Nand, true},
-                                         JsonCase{"10010110", Basis::Nor, false},
-                                         JsonCase{"00001111", Basis::Nor, false},
-                                         JsonCase{"11110000", Basis::AndOrNot, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Netlists, CircuitJsonSimulationTest,
+    testing::Values(
+        JsonCase{"11100111", Basis::AndOrNot, false}, JsonCase{"0-011101", Basis::Nand, false},
+        JsonCase{"0-011101", Basis::Nand, true}, JsonCase{"10010110", Basis::Nor, false},
+        JsonCase{"00001111", Basis::Nor, false}, JsonCase{"11110000", Basis::AndOrNot, false},
+        // The names gates once had: one signal, one name.
+        JsonCase{"01101001", Basis::AndOrNot, false, {"g3", "g2", "g1"}},
+        JsonCase{"01101001", Basis::Nand, true, {"g3", "g2", "g1"}}));
 
 // A system's outputs, in order with their names, each computing its column from names alone;
 // the constants among them as "0" and "1".

@@ -4,8 +4,13 @@
 
 #include "tests/common/test_case_name.h"
 
+#include "cli/cli_app.h"
 #include "cli/cli_failure.h"
+#include "engine/typed_names.h"
 
+#include <QStringList>
+#include <random>
+#include <set>
 #include <sstream>
 
 namespace bulex::cli {
@@ -51,7 +56,6 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"numbered", Line(3, 1), kFromFile, {"X3", "X2", "X1"}},
         NamesCase{"letters", Line(3, 2), kFromFile, {"a", "b", "c"}},
         NamesCase{"typed", Line(3, 3, "p q r"), kFromFile, {"p", "q", "r"}},
-        NamesCase{"typed with an empty name", Line(3, 3, "p  q"), kFromFile, {"p", "", "q"}},
         NamesCase{"typed, empty text", Line(2, 3, ""), kFromFile, {"X2", "X1"}},
         NamesCase{
             "typed, nine names give way", Line(2, 3, "a b c d e f g h i"), kFromFile, {"X2", "X1"}},
@@ -63,30 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
             "--letters over typed", Line(2, 3, "p q"), Naming(NamingChoice::Letters), {"a", "b"}},
         NamesCase{
             "--names over letters", Line(2, 2), Naming(NamingChoice::Typed, "u v"), {"u", "v"}},
-        NamesCase{"--names empty", Line(2, 2), Naming(NamingChoice::Typed, ""), {"X2", "X1"}},
-        // A function file keeps the names window's rule: no check of names that repeat.
-        NamesCase{"typed twice in a file", Line(2, 3, "p p"), kFromFile, {"p", "p"}}),
+        NamesCase{"--names of Cyrillic letters, digits and underscores",
+                  Line(3, 1),
+                  Naming(NamingChoice::Typed, "вх_1 2b Ёж"),
+                  {"вх_1", "2b", "Ёж"}}),
     test::ByLabel());
-
-// Forms over names of which two are the same could not be read back: --names refuses them
-// as the formula's reader does.
-TEST(CliSharedNamesTest, TypedOnTheCommandLineAreRefused) {
-    struct Shared {
-        const char* text;
-        int n;
-        const char* name;
-    };
-    for (const auto& [text, n, shared] : {Shared{"a a b", 3, "a"}, Shared{" ", 2, ""}}) {
-        try {
-            ChooseNames(Line(n, 1), Naming(NamingChoice::Typed, text), "f.txt");
-            ADD_FAILURE() << text << ": accepted";
-        } catch (const CliFailure& failure) {
-            EXPECT_EQ(failure.ExitStatus(), kExitUsage);
-            EXPECT_EQ(std::string(failure.what()),
-                      std::string("--names: Имя «") + shared + "» носят несколько аргументов.");
-        }
-    }
-}
 
 struct MismatchCase {
     const char* label;
@@ -238,11 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     {"X2", "X1"},
                     "0010"},
-        FormulaCase{"empty typed names are numbered",
-                    FormulaOptions(NamingChoice::Typed, "", "X1"),
-                    1,
-                    {"X1"},
-                    "01"},
         FormulaCase{
             "letters", FormulaOptions(NamingChoice::Letters, "", "b"), 2, {"a", "b"}, "0101"},
         FormulaCase{"typed names fix the count",
@@ -297,6 +277,202 @@ INSTANTIATE_TEST_SUITE_P(
                            FormulaOptions(NamingChoice::Typed, "a b c d e f g h i", "a"),
                            "--names gives 9 names; a function has at most 8 arguments", true}),
     test::ByLabel());
+
+CliOptions ValuesOptions(std::string namesText, std::string values) {
+    CliOptions options = Naming(NamingChoice::Typed, std::move(namesText));
+    options.values = std::move(values);
+    return options;
+}
+
+// A function file's first line on standard input.
+CliOptions FileOptions() {
+    CliOptions options = kFromFile;
+    options.file = "-";
+    return options;
+}
+
+struct UnreadableCase {
+    const char* label;
+    CliOptions options;
+    std::string input;  // standard input, for FILE "-"
+    std::string message;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class CliUnreadableNamesTest : public ::testing::TestWithParam<UnreadableCase> {};
+
+// A form printed over these names would not read back as itself: "a -a" gives "--a", which
+// --check reads as a, and "a V" leaves "(a)V(V)" a name between two brackets. Names given
+// twice, which the formula's reader refuses, included, on every path of the command line.
+TEST_P(CliUnreadableNamesTest, AreRefusedWithStatus2AndTheReason) {
+    std::istringstream in(GetParam().input);
+    try {
+        const CliFunction function = LoadFunction(GetParam().options, in);
+        ADD_FAILURE() << "accepted: " << ::testing::PrintToString(function.names);
+    } catch (const CliFailure& failure) {
+        EXPECT_EQ(failure.ExitStatus(), kExitUsage);
+        EXPECT_EQ(failure.what(), GetParam().message);
+        // A name typed on the command line is a usage error; a file's is the file's fault.
+        EXPECT_EQ(failure.PointToHelp(), !GetParam().options.file);
+    }
+}
+
+const std::string kSignReason = "»: формула с этим именем читалась бы иначе.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CliUnreadableNamesTest,
+    ::testing::Values(
+        UnreadableCase{"a negation sign", ValuesOptions("a -a", "0110"), "",
+                       "--names: В имени «-a» есть знак формул «-" + kSignReason},
+        UnreadableCase{"signs alone", ValuesOptions("- +", "0110"), "",
+                       "--names: В имени «-» есть знак формул «-" + kSignReason},
+        UnreadableCase{"the disjunction V", ValuesOptions("a V", "0110"), "",
+                       "--names: В имени «V» есть знак формул «V" + kSignReason},
+        // "(aVx)" over a, Vx and x would read Vx where the disjunction of a and x stands.
+        UnreadableCase{"a V that begins a name", ValuesOptions("Vx x", "0110"), "",
+                       "--names: В имени «Vx» есть знак формул «V" + kSignReason},
+        UnreadableCase{"the star of the gates", ValuesOptions("*g1 b", "0110"), "",
+                       "--names: В имени «*g1» есть знак формул «*" + kSignReason},
+        UnreadableCase{"a two-character sign", ValuesOptions("a b<->c", "0110"), "",
+                       "--names: В имени «b<->c» есть знак формул «<->" + kSignReason},
+        UnreadableCase{"a bracket", ValuesOptions("f(x) y", "0110"), "",
+                       "--names: В имени «f(x)» есть знак формул «(" + kSignReason},
+        UnreadableCase{"a constant", ValuesOptions("1 a", "0110"), "",
+                       "--names: Имя «1» — константа формул: в формуле их было бы не различить."},
+        UnreadableCase{"a right-to-left override", ValuesOptions("a\u202Eb c", "0110"), "",
+                       "--names: Имя 1 содержит знак направления письма U+202E: формулы с этим "
+                       "именем показывались бы не так, как записаны."},
+        UnreadableCase{"an Arabic letter mark", ValuesOptions("a b\u061C", "0110"), "",
+                       "--names: Имя 2 содержит знак направления письма U+061C: формулы с этим "
+                       "именем показывались бы не так, как записаны."},
+        UnreadableCase{"a line separator", ValuesOptions("a b\u2028", "0110"), "",
+                       "--names: Имя 2 содержит разделитель строк U+2028: он разорвал бы формулу."},
+        UnreadableCase{"no names", ValuesOptions("", "0110"), "",
+                       "--names is empty: give one name per argument, separated by single spaces"},
+        UnreadableCase{"an empty name", ValuesOptions("p  q", "01101001"), "",
+                       "--names: Имя 2 пусто: в формуле его не записать."},
+        UnreadableCase{"one space", ValuesOptions(" ", "0110"), "",
+                       "--names: Имя 1 пусто: в формуле его не записать."},
+        UnreadableCase{"a name twice", ValuesOptions("a a b", "01101001"), "",
+                       "--names: Имя «a» носят несколько аргументов."},
+        UnreadableCase{"a name twice, with --formula",
+                       FormulaOptions(NamingChoice::Typed, "p q p", "q"), "",
+                       "--names: Имя «p» носят несколько аргументов."},
+        UnreadableCase{"a sign, with --formula", FormulaOptions(NamingChoice::Typed, "a -a", "a"),
+                       "", "--names: В имени «-a» есть знак формул «-" + kSignReason},
+        UnreadableCase{"no names, with --formula", FormulaOptions(NamingChoice::Typed, "", "X1"),
+                       "",
+                       "--names is empty: give one name per argument, separated by single spaces"},
+        UnreadableCase{"a file's name twice", FileOptions(), "201103a a\r\n",
+                       "standard input: the names text: Имя «a» носят несколько аргументов."},
+        UnreadableCase{
+            "a file's name with a sign", FileOptions(), "201103x' y\r\n",
+            "standard input: the names text: В имени «x'» есть знак формул «'" + kSignReason},
+        UnreadableCase{"a file's name with a tab", FileOptions(), "201103a\tb c\r\n",
+                       "standard input: the names text: Имя 1 содержит управляющий символ U+0009: "
+                       "его не показать."},
+        UnreadableCase{"a file's empty name", FileOptions(), "3111111103p  q\r\n",
+                       "standard input: the names text: Имя 2 пусто: в формуле его не записать."}),
+    test::ByLabel());
+
+// What bulex-cli prints for `args`, and its status.
+std::pair<int, std::string> RunBulexCli(QStringList args) {
+    args.prepend("bulex-cli");
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(args, {in, out, err});
+    return {status, out.str() + err.str()};
+}
+
+// Names a person might type: Latin letters, Cyrillic letters, digits and underscores, one to
+// four of them, never twice; now and then with the capital V, a negation sign or a prime.
+std::vector<std::string> RandomNames(int n, std::mt19937& random) {
+    static const std::vector<std::string> kCharacters = [] {
+        std::vector<std::string> characters = {"_", "ж", "Ж", "ё", "Ё", "я", "Я", "щ", "-", "'"};
+        for (char c = '0'; c <= '9'; ++c)
+            characters.emplace_back(1, c);
+        for (char c = 'a'; c <= 'z'; ++c) {
+            characters.emplace_back(1, c);
+            characters.emplace_back(1, static_cast<char>(c - 'a' + 'A'));
+        }
+        return characters;
+    }();
+    std::uniform_int_distribution<std::size_t> character(0, kCharacters.size() - 1);
+    std::uniform_int_distribution<int> length(1, 4);
+    std::set<std::string> names;
+    std::vector<std::string> ordered;
+    while (static_cast<int>(ordered.size()) < n) {
+        std::string name;
+        for (int k = length(random); k > 0; --k)
+            name += kCharacters[character(random)];
+        if (names.insert(name).second)
+            ordered.push_back(name);
+    }
+    return ordered;
+}
+
+// The disjunctive and conjunctive forms of a run's output: the text after "=" of each line
+// "Fмднф1=…" or "Fмкнф1=…".
+std::vector<std::string> PrintedForms(const std::string& out) {
+    std::vector<std::string> forms;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Fмднф", 0) == 0 || line.rfind("Fмкнф", 0) == 0)
+            forms.push_back(line.substr(line.find('=') + 1));
+    }
+    return forms;
+}
+
+// Whatever names the command line takes, each form it prints reads back through --check as
+// itself: equivalent to the function and minimal; the names it refuses it refuses before any
+// run. Prefixes of one another, names that run on into digits and single letters (which may
+// adjoin) are all drawn.
+TEST(CliNamesReadBackTest, EveryPrintedFormIsCheckedEquivalentAndMinimal) {
+    std::mt19937 random(29);
+    int taken = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = 2 + trial % 4;
+        std::vector<std::string> names = RandomNames(n, random);
+        if (trial % 6 == 0) {
+            for (int i = 0; i < n; ++i)
+                names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('p' + i));
+        }
+        std::string values;
+        std::uniform_int_distribution<int> value(0, 5);
+        for (int set = 0; set < (1 << n); ++set)
+            values += "0011-1"[value(random)];
+        values[0] = '0';
+        values[1] = '1';
+        const std::string namesText = JoinTypedNames(names);
+        SCOPED_TRACE(namesText + " " + values);
+        const QString namesOption = QString::fromStdString(namesText);
+        const QString valuesOption = QString::fromStdString(values);
+        const auto [status, out] = RunBulexCli(
+            {"--names", namesOption, "--values", valuesOption, "--cnf", "--max-forms", "3"});
+        if (status == kExitUsage) {
+            EXPECT_EQ(out.rfind("bulex-cli: --names: ", 0), 0u) << out;
+            continue;
+        }
+        ASSERT_EQ(status, kExitDone) << out;
+        ++taken;
+        const std::vector<std::string> forms = PrintedForms(out);
+        ASSERT_FALSE(forms.empty()) << out;
+        for (const std::string& form : forms) {
+            const auto [checkStatus, verdict] =
+                RunBulexCli({"--names", namesOption, "--values", valuesOption, "--check",
+                             QString::fromStdString(form)});
+            EXPECT_EQ(checkStatus, kExitDone) << form;
+            EXPECT_NE(verdict.find("Ответ верен: форма минимальна."), std::string::npos)
+                << form << "\n"
+                << verdict;
+        }
+    }
+    EXPECT_GT(taken, 30);
+}
 
 }  // namespace
 }  // namespace bulex::cli

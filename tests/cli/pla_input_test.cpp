@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "standard input: Строка 3: знак «x» на месте входа 2; входы пишутся знаками "
                     "0, 1, - и 2."},
         RefusalCase{"a label given twice", ".i 3\n.o 1\n.ilb a b a\n1-1 1\n", 1, false,
-                    "standard input: .ilb: Имя «a» носят несколько аргументов."}),
+                    "standard input: .ilb: Имя «a» носят несколько аргументов."},
+        RefusalCase{"a label with a sign of the formulas", ".i 2\n.o 1\n.ilb a b'\n11 1\n", 1,
+                    false,
+                    "standard input: .ilb: В имени «b'» есть знак формул «'»: формула с этим "
+                    "именем читалась бы иначе."}),
     test::ByLabel());
 
 }  // namespace

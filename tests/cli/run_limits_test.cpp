@@ -176,7 +176,8 @@ TEST_P(RunMemoryTest, PeakResidentMemoryStaysWithinTheLimit) {
     EXPECT_LE(ended.peakMib, limitMib + kAllowanceMib);
     ASSERT_TRUE(ended.status);
     if (*ended.status == kExitRunError) {
-        EXPECT_EQ(ended.err, "Error 7:\nOut of memory\n");
+        // A full gluing refused by its estimate adds what it would need.
+        EXPECT_EQ(ended.err.rfind("Error 7:\nOut of memory\n", 0), 0u) << ended.err;
         EXPECT_EQ(ended.out, "");
     } else {
         // Done within the budget, or done with the forms listed and their count given up.
@@ -232,6 +233,51 @@ INSTANTIATE_TEST_SUITE_P(
                    ValuesArgs({"--full", "--html", "-"}, Symmetric(8, {2, 3, 4, 5, 6})), 256},
         MemoryCase{"the tables of a full gluing as JSON within 64 MiB",
                    ValuesArgs({"--full", "--json", "--tables"}, Symmetric(8, {3, 4, 5})), 64}),
+    bulex::test::ByLabel());
+
+struct EstimateCase {
+    const char* label;
+    std::string values;
+};
+
+class FullGluingEstimateTest : public ::testing::TestWithParam<EstimateCase> {};
+
+// The full gluing refused at 1 MiB says what it would need. At that limit the run ends
+// normally and its whole process stays within it, the program's own start aside; a MiB less
+// and the same estimate refuses it.
+TEST_P(FullGluingEstimateTest, RunsAtTheLimitItNamesAndNotBelow) {
+    const std::string& values = GetParam().values;
+    Child tiny(ValuesArgs({"--full", "--memory-limit", "1"}, values), 1);
+    const Ended refused = tiny.Wait(60s);
+    ASSERT_EQ(refused.status, kExitRunError) << refused.err;
+    const std::string before = "потребовал бы около ";
+    const std::size_t at = refused.err.find(before);
+    ASSERT_NE(at, std::string::npos) << refused.err;
+    const long estimateMib = std::stol(refused.err.substr(at + before.size()));
+    ASSERT_GT(estimateMib, 1);
+    ASSERT_NE(refused.err.find(" МиБ памяти, а предел — 1 МиБ."), std::string::npos);
+
+    Child within(ValuesArgs({"--full", "--memory-limit", std::to_string(estimateMib)}, values), 2);
+    const Ended ended = within.Wait(600s);
+    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_LE(ended.peakMib, estimateMib + kAllowanceMib);
+    RecordProperty("estimate_mib", static_cast<int>(estimateMib));
+    RecordProperty("peak_mib", static_cast<int>(ended.peakMib));
+
+    Child below(ValuesArgs({"--full", "--memory-limit", std::to_string(estimateMib - 1)}, values),
+                3);
+    const Ended refusedBelow = below.Wait(60s);
+    EXPECT_EQ(refusedBelow.status, kExitRunError);
+    EXPECT_NE(refusedBelow.err.find(before + std::to_string(estimateMib) + " МиБ"),
+              std::string::npos)
+        << refusedBelow.err;
+}
+
+// 35 and 70 million terms, 567 and 1132 MiB.
+INSTANTIATE_TEST_SUITE_P(
+    Symmetric, FullGluingEstimateTest,
+    ::testing::Values(EstimateCase{"2 to 7 ones of 7", Symmetric(7, {2, 3, 4, 5, 6, 7})},
+                      EstimateCase{"1 to 6 ones of 7", Symmetric(7, {1, 2, 3, 4, 5, 6})}),
     bulex::test::ByLabel());
 
 // What a run leaves in its directory besides its standard output and error: its temporary

@@ -58,6 +58,11 @@ TEST(SystemAppTest, RefusesWhatASystemCannotTake) {
          ".i 2\n.o 2\n.ob s s\n11 11\n.e\n",
          kExitUsage,
          "Имя «s» носят несколько выходов."},
+        // Each output's form is printed under its name: "S=T" would read as S equal to T.
+        {{"--system", "--pla", "-"},
+         ".i 2\n.o 2\n.ob S=T C\n11 11\n.e\n",
+         kExitUsage,
+         "standard input: .ob: В имени «S=T» есть знак формул «=»"},
         {{"--system", "--pla", "-"},
          ".i 1\n.o 65\n.e\n",
          kExitUsage,

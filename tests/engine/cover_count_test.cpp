@@ -235,7 +235,10 @@ TEST(CoverCountBudget, GluingBeyondTheBudgetIsOutOfMemory) {
     params.memoryBudgetBytes = kSmallBudget;
     RecordedRun run;
     EXPECT_EQ(run.Execute(TableOf(values), params), RunEnding::Error);
-    EXPECT_EQ(run.host.messages, std::vector<std::string>{"Error 7:\r\nOut of memory"});
+    EXPECT_EQ(run.host.messages,
+              std::vector<std::string>{"Error 7:\r\nOut of memory\r\nПолный вывод склеивания "
+                                       "потребовал бы около 1.36860572647064E+24 МиБ памяти, а "
+                                       "предел — 16 МиБ."});
     EXPECT_TRUE(run.data.resultText.empty());
 }
 

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/run_error.h"
 #include "glued_function.h"
+#include "tests/common/test_case_name.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/textbook_functions.h"
 
 namespace bulex {
 namespace {
@@ -291,6 +296,88 @@ TEST(GluingTest, OutputIsThePairwiseDefinition) {
         }
     }
 }
+
+// Full output glued within `limitBytes`, drawn or not.
+struct BudgetedGluing {
+    test::RecordingHost host;
+    ProgressBar bar{host};
+    RunParams params;
+    MemoryBudget budget;
+    StopCheck stop{host};
+    RunData data;
+    ProcessTables tables;
+
+    BudgetedGluing(const std::string& values, const std::vector<std::string>& names, bool draw,
+                   std::size_t limitBytes)
+        : budget(limitBytes) {
+        params.gluingMode = GluingOutputMode::Full;
+        params.drawTables = draw;
+        data.targetValue = '1';
+        data.gluingMode = GluingOutputMode::Full;
+        BuildFunctionLists(TableOf(values, names), data);
+    }
+
+    // The error the gluing ends with, none when it ends.
+    std::optional<RunError> Glue() {
+        try {
+            GlueTerms(data, tables, {host, bar, budget, stop, params});
+        } catch (const RunError& error) {
+            return error;
+        }
+        return std::nullopt;
+    }
+};
+
+struct EstimateCase {
+    const char* label;
+    std::string values;
+    bool draw;
+    std::vector<std::string> names = {};
+};
+
+void PrintTo(const EstimateCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class FullGluingEstimateTest : public ::testing::TestWithParam<EstimateCase> {};
+
+// Refused by its estimate, full output says how much it would need: that much is enough, and
+// the gluing then charges at its peak nearly all of it, so nothing that fits is refused.
+TEST_P(FullGluingEstimateTest, TheRefusalSaysWhatSuffices) {
+    const EstimateCase& c = GetParam();
+    BudgetedGluing tiny(c.values, c.names, c.draw, 4096);
+    const std::optional<RunError> refusal = tiny.Glue();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Number(), kErrorOutOfMemory);
+    const std::regex shape(
+        "Out of memory\r\nПолный вывод склеивания потребовал бы около "
+        "([0-9]+) (КиБ|МиБ) памяти, а предел — 4 КиБ\\.");
+    std::smatch match;
+    const std::string description = refusal->Description();
+    ASSERT_TRUE(std::regex_match(description, match, shape)) << description;
+    const std::size_t unit = match[2] == "КиБ" ? std::size_t{1} << 10 : std::size_t{1} << 20;
+    const std::size_t estimate = std::stoul(match[1]) * unit;
+
+    BudgetedGluing enough(c.values, c.names, c.draw, estimate);
+    EXPECT_EQ(enough.Glue(), std::nullopt) << estimate;
+    EXPECT_GT(static_cast<double>(enough.budget.Peak()),
+              0.9 * static_cast<double>(estimate - unit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, FullGluingEstimateTest,
+    ::testing::Values(
+        // 1 to 5 ones of 6: 17 280 terms in the last rank.
+        EstimateCase{"one to five of six", test::SymmetricValues("0111110"), false},
+        EstimateCase{"one to five of six, drawn", test::SymmetricValues("0111110"), true},
+        // 2 to 6 ones of 7: 60 480 terms in the last rank.
+        EstimateCase{"two to six of seven", test::SymmetricValues("00111110"), false},
+        // Long names make long texts in the drawn table.
+        EstimateCase{"two to six of seven, drawn with long names",
+                     test::SymmetricValues("00111110"),
+                     true,
+                     {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "theta"}}),
+    test::ByLabel());
 
 }  // namespace
 }  // namespace bulex

@@ -274,7 +274,10 @@ TEST(MinimisationRunTest, FullOutputPastTheMemoryBudgetIsOutOfMemory) {
     params.memoryBudgetBytes = 4096;
     const auto run = Minimise(AllOnesButOneZero(6, 0), params);
     EXPECT_EQ(run->ending, RunEnding::Error);
-    EXPECT_EQ(run->host.messages, Lines{"Error 7:\r\nOut of memory"});
+    // The estimate of the whole full output, from the counts of its terms alone.
+    EXPECT_EQ(run->host.messages,
+              Lines{"Error 7:\r\nOut of memory\r\nПолный вывод склеивания потребовал бы около "
+                    "877 МиБ памяти, а предел — 4 КиБ."});
     ExpectClosed(*run);
     ExpectNoResult(*run);
 }
@@ -303,7 +306,9 @@ TEST(MinimisationRunTest, FullOutputPastTheBudgetKeepsTheRanksBuiltBefore) {
             continue;
         }
         ASSERT_EQ(run->ending, RunEnding::Error);
-        EXPECT_EQ(run->host.messages, Lines{"Error 7:\r\nOut of memory"});
+        ASSERT_EQ(run->host.messages.size(), 1u);
+        EXPECT_EQ(run->host.messages[0].rfind("Error 7:\r\nOut of memory\r\nПолный вывод", 0), 0u)
+            << run->host.messages[0];
         ExpectClosed(*run);
         ExpectNoResult(*run);
         ASSERT_LT(columns.size(), wholeColumns.size());

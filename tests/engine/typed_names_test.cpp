@@ -80,5 +80,40 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"nine under typed", "a b c d e f g h i", kTyped, kNumbered, {}}),
     test::ByLabel());
 
+// Names the formula reader takes back as themselves, among them digits, sign-like characters
+// outside the notation and a lower-case v.
+TEST(NameFaultTest, TakesNamesOfLettersDigitsAndOtherCharacters) {
+    for (const char* name :
+         {"X1", "a", "вх_1", "2b", "10", "Ёж", "αβ", "v", "a#", "a<b", "a\u00A0b", "\u05D0"}) {
+        EXPECT_EQ(NameFault(name, 1), std::nullopt) << name;
+    }
+}
+
+// One of each kind of fault; the CLI's tests hold the messages whole.
+TEST(NameFaultTest, SaysWhyANameCannotBeReadBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "пусто"},
+        {"a•b", "знак формул «•»"},
+        {"a·b", "знак формул «·»"},
+        {"a−b", "знак формул «−»"},
+        {"a↔b", "знак формул «↔»"},
+        {"a->b", "знак формул «->»"},
+        {"XV", "знак формул «V»"},
+        {"a b", "пробел"},
+        {"0", "константа"},
+        {"a\u200Fb", "знак направления письма U+200F"},
+        {"a\u2067b", "знак направления письма U+2067"},
+        {"a\u2029", "разделитель строк U+2029"},
+        {"a\u0085", "управляющий символ U+0085"},
+        {"a\x7F", "управляющий символ U+007F"},
+        {"a\xFF", "не текст UTF-8"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const std::optional<std::string> fault = NameFault(name, 3);
+        ASSERT_TRUE(fault) << name;
+        EXPECT_NE(fault->find(reason), std::string::npos) << *fault;
+    }
+}
+
 }  // namespace
 }  // namespace bulex

@@ -98,8 +98,10 @@ void ExpectDrawsTheLayout(const XmlNode& svg, const Netlist& netlist, const Circ
     ASSERT_EQ(gates.size(), netlist.gates.size());
     for (const XmlNode* gate : gates) {
         const std::string name = gate->Attribute("data-gate");
-        const auto index = static_cast<std::size_t>(std::stoi(name.substr(1)) - 1);
-        ASSERT_LT(index, netlist.gates.size());
+        std::size_t index = 0;
+        while (index < netlist.gates.size() && GateName(index) != name)
+            ++index;
+        ASSERT_LT(index, netlist.gates.size()) << name;
         const GateKind kind = netlist.gates[index].kind;
         EXPECT_EQ(gate->All("circle").size(), InvertsOutput(kind) ? 1u : 0u) << name;
         if (symbols == GateSymbols::Gost) {

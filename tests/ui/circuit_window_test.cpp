@@ -32,7 +32,7 @@ std::unique_ptr<bulex::test::RecordedRun> Minimised(const std::string& values,
     return run;
 }
 
-// "g1=nand(X1,X1) g2=… -> g5": the netlist spelt out, so that two can be compared.
+// "*g1=nand(X1,X1) *g2=… -> *g5": the netlist spelt out, so that two can be compared.
 std::string NetlistText(const Netlist& netlist) {
     std::string text = std::string(BasisKey(netlist.basis)) + ":";
     for (std::size_t g = 0; g < netlist.gates.size(); ++g) {

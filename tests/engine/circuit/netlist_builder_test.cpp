@@ -47,47 +47,52 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, NetlistOfFormTest,
     testing::Values(
         // (-X2•-X1)V(X3•X1): shared inverters first, a gate per term, the join.
-        LiteralCase{"10001101", false, Basis::AndOrNot, false, false,
-                    "g1=not(X2) g2=not(X1) g3=and(g1,g2) g4=and(X3,X1) g5=or(g3,g4) F=g5"},
-        LiteralCase{"10001101", false, Basis::Nand, false, false,
-                    "g1=nand(X2,X2) g2=nand(X1,X1) g3=nand(g1,g2) g4=nand(X3,X1) g5=nand(g3,g4) "
-                    "F=g5"},
+        LiteralCase{
+            "10001101", false, Basis::AndOrNot, false, false,
+            "*g1=not(X2) *g2=not(X1) *g3=and(*g1,*g2) *g4=and(X3,X1) *g5=or(*g3,*g4) F=*g5"},
+        LiteralCase{
+            "10001101", false, Basis::Nand, false, false,
+            "*g1=nand(X2,X2) *g2=nand(X1,X1) *g3=nand(*g1,*g2) *g4=nand(X3,X1) *g5=nand(*g3,*g4) "
+            "F=*g5"},
         LiteralCase{"10001101", false, Basis::Nand, false, true,
-                    "g1=nand(-X2,-X1) g2=nand(X3,X1) g3=nand(g1,g2) F=g3"},
+                    "*g1=nand(-X2,-X1) *g2=nand(X3,X1) *g3=nand(*g1,*g2) F=*g3"},
         // (X3V-X1)•(-X2VX1)
-        LiteralCase{"10001101", false, Basis::Nor, true, false,
-                    "g1=nor(X2,X2) g2=nor(X1,X1) g3=nor(X3,g2) g4=nor(g1,X1) g5=nor(g3,g4) F=g5"},
+        LiteralCase{
+            "10001101", false, Basis::Nor, true, false,
+            "*g1=nor(X2,X2) *g2=nor(X1,X1) *g3=nor(X3,*g2) *g4=nor(*g1,X1) *g5=nor(*g3,*g4) F=*g5"},
         LiteralCase{"10001101", false, Basis::AndOrNot, true, false,
-                    "g1=not(X2) g2=not(X1) g3=or(X3,g2) g4=or(g1,X1) g5=and(g3,g4) F=g5"},
+                    "*g1=not(X2) *g2=not(X1) *g3=or(X3,*g2) *g4=or(*g1,X1) *g5=and(*g3,*g4) F=*g5"},
         // -F = (-X3•X1)V(X2•-X1): F is its complement.
-        LiteralCase{"10001101", true, Basis::AndOrNot, false, false,
-                    "g1=not(X3) g2=not(X1) g3=and(g1,X1) g4=and(X2,g2) g5=or(g3,g4) g6=not(g5) "
-                    "F=g6"},
+        LiteralCase{
+            "10001101", true, Basis::AndOrNot, false, false,
+            "*g1=not(X3) *g2=not(X1) *g3=and(*g1,X1) *g4=and(X2,*g2) *g5=or(*g3,*g4) *g6=not(*g5) "
+            "F=*g6"},
         // (X2•X1)V(X3): the lone literal goes straight to the join, complemented in NAND.
         LiteralCase{"00011111", false, Basis::AndOrNot, false, false,
-                    "g1=and(X2,X1) g2=or(g1,X3) F=g2"},
+                    "*g1=and(X2,X1) *g2=or(*g1,X3) F=*g2"},
         LiteralCase{"00011111", false, Basis::Nand, false, false,
-                    "g1=nand(X3,X3) g2=nand(X2,X1) g3=nand(g2,g1) F=g3"},
+                    "*g1=nand(X3,X3) *g2=nand(X2,X1) *g3=nand(*g2,*g1) F=*g3"},
         // -F = (-X2V-X1)•(-X3): the inverter a lone -X3 would need cancels.
         LiteralCase{"00011111", true, Basis::Nor, true, false,
-                    "g1=nor(X2,X2) g2=nor(X1,X1) g3=nor(g1,g2) g4=nor(g3,X3) g5=nor(g4,g4) F=g5"},
+                    "*g1=nor(X2,X2) *g2=nor(X1,X1) *g3=nor(*g1,*g2) *g4=nor(*g3,X3) "
+                    "*g5=nor(*g4,*g4) F=*g5"},
         // One term: no join; NAND owes the complement.
         LiteralCase{"00000010", false, Basis::AndOrNot, false, false,
-                    "g1=not(X1) g2=and(X3,X2,g1) F=g2"},
+                    "*g1=not(X1) *g2=and(X3,X2,*g1) F=*g2"},
         LiteralCase{"00000010", false, Basis::Nand, false, false,
-                    "g1=nand(X1,X1) g2=nand(X3,X2,g1) g3=nand(g2,g2) F=g3"},
+                    "*g1=nand(X1,X1) *g2=nand(X3,X2,*g1) *g3=nand(*g2,*g2) F=*g3"},
         // (X3)•(X2)•(-X1): clauses of one literal each.
         LiteralCase{"00000010", false, Basis::Nor, true, false,
-                    "g1=nor(X3,X3) g2=nor(X2,X2) g3=nor(g1,g2,X1) F=g3"},
+                    "*g1=nor(X3,X3) *g2=nor(X2,X2) *g3=nor(*g1,*g2,X1) F=*g3"},
         // -F = (-X3)V(-X2)V(X1)
         LiteralCase{"00000010", true, Basis::Nand, false, false,
-                    "g1=nand(X1,X1) g2=nand(X3,X2,g1) g3=nand(g2,g2) F=g3"},
+                    "*g1=nand(X1,X1) *g2=nand(X3,X2,*g1) *g3=nand(*g2,*g2) F=*g3"},
         // One literal: a wire, or one inverter; a doubled complement cancels.
         LiteralCase{"0011", false, Basis::AndOrNot, false, false, "F=X2"},
         LiteralCase{"0011", false, Basis::Nand, false, false, "F=X2"},
         LiteralCase{"0011", true, Basis::AndOrNot, false, false, "F=X2"},
-        LiteralCase{"10", false, Basis::AndOrNot, false, false, "g1=not(X1) F=g1"},
-        LiteralCase{"10", false, Basis::Nand, false, false, "g1=nand(X1,X1) F=g1"},
+        LiteralCase{"10", false, Basis::AndOrNot, false, false, "*g1=not(X1) F=*g1"},
+        LiteralCase{"10", false, Basis::Nand, false, false, "*g1=nand(X1,X1) F=*g1"},
         LiteralCase{"10", false, Basis::Nand, false, true, "F=-X1"}));
 
 // Every gate of the basis, inputs from arguments and earlier gates only, none unused and none
@@ -159,8 +164,8 @@ TEST(RunCircuitTest, TakesTheChosenCoverAndTheConjunctiveFormForNor) {
     const auto second = RunCircuit(run->data, Basis::AndOrNot, 1);
     ASSERT_TRUE(second);
     EXPECT_EQ(NetlistText(second->netlist),
-              "g1=not(X3) g2=not(X2) g3=not(X1) g4=and(g1,g2) g5=and(X2,g3) g6=and(X3,X1) "
-              "g7=or(g4,g5,g6) F=g7");
+              "*g1=not(X3) *g2=not(X2) *g3=not(X1) *g4=and(*g1,*g2) *g5=and(X2,*g3) *g6=and(X3,X1) "
+              "*g7=or(*g4,*g5,*g6) F=*g7");
     const auto nor = RunCircuit(run->data, Basis::Nor, 0);
     ASSERT_TRUE(nor);
     EXPECT_EQ(nor->form.kind, FormKind::Conjunctive);

@@ -10,7 +10,7 @@
 namespace bulex::test {
 
 // The netlist in one line, its gates in order and then its outputs by name:
-// "g1=not(b) g2=and(a,g1) S=g2 C=a"; a single form's output is "F".
+// "*g1=not(b) *g2=and(a,*g1) S=*g2 C=a"; a single form's output is "F".
 inline std::string NetlistText(const Netlist& netlist) {
     std::string text;
     for (std::size_t g = 0; g < netlist.gates.size(); ++g) {

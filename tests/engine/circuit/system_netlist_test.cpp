@@ -75,42 +75,45 @@ const std::vector<TwoLevelForm> kShared = {Dnf({"10x", "01x"}), Dnf({"11x"}), Dn
 INSTANTIATE_TEST_SUITE_P(
     Systems, SystemNetlistOfFormsTest,
     testing::Values(
-        SharingCase{"sharedTerm",
-                    kShared,
-                    {"S", "C", "D"},
-                    Basis::AndOrNot,
-                    false,
-                    "g1=not(a) g2=not(b) g3=and(a,g2) g4=and(g1,b) g5=or(g3,g4) g6=and(a,b) "
-                    "g7=or(g6,c) S=g5 C=g6 D=g7"},
+        SharingCase{
+            "sharedTerm",
+            kShared,
+            {"S", "C", "D"},
+            Basis::AndOrNot,
+            false,
+            "*g1=not(a) *g2=not(b) *g3=and(a,*g2) *g4=and(*g1,b) *g5=or(*g3,*g4) *g6=and(a,b) "
+            "*g7=or(*g6,c) S=*g5 C=*g6 D=*g7"},
         // The lone c enters D's join through c's inverter; C owes the complement of its gate.
         SharingCase{"sharedTermNand",
                     kShared,
                     {"S", "C", "D"},
                     Basis::Nand,
                     false,
-                    "g1=nand(a,a) g2=nand(b,b) g3=nand(c,c) g4=nand(a,g2) g5=nand(g1,b) "
-                    "g6=nand(g4,g5) g7=nand(a,b) g8=nand(g7,g7) g9=nand(g7,g3) S=g6 C=g8 D=g9"},
-        SharingCase{"sharedTermInvertedInputs",
-                    kShared,
-                    {"S", "C", "D"},
-                    Basis::AndOrNot,
-                    true,
-                    "g1=and(a,-b) g2=and(-a,b) g3=or(g1,g2) g4=and(a,b) g5=or(g4,c) S=g3 C=g4 "
-                    "D=g5"},
+                    "*g1=nand(a,a) *g2=nand(b,b) *g3=nand(c,c) *g4=nand(a,*g2) *g5=nand(*g1,b) "
+                    "*g6=nand(*g4,*g5) *g7=nand(a,b) *g8=nand(*g7,*g7) *g9=nand(*g7,*g3) S=*g6 "
+                    "C=*g8 D=*g9"},
+        SharingCase{
+            "sharedTermInvertedInputs",
+            kShared,
+            {"S", "C", "D"},
+            Basis::AndOrNot,
+            true,
+            "*g1=and(a,-b) *g2=and(-a,b) *g3=or(*g1,*g2) *g4=and(a,b) *g5=or(*g4,c) S=*g3 C=*g4 "
+            "D=*g5"},
         // Two outputs of one term: one gate and one inverter of it.
         SharingCase{"twinOutputs",
                     {Dnf({"11x"}), Dnf({"11x"})},
                     {"C", "E"},
                     Basis::Nand,
                     false,
-                    "g1=nand(a,b) g2=nand(g1,g1) C=g2 E=g2"},
+                    "*g1=nand(a,b) *g2=nand(*g1,*g1) C=*g2 E=*g2"},
         // Constants need no gate; a lone negated literal is the argument's inverter.
         SharingCase{"constantsAndLiterals",
                     {Dnf({}), Dnf({"xxx"}), Dnf({"0xx"}), Dnf({"x1x"})},
                     {"Z", "O", "L", "B"},
                     Basis::AndOrNot,
                     false,
-                    "g1=not(a) Z=0 O=1 L=g1 B=b"},
+                    "*g1=not(a) Z=0 O=1 L=*g1 B=b"},
         SharingCase{"constantsAndLiteralsNand",
                     {Dnf({}), Dnf({"xxx"}), Dnf({"0xx"}), Dnf({"x1x"})},
                     {"Z", "O", "L", "B"},
@@ -125,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"O", "Z", "P", "Q"},
             Basis::Nor,
             false,
-            "g1=nor(a,a) g2=nor(a,b) g3=nor(g1,c) g4=nor(g2,g3) g5=nor(g2,g2) O=1 Z=0 P=g4 "
-            "Q=g5"}),
+            "*g1=nor(a,a) *g2=nor(a,b) *g3=nor(*g1,c) *g4=nor(*g2,*g3) *g5=nor(*g2,*g2) O=1 Z=0 "
+            "P=*g4 "
+            "Q=*g5"}),
     SharingCaseName);
 
 // Every gate of the basis, taking arguments and earlier gates only, none unused, one inverter
@@ -260,13 +264,15 @@ TEST(SystemCircuitTest, ReadsEachOutputsTermsOffTheCover) {
     const auto dnf = SystemCircuit(system, forms, &negation, Basis::AndOrNot);
     ASSERT_TRUE(dnf);
     EXPECT_EQ(NetlistText(dnf->netlist),
-              "g1=not(a) g2=not(b) g3=and(g1,b) g4=and(a,g2) g5=or(g3,g4) g6=and(a,b) S=g5 C=g6");
+              "*g1=not(a) *g2=not(b) *g3=and(*g1,b) *g4=and(a,*g2) *g5=or(*g3,*g4) *g6=and(a,b) "
+              "S=*g5 C=*g6");
     EXPECT_EQ(dnf->price, 8);
     const auto nor = SystemCircuit(system, forms, &negation, Basis::Nor);
     ASSERT_TRUE(nor);
-    EXPECT_EQ(NetlistText(nor->netlist),
-              "g1=nor(a,a) g2=nor(b,b) g3=nor(a,b) g4=nor(g1,g2) g5=nor(g3,g4) g6=nor(g1,g2) "
-              "S=g5 C=g6");
+    EXPECT_EQ(
+        NetlistText(nor->netlist),
+        "*g1=nor(a,a) *g2=nor(b,b) *g3=nor(a,b) *g4=nor(*g1,*g2) *g5=nor(*g3,*g4) *g6=nor(*g1,*g2) "
+        "S=*g5 C=*g6");
 }
 
 // A system of one function is the single circuit: where the system's least form is one the
