@@ -71,7 +71,7 @@ std::string SystemConjunctiveForm(const FunctionSystem& system, const SystemMini
     const std::vector<Term> terms = negation.OutputTerms(output);
     if (terms.empty())
         return "1";
-    if (std::ranges::any_of(terms, [](Term t) { return t.mask == 0; }))
+    if (std::any_of(terms.begin(), terms.end(), [](Term t) { return t.mask == 0; }))
         return "0";
     std::string form;
     for (const Term t : terms) {
