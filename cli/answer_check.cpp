@@ -33,7 +33,9 @@ CheckOutcome CheckAnswer(const Formula& answer, const TruthTable& table, const R
             least.conjunctive = least.conjunctive ? least.conjunctive : found.conjunctive;
         }
     }
-    outcome.verdict = JudgeAnswer(comparison, least);
+    // The printed forms are the negation's where the run minimised it.
+    outcome.verdict = JudgeAnswer(
+        comparison, least, run.targetValue == '0' ? ShownForms::Negation : ShownForms::Function);
     return outcome;
 }
 

@@ -48,6 +48,13 @@ std::string WhereText(const std::vector<int>& sets) {
     return text;
 }
 
+// Before the least complexity: a conjunctive answer is held against the conjunctive forms,
+// which a result of disjunctive forms alone does not show.
+const char* LeastWords(const NormalFormShape& shape) {
+    return shape.conjunctive && !shape.disjunctive ? ", наименьшая среди КНФ — "
+                                                   : ", наименьшая — ";
+}
+
 }  // namespace
 
 LeastComplexities LeastComplexitiesOf(const RunData& run) {
@@ -81,7 +88,10 @@ bool NeedsLeastComplexity(const AnswerComparison& comparison, const LeastComplex
            !LeastFor(comparison.shape, least);
 }
 
-AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplexities& least) {
+namespace {
+
+AnswerVerdict JudgeAgainstFunction(const AnswerComparison& comparison,
+                                   const LeastComplexities& least) {
     AnswerVerdict verdict;
     verdict.equivalent = comparison.Equivalent();
     verdict.differingSets = comparison.differingSets;
@@ -110,8 +120,19 @@ AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplex
     verdict.text = *verdict.minimal
                        ? "Ответ верен: форма минимальна."
                        : "Ответ равносилен функции, но не минимален: сложность " +
-                             std::to_string(comparison.shape.complexity) + ", наименьшая — " +
-                             std::to_string(*leastComplexity) + ".";
+                             std::to_string(comparison.shape.complexity) +
+                             LeastWords(comparison.shape) + std::to_string(*leastComplexity) + ".";
+    return verdict;
+}
+
+}  // namespace
+
+AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplexities& least,
+                          ShownForms shown) {
+    AnswerVerdict verdict = JudgeAgainstFunction(comparison, least);
+    if (shown == ShownForms::Negation)
+        verdict.text +=
+            " Ответ сравнивался с функцией F, а не с её отрицанием, формы которого выведены.";
     return verdict;
 }
 

@@ -47,8 +47,15 @@ struct AnswerVerdict {
     std::string text;  // the verdict for the user
 };
 
+// What the user sees beside the answer: F's own forms, or the forms of its negation, which a
+// student might copy although the answer is always compared with F.
+enum class ShownForms { Function, Negation };
+
 // "Ответ верен: форма минимальна.", "Ответ равносилен функции, но не минимален: …", or
 // "Ответ неверен: на наборах 3, 5, 12 …" with at most 20 sets named and the rest counted.
-AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplexities& least);
+// A conjunctive answer's least is named as the conjunctive forms' one; with the negation's
+// forms shown, the verdict says that it was F the answer was compared with.
+AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplexities& least,
+                          ShownForms shown = ShownForms::Function);
 
 }  // namespace bulex

@@ -77,7 +77,9 @@ void CheckWindow::RunEnded() {
 }
 
 void CheckWindow::ShowVerdict(const AnswerComparison& comparison, const LeastComplexities& least) {
-    const AnswerVerdict verdict = JudgeAnswer(comparison, least);
+    const AnswerVerdict verdict =
+        JudgeAnswer(comparison, least,
+                    services_.negationMinimised() ? ShownForms::Negation : ShownForms::Function);
     ShowText(QString::fromStdString(verdict.text), !verdict.equivalent);
 }
 

@@ -76,7 +76,7 @@ TEST(AnswerCheckTest, Verdicts) {
          {4, 6},
          false,
          {},
-         "Ответ равносилен функции, но не минимален: сложность 10, наименьшая — 6."},
+         "Ответ равносилен функции, но не минимален: сложность 10, наименьшая среди КНФ — 6."},
         {"two sets wrong",
          "X3•X1",
          kF,
@@ -139,6 +139,22 @@ TEST(AnswerCheckTest, Verdicts) {
         EXPECT_EQ(verdict.minimal, c.minimal);
         EXPECT_EQ(verdict.differingSets, c.differingSets);
         EXPECT_EQ(verdict.text, c.text);
+    }
+}
+
+// With the negation's forms shown, every verdict says what the answer was held against: a
+// student who copied the printed form of the negation is told why it is wrong.
+TEST(AnswerCheckTest, VerdictNamesFWhileTheNegationIsShown) {
+    const std::vector<std::string> names = NumberedNames(3);
+    const char* const kAgainstF =
+        " Ответ сравнивался с функцией F, а не с её отрицанием, формы которого выведены.";
+    for (const char* answer : {"(-X2•-X1)V(X3•X1)", "(X2•-X1)V(-X3•X1)V(-X2•X1)", "X3 -> X1"}) {
+        SCOPED_TRACE(answer);
+        const AnswerComparison comparison = Compared(answer, kF, names);
+        const std::string own = JudgeAnswer(comparison, kBoth).text;
+        const AnswerVerdict shown = JudgeAnswer(comparison, kBoth, ShownForms::Negation);
+        EXPECT_EQ(shown.text, own + kAgainstF);
+        EXPECT_EQ(shown.minimal, JudgeAnswer(comparison, kBoth).minimal);
     }
 }
 

@@ -19,6 +19,10 @@ namespace {
 // F = 1 on the sets 0, 4, 5 and 7: (-X2•-X1)V(X3•X1) and (X3V-X1)•(-X2VX1), complexity 6.
 constexpr const char* kF = "10001101";
 constexpr const char* kMinimal = "Ответ верен: форма минимальна.";
+// The same while the window shows the negation's forms.
+constexpr const char* kMinimalAgainstF =
+    "Ответ верен: форма минимальна. Ответ сравнивался с функцией F, а не с её отрицанием, формы "
+    "которого выведены.";
 
 class CheckWindowTest : public WindowTest {
 protected:
@@ -119,7 +123,7 @@ TEST_F(CheckWindowTest, AConjunctiveAnswerGetsTheConjunctiveFormsRun) {
         SCOPED_TRACE(negated);
         window.CheckOtrits()->setChecked(negated);
         Rebuild();
-        EXPECT_EQ(Verdict("(X3 + X1')(X2' + X1)"), kMinimal);
+        EXPECT_EQ(Verdict("(X3 + X1')(X2' + X1)"), negated ? kMinimalAgainstF : kMinimal);
         EXPECT_TRUE(startedRun);
         const std::string form =
             negated ? "-Fмднф1=-((-X3•X1)V(X2•-X1))" : "Fмкнф1=(X3V-X1)•(-X2VX1)";
@@ -128,7 +132,7 @@ TEST_F(CheckWindowTest, AConjunctiveAnswerGetsTheConjunctiveFormsRun) {
     // The negation's run has the conjunctive least as its own; a disjunctive answer needs
     // the conjunctive pass of that run.
     Rebuild();
-    EXPECT_EQ(Verdict("-X2 -X1 + X3 X1"), kMinimal);
+    EXPECT_EQ(Verdict("-X2 -X1 + X3 X1"), kMinimalAgainstF);
     EXPECT_TRUE(startedRun);
     EXPECT_NE(window.ResultText().find("-Fмкнф1=-((X2VX1)•(-X3V-X1))"), std::string::npos)
         << window.ResultText();
