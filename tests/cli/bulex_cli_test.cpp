@@ -929,7 +929,8 @@ TEST_P(BulexCliInterruptTest, CtrlCEndsTheRunQuietlyWithStatus130) {
 }
 
 // Once: the run goes on to its next stop check. Twice: the program ends at once.
-INSTANTIATE_TEST_SUITE_P(Presses, BulexCliInterruptTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Presses, BulexCliInterruptTest, ::testing::Values(1, 2),
+                         ::testing::PrintToStringParamName());
 
 using bulex::test::ChildIo;
 using bulex::test::ChildProcess;

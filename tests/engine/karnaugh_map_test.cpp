@@ -61,7 +61,8 @@ TEST_P(KarnaughLayoutTest, NeighbouringCellsDifferInOneArgumentAcrossTheEdgesToo
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCount, KarnaughLayoutTest, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(EveryCount, KarnaughLayoutTest, testing::Range(1, 9),
+                         testing::PrintToStringParamName());
 
 TEST(KarnaughLayoutTest, RowsCarryTheFirstHalfOfTheArguments) {
     const KarnaughLayout three(3);

@@ -108,7 +108,8 @@ TEST_P(KarnaughSvgSizeTest, IsAStandaloneSvgOfEverySetWhereTheLayoutPutsIt) {
     EXPECT_TRUE(Increasing(yOfRow)) << "rows top to bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCount, KarnaughSvgSizeTest, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(EveryCount, KarnaughSvgSizeTest, testing::Range(1, 9),
+                         testing::PrintToStringParamName());
 
 std::vector<std::string> Texts(const XmlNode& svg) {
     std::vector<std::string> texts;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <string>
 
 namespace bulex::ui {
 namespace {
@@ -39,7 +40,11 @@ TEST_P(TruthTableModelTest, HeadersHoldNamesAndSetNumbersCellsTheDigits) {
 INSTANTIATE_TEST_SUITE_P(Layouts, TruthTableModelTest,
                          testing::Values(LayoutCase{1, 1, "1", "1"}, LayoutCase{3, 5, "5", "101"},
                                          LayoutCase{3, 7, "7", "111"},
-                                         LayoutCase{8, 255, "255", "11111111"}));
+                                         LayoutCase{8, 255, "255", "11111111"}),
+                         [](const testing::TestParamInfo<LayoutCase>& layout) {
+                             return "n" + std::to_string(layout.param.n) + "_set" +
+                                    layout.param.setNumber;
+                         });
 
 TEST(TruthTableModelEditTest, ValueAndHeaderChangesAreSignalled) {
     TruthTableModel model;
