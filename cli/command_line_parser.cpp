@@ -229,10 +229,12 @@ std::string CommandLineParser::ErrorText() const {
         return errorText_;
     if (unknownNames_.size() == 1)
         return "Unknown option '" + unknownNames_.front() + "'.";
-    std::string names;
-    for (const std::string& name : unknownNames_)
-        names += (names.empty() ? "" : ", ") + name;
-    return unknownNames_.empty() ? std::string() : "Unknown options: " + names + ".";
+    if (unknownNames_.empty())
+        return {};
+    std::string names = unknownNames_.front();
+    for (std::size_t i = 1; i < unknownNames_.size(); ++i)
+        names += ", " + unknownNames_[i];
+    return "Unknown options: " + names + ".";
 }
 
 bool CommandLineParser::IsSet(const CommandLineOption& option) const {
