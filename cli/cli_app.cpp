@@ -150,7 +150,8 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
 
 }  // namespace
 
-int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process) {
+int RunCli(const std::vector<std::string>& arguments, CliStreams streams,
+           const CliProcess& process) {
     return Guarded(streams, process, [&] {
         const CommandLine commandLine = ParseCommandLine(arguments);
         // Every action ends by printing: with nowhere to print, none is worth doing.

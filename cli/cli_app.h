@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QStringList>
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "end_request.h"
 #include "temporary_files.h"
@@ -33,6 +34,7 @@ struct CliProcess {
 // Output goes to `out` only when the run ends normally, after the files asked for are
 // written; messages and errors go to `err`. A standard output closed at the start fails as an
 // output, before anything else is done. On any status but 0 the output is not to be used.
-int RunCli(const QStringList& arguments, CliStreams streams, const CliProcess& process = {});
+int RunCli(const std::vector<std::string>& arguments, CliStreams streams,
+           const CliProcess& process = {});
 
 }  // namespace bulex::cli

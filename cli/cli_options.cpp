@@ -1,12 +1,13 @@
 #include "cli_options.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "argument_bytes.h"
 #include "cli_failure.h"
+#include "command_line_parser.h"
 
 namespace bulex::cli {
 namespace {
@@ -60,116 +61,117 @@ const char* const kDescription =
     "and never one half-written.";
 
 struct Options {
-    QCommandLineOption help{QStringList{"h", "help"}, "Show this help."};
-    QCommandLineOption version{QStringList{"version"}, "Show the version."};
-    QCommandLineOption negate{"negate", "Minimise the negation of the function."};
-    QCommandLineOption full{"full", "Full gluing output: keep a term once per pair gluing it."};
-    QCommandLineOption log{"log", "Print the gluing log before the result."};
-    QCommandLineOption json{
-        "json", "Print one JSON object with the run's data, gluing log included, instead."};
-    QCommandLineOption tables{"tables", "With --json: add the six process tables."};
-    QCommandLineOption letters{"letters", "Name the arguments a, b, c, ..."};
-    QCommandLineOption names{"names",
-                             "Name the arguments by NAMES, separated by single spaces; "
-                             "their number must equal the number of arguments.",
-                             "NAMES"};
-    QCommandLineOption values{"values", "The function's values, set 0 first.", "VALUES"};
-    QCommandLineOption formula{"formula", "The function as a formula over the argument names.",
-                               "EXPR"};
-    QCommandLineOption dontCare{
-        "dont-care", "With --formula: the value does not matter where EXPR is 1.", "EXPR"};
-    QCommandLineOption printValues{
-        "print-values", "Print the function's values as --values takes them, instead of a run."};
-    QCommandLineOption cnf{"cnf",
-                           "Also minimise the negation and print the minimal conjunctive forms."};
-    QCommandLineOption check{"check",
-                             "After the result, judge ANSWER, a disjunctive or conjunctive form "
-                             "written as for --formula: equivalent or not, and minimal or not.",
-                             "ANSWER"};
-    QCommandLineOption maxForms{"max-forms",
-                                "List at most M minimal forms (0: all; default 1000). All are "
-                                "counted, as far as the memory limit allows.",
-                                "M", "1000"};
-    QCommandLineOption memoryLimit{"memory-limit",
-                                   "Let the whole run use at most MIB MiB of memory (default "
-                                   "1024). Past it the run ends with \"Out of memory\", or the "
-                                   "minimal forms are listed without their count.",
-                                   "MIB"};
-    QCommandLineOption html{"html",
-                            "Also write the whole process as one HTML file to FILE; - prints "
-                            "it in place of the usual output.",
-                            "FILE"};
-    QCommandLineOption pla{"pla", "Read FILE as a PLA file, whatever its name."};
-    QCommandLineOption output{
-        "output", "Of a PLA file with several outputs, minimise output N (from 1).", "N"};
-    QCommandLineOption writePla{
-        "write-pla",
+    CommandLineOption help{{"h", "help"}, "Show this help."};
+    CommandLineOption version{{"version"}, "Show the version."};
+    CommandLineOption negate{{"negate"}, "Minimise the negation of the function."};
+    CommandLineOption full{{"full"}, "Full gluing output: keep a term once per pair gluing it."};
+    CommandLineOption log{{"log"}, "Print the gluing log before the result."};
+    CommandLineOption json{
+        {"json"}, "Print one JSON object with the run's data, gluing log included, instead."};
+    CommandLineOption tables{{"tables"}, "With --json: add the six process tables."};
+    CommandLineOption letters{{"letters"}, "Name the arguments a, b, c, ..."};
+    CommandLineOption names{{"names"},
+                            "Name the arguments by NAMES, separated by single spaces; "
+                            "their number must equal the number of arguments.",
+                            "NAMES"};
+    CommandLineOption values{{"values"}, "The function's values, set 0 first.", "VALUES"};
+    CommandLineOption formula{
+        {"formula"}, "The function as a formula over the argument names.", "EXPR"};
+    CommandLineOption dontCare{
+        {"dont-care"}, "With --formula: the value does not matter where EXPR is 1.", "EXPR"};
+    CommandLineOption printValues{
+        {"print-values"}, "Print the function's values as --values takes them, instead of a run."};
+    CommandLineOption cnf{{"cnf"},
+                          "Also minimise the negation and print the minimal conjunctive forms."};
+    CommandLineOption check{{"check"},
+                            "After the result, judge ANSWER, a disjunctive or conjunctive form "
+                            "written as for --formula: equivalent or not, and minimal or not.",
+                            "ANSWER"};
+    CommandLineOption maxForms{{"max-forms"},
+                               "List at most M minimal forms (0: all; default 1000). All are "
+                               "counted, as far as the memory limit allows.",
+                               "M",
+                               "1000"};
+    CommandLineOption memoryLimit{{"memory-limit"},
+                                  "Let the whole run use at most MIB MiB of memory (default "
+                                  "1024). Past it the run ends with \"Out of memory\", or the "
+                                  "minimal forms are listed without their count.",
+                                  "MIB"};
+    CommandLineOption html{{"html"},
+                           "Also write the whole process as one HTML file to FILE; - prints "
+                           "it in place of the usual output.",
+                           "FILE"};
+    CommandLineOption pla{{"pla"}, "Read FILE as a PLA file, whatever its name."};
+    CommandLineOption output{
+        {"output"}, "Of a PLA file with several outputs, minimise output N (from 1).", "N"};
+    CommandLineOption writePla{
+        {"write-pla"},
         "Also write the function's values as a PLA file of minterms to PATH; - prints it in "
         "place of the usual output.",
         "PATH"};
-    QCommandLineOption minimal{"minimal",
-                               "With --write-pla: write the first minimal form as its cubes."};
-    QCommandLineOption circuit{"circuit",
-                               "Also draw the circuit of the first minimal form as an SVG file "
-                               "FILE; - prints it in place of the usual output.",
-                               "FILE"};
-    QCommandLineOption basis{
-        "basis", "With --circuit: the basis, and-or-not (the default), nand or nor.", "BASIS"};
-    QCommandLineOption invertedInputs{
-        "inverted-inputs",
+    CommandLineOption minimal{{"minimal"},
+                              "With --write-pla: write the first minimal form as its cubes."};
+    CommandLineOption circuit{{"circuit"},
+                              "Also draw the circuit of the first minimal form as an SVG file "
+                              "FILE; - prints it in place of the usual output.",
+                              "FILE"};
+    CommandLineOption basis{
+        {"basis"}, "With --circuit: the basis, and-or-not (the default), nand or nor.", "BASIS"};
+    CommandLineOption invertedInputs{
+        {"inverted-inputs"},
         "With --circuit: every argument comes in both polarities, so no input is inverted by a "
         "gate."};
-    QCommandLineOption system{"system",
-                              "Minimise every output of the PLA FILE, or every column of "
-                              "--values V1,V2,..., as one system with shared terms."};
-    QCommandLineOption cost{"cost",
-                            "With --system: the cost to make least, price (the default) or "
-                            "terms.",
-                            "COST"};
-    QCommandLineOption usSymbols{"us-symbols",
-                                 "With --circuit: draw the gates in the US distinctive shapes."};
+    CommandLineOption system{{"system"},
+                             "Minimise every output of the PLA FILE, or every column of "
+                             "--values V1,V2,..., as one system with shared terms."};
+    CommandLineOption cost{{"cost"},
+                           "With --system: the cost to make least, price (the default) or "
+                           "terms.",
+                           "COST"};
+    CommandLineOption usSymbols{{"us-symbols"},
+                                "With --circuit: draw the gates in the US distinctive shapes."};
 };
 
-void AddAll(QCommandLineParser& parser, const Options& o) {
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    for (const QCommandLineOption* option :
+void AddAll(CommandLineParser& parser, const Options& o) {
+    parser.SetDescription(kDescription);
+    for (const CommandLineOption* option :
          {&o.help,      &o.version,     &o.negate,      &o.full,  &o.log,
           &o.json,      &o.tables,      &o.letters,     &o.names, &o.values,
           &o.formula,   &o.dontCare,    &o.printValues, &o.cnf,   &o.check,
           &o.maxForms,  &o.memoryLimit, &o.html,        &o.pla,   &o.output,
           &o.writePla,  &o.minimal,     &o.circuit,     &o.basis, &o.invertedInputs,
           &o.usSymbols, &o.system,      &o.cost})
-        parser.addOption(*option);
-    parser.addPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
+        parser.AddOption(*option);
+    parser.AddPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
                                  "[FILE]");
 }
 
 // Exactly one source of the function.
-void CheckInput(const QCommandLineParser& parser, const Options& o) {
-    const qsizetype files = parser.positionalArguments().size();
+void CheckInput(const CommandLineParser& parser, const Options& o) {
+    const std::size_t files = parser.PositionalArguments().size();
     if (files > 1)
         throw UsageError("only one FILE can be given");
-    if (parser.isSet(o.dontCare) && !parser.isSet(o.formula))
+    if (parser.IsSet(o.dontCare) && !parser.IsSet(o.formula))
         throw UsageError("--dont-care needs --formula");
-    if (parser.isSet(o.formula) && (files == 1 || parser.isSet(o.values)))
+    if (parser.IsSet(o.formula) && (files == 1 || parser.IsSet(o.values)))
         throw UsageError("--formula excludes FILE and --values");
-    if (files == 1 && parser.isSet(o.values))
+    if (files == 1 && parser.IsSet(o.values))
         throw UsageError("give either FILE or --values");
-    if (files == 0 && !parser.isSet(o.values) && !parser.isSet(o.formula))
+    if (files == 0 && !parser.IsSet(o.values) && !parser.IsSet(o.formula))
         throw UsageError("give FILE or --values, or --formula");
 }
 
 // "--name", as the user writes the option.
-std::string OptionName(const QCommandLineOption& option) {
-    return "--" + option.names().constFirst().toStdString();
+std::string OptionName(const CommandLineOption& option) {
+    return "--" + option.names.front();
 }
 
 // A page, a PLA file or a circuit written to "-" takes standard output in place of the usual
 // output: one of them at most, and nothing else that would print there.
-void CheckStandardOutput(const QCommandLineParser& parser, const Options& o) {
+void CheckStandardOutput(const CommandLineParser& parser, const Options& o) {
     std::vector<std::string> printing;
-    for (const QCommandLineOption* file : {&o.html, &o.writePla, &o.circuit}) {
-        if (parser.isSet(*file) && parser.value(*file) == "-")
+    for (const CommandLineOption* file : {&o.html, &o.writePla, &o.circuit}) {
+        if (parser.IsSet(*file) && parser.Value(*file) == "-")
             printing.push_back(OptionName(*file) + " -");
     }
     if (printing.size() > 1)
@@ -177,8 +179,8 @@ void CheckStandardOutput(const QCommandLineParser& parser, const Options& o) {
                          " cannot both print to standard output");
     if (printing.empty())
         return;
-    for (const QCommandLineOption* other : {&o.json, &o.log, &o.check}) {
-        if (parser.isSet(*other))
+    for (const CommandLineOption* other : {&o.json, &o.log, &o.check}) {
+        if (parser.IsSet(*other))
             throw UsageError(printing.front() +
                              " prints in place of the usual output and excludes " +
                              OptionName(*other));
@@ -186,76 +188,81 @@ void CheckStandardOutput(const QCommandLineParser& parser, const Options& o) {
 }
 
 // The options that only say how the circuit is drawn.
-void CheckCircuitOptions(const QCommandLineParser& parser, const Options& o) {
-    if (parser.isSet(o.circuit))
+void CheckCircuitOptions(const CommandLineParser& parser, const Options& o) {
+    if (parser.IsSet(o.circuit))
         return;
-    for (const QCommandLineOption* option : {&o.basis, &o.invertedInputs, &o.usSymbols}) {
-        if (parser.isSet(*option))
+    for (const CommandLineOption* option : {&o.basis, &o.invertedInputs, &o.usSymbols}) {
+        if (parser.IsSet(*option))
             throw UsageError(OptionName(*option) + " needs --circuit");
     }
 }
 
-SystemCost CostOption(const QString& text) {
-    const std::string key = text.toStdString();
+SystemCost CostOption(const std::string& text) {
+    const std::string& key = text;
     if (const std::optional<SystemCost> cost = SystemCostOfKey(key))
         return *cost;
     throw UsageError("--cost takes price or terms, not \"" + key + "\"");
 }
 
-bool NamesAPlaFile(const QString& file) {
-    return file.endsWith(".pla", Qt::CaseInsensitive);
+bool NamesAPlaFile(const std::string& file) {
+    constexpr std::string_view kSuffix = ".pla";
+    return file.size() >= kSuffix.size() &&
+           std::equal(kSuffix.begin(), kSuffix.end(), file.end() - kSuffix.size(),
+                      [](char suffix, char c) {
+                          return suffix == (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                      });
 }
 
 // A system is read from a PLA file or from value columns, and none of the single run's own
 // options apply to it.
-void CheckSystemOptions(const QCommandLineParser& parser, const Options& o) {
-    if (!parser.isSet(o.system)) {
-        if (parser.isSet(o.cost))
+void CheckSystemOptions(const CommandLineParser& parser, const Options& o) {
+    if (!parser.IsSet(o.system)) {
+        if (parser.IsSet(o.cost))
             throw UsageError("--cost needs --system");
         return;
     }
-    for (const QCommandLineOption* single :
+    for (const CommandLineOption* single :
          {&o.negate, &o.full, &o.log, &o.tables, &o.formula, &o.dontCare, &o.printValues, &o.cnf,
           &o.check, &o.output, &o.maxForms}) {
-        if (parser.isSet(*single))
+        if (parser.IsSet(*single))
             throw UsageError("--system excludes " + OptionName(*single));
     }
-    if (!parser.isSet(o.values) && !parser.isSet(o.pla) &&
-        !(parser.positionalArguments().size() == 1 &&
-          NamesAPlaFile(parser.positionalArguments().constFirst())))
+    if (!parser.IsSet(o.values) && !parser.IsSet(o.pla) &&
+        !(parser.PositionalArguments().size() == 1 &&
+          NamesAPlaFile(parser.PositionalArguments().front())))
         throw UsageError("--system needs a PLA FILE or --values V1,V2,...");
 }
 
-void CheckCombinations(const QCommandLineParser& parser, const Options& o) {
-    if (parser.isSet(o.letters) && parser.isSet(o.names))
+void CheckCombinations(const CommandLineParser& parser, const Options& o) {
+    if (parser.IsSet(o.letters) && parser.IsSet(o.names))
         throw UsageError("--letters and --names exclude each other");
-    if (parser.isSet(o.tables) && !parser.isSet(o.json))
+    if (parser.IsSet(o.tables) && !parser.IsSet(o.json))
         throw UsageError("--tables needs --json");
-    if (parser.isSet(o.printValues) &&
-        (parser.isSet(o.json) || parser.isSet(o.log) || parser.isSet(o.html) ||
-         parser.isSet(o.minimal) || parser.isSet(o.cnf) || parser.isSet(o.check) ||
-         parser.isSet(o.circuit)))
+    if (parser.IsSet(o.printValues) &&
+        (parser.IsSet(o.json) || parser.IsSet(o.log) || parser.IsSet(o.html) ||
+         parser.IsSet(o.minimal) || parser.IsSet(o.cnf) || parser.IsSet(o.check) ||
+         parser.IsSet(o.circuit)))
         throw UsageError(
             "--print-values excludes --json, --log, --html, --minimal, --cnf, "
             "--check and --circuit");
-    if (parser.isSet(o.minimal) && !parser.isSet(o.writePla))
+    if (parser.IsSet(o.minimal) && !parser.IsSet(o.writePla))
         throw UsageError("--minimal needs --write-pla");
-    if (parser.isSet(o.pla) && parser.positionalArguments().isEmpty())
+    if (parser.IsSet(o.pla) && parser.PositionalArguments().empty())
         throw UsageError("--pla needs FILE");
     CheckStandardOutput(parser, o);
     CheckCircuitOptions(parser, o);
     CheckSystemOptions(parser, o);
-    for (const QCommandLineOption* single :
+    for (const CommandLineOption* single :
          {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
           &o.html, &o.output, &o.writePla, &o.circuit, &o.basis, &o.cost}) {
-        if (parser.values(*single).size() > 1)
+        if (parser.Values(*single).size() > 1)
             throw UsageError(OptionName(*single) + " is given more than once");
     }
     CheckInput(parser, o);
 }
 
-// A number as every option takes one: decimal digits alone, where QString's conversions would
-// also take a sign and blanks around it.
+// A number as every option takes one: decimal digits alone, where the library's conversions
+// would also take a sign and blanks around it.
 struct Decimal {
     enum Kind { Number, NotDigits, TooLarge } kind = NotDigits;
     std::size_t value = 0;
@@ -276,8 +283,8 @@ Decimal ReadDecimal(const std::string& text, std::size_t max) {
     return {Decimal::Number, value};
 }
 
-std::size_t MaxForms(const QString& text) {
-    const std::string digits = text.toStdString();
+std::size_t MaxForms(const std::string& text) {
+    const std::string& digits = text;
     const Decimal count = ReadDecimal(digits, SIZE_MAX);
     if (count.kind == Decimal::TooLarge)
         throw UsageError("--max-forms takes at most " + std::to_string(SIZE_MAX) + " forms, not " +
@@ -288,9 +295,9 @@ std::size_t MaxForms(const QString& text) {
 }
 
 // The bytes must fit in std::size_t.
-std::size_t MemoryLimitMib(const QString& text) {
+std::size_t MemoryLimitMib(const std::string& text) {
     constexpr std::size_t kMaxMib = SIZE_MAX / kBytesPerMib;
-    const std::string digits = text.toStdString();
+    const std::string& digits = text;
     const Decimal mib = ReadDecimal(digits, kMaxMib);
     if (mib.kind == Decimal::TooLarge)
         throw UsageError("--memory-limit takes at most " + std::to_string(kMaxMib) + " MiB, not " +
@@ -301,8 +308,8 @@ std::size_t MemoryLimitMib(const QString& text) {
 }
 
 // From 1 to 999999: no file has more outputs.
-std::size_t OutputNumber(const QString& text) {
-    const std::string digits = text.toStdString();
+std::size_t OutputNumber(const std::string& text) {
+    const std::string& digits = text;
     const Decimal number = ReadDecimal(digits, 999999);
     if (number.kind != Decimal::Number || number.value == 0)
         throw UsageError("--output needs the number of an output, from 1, not \"" + digits + "\"");
@@ -310,95 +317,95 @@ std::size_t OutputNumber(const QString& text) {
 }
 
 // A local path from an option that names a file to write.
-std::string WritePath(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    const QString path = parser.value(option);
-    if (path.isEmpty())
+std::string WritePath(const CommandLineParser& parser, const CommandLineOption& option) {
+    std::string path = parser.Value(option);
+    if (path.empty())
         throw UsageError(OptionName(option) + " needs a file name");
-    return ArgumentBytes(path);
+    return path;
 }
 
-Basis BasisOption(const QString& text) {
-    const std::string key = text.toStdString();
+Basis BasisOption(const std::string& text) {
+    const std::string& key = text;
     if (const std::optional<Basis> basis = BasisOfKey(key))
         return *basis;
     throw UsageError("--basis takes and-or-not, nand or nor, not \"" + key + "\"");
 }
 
-CircuitChoice CircuitChoiceOf(const QCommandLineParser& parser, const Options& o) {
+CircuitChoice CircuitChoiceOf(const CommandLineParser& parser, const Options& o) {
     CircuitChoice choice;
-    if (parser.isSet(o.basis))
-        choice.basis = BasisOption(parser.value(o.basis));
-    choice.netlist.invertedInputs = parser.isSet(o.invertedInputs);
-    choice.symbols = parser.isSet(o.usSymbols) ? GateSymbols::Distinctive : GateSymbols::Gost;
+    if (parser.IsSet(o.basis))
+        choice.basis = BasisOption(parser.Value(o.basis));
+    choice.netlist.invertedInputs = parser.IsSet(o.invertedInputs);
+    choice.symbols = parser.IsSet(o.usSymbols) ? GateSymbols::Distinctive : GateSymbols::Gost;
     return choice;
 }
 
-CliOptions Collect(const QCommandLineParser& parser, const Options& o) {
+CliOptions Collect(const CommandLineParser& parser, const Options& o) {
     CliOptions options;
-    options.negate = parser.isSet(o.negate);
-    options.fullGluing = parser.isSet(o.full);
-    options.log = parser.isSet(o.log);
-    options.json = parser.isSet(o.json);
-    options.tables = parser.isSet(o.tables);
-    options.maxForms = MaxForms(parser.value(o.maxForms));
-    if (parser.isSet(o.memoryLimit))
-        options.memoryLimitMib = MemoryLimitMib(parser.value(o.memoryLimit));
-    if (parser.isSet(o.letters))
+    options.negate = parser.IsSet(o.negate);
+    options.fullGluing = parser.IsSet(o.full);
+    options.log = parser.IsSet(o.log);
+    options.json = parser.IsSet(o.json);
+    options.tables = parser.IsSet(o.tables);
+    options.maxForms = MaxForms(parser.Value(o.maxForms));
+    if (parser.IsSet(o.memoryLimit))
+        options.memoryLimitMib = MemoryLimitMib(parser.Value(o.memoryLimit));
+    if (parser.IsSet(o.letters))
         options.naming = NamingChoice::Letters;
-    if (parser.isSet(o.names)) {
+    if (parser.IsSet(o.names)) {
         options.naming = NamingChoice::Typed;
-        options.namesText = ArgumentBytes(parser.value(o.names));
+        options.namesText = parser.Value(o.names);
     }
-    if (parser.isSet(o.values))
-        options.values = ArgumentBytes(parser.value(o.values));
-    if (parser.isSet(o.formula))
-        options.formula = ArgumentBytes(parser.value(o.formula));
-    if (parser.isSet(o.dontCare))
-        options.dontCare = ArgumentBytes(parser.value(o.dontCare));
-    options.printValues = parser.isSet(o.printValues);
-    options.cnf = parser.isSet(o.cnf);
-    if (parser.isSet(o.check))
-        options.check = ArgumentBytes(parser.value(o.check));
-    if (parser.isSet(o.html))
+    if (parser.IsSet(o.values))
+        options.values = parser.Value(o.values);
+    if (parser.IsSet(o.formula))
+        options.formula = parser.Value(o.formula);
+    if (parser.IsSet(o.dontCare))
+        options.dontCare = parser.Value(o.dontCare);
+    options.printValues = parser.IsSet(o.printValues);
+    options.cnf = parser.IsSet(o.cnf);
+    if (parser.IsSet(o.check))
+        options.check = parser.Value(o.check);
+    if (parser.IsSet(o.html))
         options.html = WritePath(parser, o.html);
-    if (parser.isSet(o.writePla))
+    if (parser.IsSet(o.writePla))
         options.writePla = WritePath(parser, o.writePla);
-    options.minimal = parser.isSet(o.minimal);
-    if (parser.isSet(o.circuit))
+    options.minimal = parser.IsSet(o.minimal);
+    if (parser.IsSet(o.circuit))
         options.circuit = WritePath(parser, o.circuit);
     options.circuitChoice = CircuitChoiceOf(parser, o);
-    options.system = parser.isSet(o.system);
-    if (parser.isSet(o.cost))
-        options.cost = CostOption(parser.value(o.cost));
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString file = parser.positionalArguments().constFirst();
-        options.file = ArgumentBytes(file);
-        options.pla = parser.isSet(o.pla) || NamesAPlaFile(file);
+    options.system = parser.IsSet(o.system);
+    if (parser.IsSet(o.cost))
+        options.cost = CostOption(parser.Value(o.cost));
+    if (!parser.PositionalArguments().empty()) {
+        const std::string& file = parser.PositionalArguments().front();
+        options.file = file;
+        options.pla = parser.IsSet(o.pla) || NamesAPlaFile(file);
     }
-    if (parser.isSet(o.output)) {
+    if (parser.IsSet(o.output)) {
         if (!options.pla)
             throw UsageError("--output needs a PLA file");
-        options.output = OutputNumber(parser.value(o.output));
+        options.output = OutputNumber(parser.Value(o.output));
     }
     return options;
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineParser parser;
     const Options o;
     AddAll(parser, o);
-    if (!parser.parse(arguments))
-        throw UsageError(parser.errorText().toStdString());
+    if (!parser.Parse(arguments))
+        throw UsageError(parser.ErrorText());
 
     CommandLine commandLine;
-    if (parser.isSet(o.help)) {
+    if (parser.IsSet(o.help)) {
         commandLine.action = CliAction::Help;
-        commandLine.helpText = parser.helpText().toStdString();
+        commandLine.helpText = parser.HelpText();
         return commandLine;
     }
-    if (parser.isSet(o.version)) {
+    if (parser.IsSet(o.version)) {
         commandLine.action = CliAction::Version;
         return commandLine;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/system/system_cost.h"
 #include "export/circuit_svg.h"
@@ -57,9 +57,9 @@ struct CommandLine {
     std::string helpText;  // UTF-8, for CliAction::Help
 };
 
-// Parses bulex-cli's arguments, the program name first, as ArgumentText gives them: the texts
-// and paths of the options are their bytes. Throws a usage CliFailure for
-// unknown options, a missing or doubled input, and options that exclude each other.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// Parses bulex-cli's arguments, the program name first, as bytes: the texts and paths of the
+// options are the bytes given. Throws a usage CliFailure for unknown options, a missing or
+// doubled input, and options that exclude each other.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace bulex::cli

@@ -1,10 +1,10 @@
 #include "json_writer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QString>
 #include <cassert>
 #include <charconv>
+#include <cmath>
+
+#include "utf8_repair.h"
 
 namespace bulex::cli {
 namespace {
@@ -35,7 +35,7 @@ bool Continuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// True when `text` is well-formed UTF-8 and QString::fromUtf8 keeps it as it is: it drops a
+// True when `text` is well-formed UTF-8 and RepairedUtf8 keeps it as it is: it drops a
 // leading byte order mark.
 bool KeptByQString(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -117,6 +117,52 @@ std::size_t EscapeOf(unsigned char c, char* out) {
     }
 }
 
+// 2^53: up to it every integer is a double, and QJsonValue keeps an integral one as an integer.
+constexpr double kMaxExactInteger = 9007199254740992.0;
+
+// A double that is no integer as QJsonDocument writes it: the shortest digits that read back
+// as it, in the shorter of the plain and the exponent form (the plain one when they tie), the
+// exponent with a sign and two digits at least; null for infinities and NaN.
+std::string DoubleText(double number) {
+    if (!std::isfinite(number))
+        return "null";
+    char scientific[32];
+    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, number,
+                                          std::chars_format::scientific)
+                                .ptr;
+    const std::string_view shortest(scientific, static_cast<std::size_t>(end - scientific));
+    const std::size_t e = shortest.find('e');
+    const bool negative = shortest.front() == '-';
+    std::string digits;
+    for (const char c : shortest.substr(0, e)) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    int exponent = 0;
+    std::from_chars(shortest.data() + e + (shortest[e + 1] == '+' ? 2 : 1), end, exponent);
+    const std::string sign = negative ? "-" : "";
+
+    std::string exponentForm = sign + digits.substr(0, 1);
+    if (digits.size() > 1)
+        exponentForm += '.' + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    exponentForm += std::string(exponent < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") +
+                    std::to_string(magnitude);
+
+    std::string plainForm = sign;
+    const int point = exponent + 1;  // digits before the decimal point
+    const auto count = static_cast<int>(digits.size());
+    if (point <= 0) {
+        plainForm += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (point >= count) {
+        plainForm += digits + std::string(static_cast<std::size_t>(point - count), '0');
+    } else {
+        plainForm += digits.substr(0, static_cast<std::size_t>(point)) + '.' +
+                     digits.substr(static_cast<std::size_t>(point));
+    }
+    return exponentForm.size() < plainForm.size() ? exponentForm : plainForm;
+}
+
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out), buffer_(2 * kPieceBytes, '\0') {}
@@ -143,11 +189,11 @@ void JsonWriter::Int(std::int64_t number) {
 }
 
 void JsonWriter::Double(double number) {
-    // QJsonValue decides between an integer and the shortest double text; asking it keeps
-    // every byte. One call per report, so its cost does not matter.
-    const QByteArray array = QJsonDocument(QJsonArray{number}).toJson(QJsonDocument::Compact);
-    Raw(std::string_view(array.constData() + 1,
-                         static_cast<std::size_t>(array.size() - 2)));  // without "[" and "]"
+    if (std::trunc(number) == number && std::fabs(number) <= kMaxExactInteger) {
+        Int(static_cast<std::int64_t>(number));
+        return;
+    }
+    Raw(DoubleText(number));
 }
 
 void JsonWriter::Escaped(std::string_view text) {
@@ -155,10 +201,8 @@ void JsonWriter::Escaped(std::string_view text) {
         EscapedBytes(text);
         return;
     }
-    // Rare: Qt repairs the text, and the bytes are then the ones QJsonDocument wrote.
-    const QByteArray repaired =
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
-    EscapedBytes(std::string_view(repaired.constData(), static_cast<std::size_t>(repaired.size())));
+    // Rare: the text is repaired as QJsonDocument's QString would have it.
+    EscapedBytes(RepairedUtf8(text));
 }
 
 // Escapes ASCII as QJsonDocument does and copies every other byte.

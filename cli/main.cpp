@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <iostream>
 
 #include "argument_bytes.h"
@@ -16,14 +15,11 @@ int main(int argc, char* argv[]) {
     // Lives until the process ends: the watching thread may remove its files at any time.
     static bulex::cli::TemporaryFiles temporaries;
     bulex::cli::WatchForEndRequests(temporaries);
-    QCoreApplication app(argc, argv);
     const auto halted = [] { return bulex::cli::EndRequested() != bulex::cli::EndRequest::None; };
     // Every byte of standard output through one writer whose failures are seen.
     bulex::cli::DescriptorOutput standardOutput(STDOUT_FILENO, halted);
     std::ostream out(&standardOutput);
-    // The arguments as bytes: QCoreApplication::arguments() would decode file names that are
-    // not UTF-8 beyond recovery.
     return bulex::cli::RunCli(
-        bulex::cli::ArgumentTexts(argc, argv), {std::cin, out, std::cerr},
+        bulex::cli::ArgumentList(argc, argv), {std::cin, out, std::cerr},
         {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest, closed.output});
 }

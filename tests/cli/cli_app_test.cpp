@@ -17,6 +17,7 @@
 
 #include "cli/cli_failure.h"
 #include "tests/cli/json_netlist.h"
+#include "tests/cli/utf8_arguments.h"
 #include "tests/common/test_case_name.h"
 #include "tests/common/xml_tree.h"
 
@@ -36,7 +37,7 @@ Outcome RunInProcess(QStringList args, bool interrupted) {
     std::ostringstream err;
     const CliProcess process{
         [interrupted] { return interrupted ? EndRequest::Interrupt : EndRequest::None; }};
-    const int status = RunCli(args, {in, out, err}, process);
+    const int status = RunCli(Utf8Arguments(args), {in, out, err}, process);
     return {status, out.str(), err.str()};
 }
 
@@ -96,8 +97,8 @@ TEST(CliAppTest, AReaderGoneAfterTheWholeOutputCostsNothing) {
     std::ostringstream err;
     const CliProcess process{
         [&printed] { return printed.Gone() ? EndRequest::OutputClosed : EndRequest::None; }};
-    const int status =
-        RunCli({"bulex-cli", "--html", page, "--values", "11100111"}, {in, out, err}, process);
+    const int status = RunCli(Utf8Arguments({"bulex-cli", "--html", page, "--values", "11100111"}),
+                              {in, out, err}, process);
     EXPECT_EQ(status, kExitDone) << err.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_NE(printed.str(), "");
@@ -146,8 +147,8 @@ TEST(CliAppTest, ASignalAfterTheRenamesLeavesTheRunDone) {
         std::istringstream in;
         std::ostringstream out;
         std::ostringstream err;
-        const int status = RunCli(QStringList{"bulex-cli", "--html", page} + values, {in, out, err},
-                                  signal.Process());
+        const int status = RunCli(Utf8Arguments(QStringList{"bulex-cli", "--html", page} + values),
+                                  {in, out, err}, signal.Process());
         EXPECT_EQ(status, kExitDone) << label << ": " << err.str();
         QFile written(page);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -7,15 +7,23 @@
 #include "cli/cli_failure.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace bulex::cli {
 namespace {
 
-QStringList Args(std::initializer_list<const char*> args) {
-    QStringList list{"bulex-cli"};
-    for (const char* arg : args)
-        list << QString::fromUtf8(arg);
+std::vector<std::string> Args(std::initializer_list<const char*> args) {
+    std::vector<std::string> list{"bulex-cli"};
+    list.insert(list.end(), args.begin(), args.end());
     return list;
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& arg : args)
+        line += (line.empty() ? "" : " ") + arg;
+    return line;
 }
 
 TEST(CliOptionsTest, CollectsEveryFlagAndTheValues) {
@@ -62,10 +70,9 @@ TEST(CliOptionsTest, PlaFileByItsNameOrTheOption) {
         {{"f.pla.txt"}, false},     {{"-"}, false},         {{"pla"}, false},
     };
     for (const PlaCase& c : cases) {
-        QStringList args{"bulex-cli"};
-        for (const char* arg : c.args)
-            args << QString::fromUtf8(arg);
-        EXPECT_EQ(ParseCommandLine(args).options.pla, c.pla) << args.join(' ').toStdString();
+        std::vector<std::string> args{"bulex-cli"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(ParseCommandLine(args).options.pla, c.pla) << Joined(args);
     }
 }
 
@@ -114,7 +121,7 @@ TEST(CliOptionsTest, MemoryLimitTakesPositiveMib) {
     const std::pair<std::string, std::size_t> cases[] = {
         {"1", 1}, {"2048", 2048}, {"007", 7}, {std::to_string(largest), largest}};
     for (const auto& [text, mib] : cases) {
-        const QString arg = QString::fromStdString("--memory-limit=" + text);
+        const std::string arg = ("--memory-limit=" + text);
         EXPECT_EQ(ParseCommandLine({"bulex-cli", arg, "-"}).options.memoryLimitMib, mib) << text;
     }
 }
@@ -123,7 +130,7 @@ TEST(CliOptionsTest, MaxFormsTakesDecimalDigits) {
     const std::pair<std::string, std::size_t> cases[] = {
         {"0", 0}, {"3", 3}, {"007", 7}, {std::to_string(SIZE_MAX), SIZE_MAX}};
     for (const auto& [text, count] : cases) {
-        const QString arg = QString::fromStdString("--max-forms=" + text);
+        const std::string arg = ("--max-forms=" + text);
         EXPECT_EQ(ParseCommandLine({"bulex-cli", arg, "-"}).options.maxForms, count) << text;
     }
     EXPECT_EQ(ParseCommandLine(Args({"-"})).options.maxForms, 1000u);
@@ -144,12 +151,11 @@ TEST(CliOptionsTest, NamingOptions) {
         {{"--names", "", "-"}, NamingChoice::Typed, ""},
     };
     for (const NamingCase& c : cases) {
-        QStringList args{"bulex-cli"};
-        for (const char* arg : c.args)
-            args << QString::fromUtf8(arg);
+        std::vector<std::string> args{"bulex-cli"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
         const CliOptions o = ParseCommandLine(args).options;
-        EXPECT_EQ(o.naming, c.naming) << args.join(' ').toStdString();
-        EXPECT_EQ(o.namesText, c.namesText) << args.join(' ').toStdString();
+        EXPECT_EQ(o.naming, c.naming) << Joined(args);
+        EXPECT_EQ(o.namesText, c.namesText) << Joined(args);
         EXPECT_EQ(o.file, "-");  // a lone dash is the file standard input
     }
 }
@@ -170,12 +176,11 @@ struct UsageCase {
 class CliOptionsUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliOptionsUsageTest, IsAUsageError) {
-    QStringList args{"bulex-cli"};
-    for (const char* arg : GetParam().args)
-        args << QString::fromUtf8(arg);
+    std::vector<std::string> args{"bulex-cli"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
     try {
         ParseCommandLine(args);
-        ADD_FAILURE() << "accepted: " << args.join(' ').toStdString();
+        ADD_FAILURE() << "accepted: " << Joined(args);
     } catch (const CliFailure& failure) {
         EXPECT_EQ(failure.ExitStatus(), kExitUsage);
         EXPECT_TRUE(failure.PointToHelp());

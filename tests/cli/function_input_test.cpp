@@ -7,6 +7,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_failure.h"
 #include "engine/typed_names.h"
+#include "tests/cli/utf8_arguments.h"
 
 #include <QStringList>
 #include <random>
@@ -384,7 +385,7 @@ std::pair<int, std::string> RunBulexCli(QStringList args) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCli(args, {in, out, err});
+    const int status = RunCli(Utf8Arguments(args), {in, out, err});
     return {status, out.str() + err.str()};
 }
 

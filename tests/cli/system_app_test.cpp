@@ -11,6 +11,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_failure.h"
+#include "tests/cli/utf8_arguments.h"
 
 namespace bulex::cli {
 namespace {
@@ -26,7 +27,7 @@ Outcome RunCommand(QStringList args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCli(args, {in, out, err});
+    const int status = RunCli(Utf8Arguments(args), {in, out, err});
     return {status, out.str(), err.str()};
 }
 

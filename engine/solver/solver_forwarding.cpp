@@ -1,0 +1,28 @@
+// The solver headers' functions in an executable that loads the solver module: each forwards
+// to the module's own, through its table.
+#include <utility>
+
+#include "solver_module.h"
+
+namespace bulex {
+namespace {
+
+template <auto SolverEntry::*function, typename... Arguments>
+decltype(auto) Forward(Arguments&&... arguments) {
+    return (LoadedSolver().*function)(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace
+
+std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
+                                               int limit, SearchMonitor& monitor,
+                                               MemoryBudget& budget) {
+    return Forward<&SolverEntry::solveCoveringMip>(problem, part, limit, monitor, budget);
+}
+
+SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
+                             SearchMonitor& monitor, MemoryBudget& budget) {
+    return Forward<&SolverEntry::solveSystemCover>(table, params, monitor, budget);
+}
+
+}  // namespace bulex
