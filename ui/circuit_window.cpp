@@ -60,6 +60,8 @@ std::size_t RunCircuitIndex(const CircuitChoice& choice) {
     return static_cast<std::size_t>(basis) * 2 + (choice.netlist.invertedInputs ? 1 : 0);
 }
 
+// Every circuit the controls may ask for, made at once: the run may change after it is shown,
+// and a netlist costs little beside its drawing.
 std::vector<DrawnCircuit> RunCircuits(const RunData& run, std::size_t chosenCover) {
     std::vector<DrawnCircuit> circuits;
     for (const Basis basis : kBases) {
