@@ -9,6 +9,7 @@
 #include "cli_options.h"
 #include "cli_run_host.h"
 #include "common/version.h"
+#include "engine/circuit/run_circuit.h"
 #include "engine/minimisation_run.h"
 #include "export/circuit_svg.h"
 #include "export/pla_writer.h"
@@ -28,9 +29,8 @@ constexpr const char* kProgram = "bulex-cli";
 RunParams ParamsFor(const CliOptions& options) {
     RunParams params;
     params.negate = options.negate;
-    // NOR-NOR is drawn from a conjunctive form.
     params.conjunctiveForms =
-        options.cnf || (options.circuit && options.circuitChoice.basis == Basis::Nor);
+        options.cnf || (options.circuit && NeedsConjunctiveForms(options.circuitChoice.basis));
     params.search.listLimit = options.maxForms;
     params.gluingMode = options.fullGluing ? GluingOutputMode::Full : GluingOutputMode::Short;
     // Only the page and the JSON tables show them.
@@ -47,7 +47,7 @@ void WriteProcessPage(std::ostream& out, const RunOutcome& outcome, const CliOpt
 
 // The circuit of the first minimal form in the basis asked for.
 Circuit FirstCircuit(const RunData& run, const CircuitChoice& choice) {
-    std::optional<Circuit> circuit = RunCircuit(run, choice.basis, 0, choice.netlist);
+    std::optional<Circuit> circuit = DrawnCircuitOf(run, choice.basis, 0, choice.netlist).circuit;
     if (!circuit)
         throw CliFailure(kExitRunError,
                          "--circuit: the run gave no minimal form to draw in the basis " +

@@ -5,6 +5,7 @@
 
 #include "cli_failure.h"
 #include "cli_run_host.h"
+#include "engine/circuit/run_circuit.h"
 #include "engine/circuit/system_circuit.h"
 #include "engine/system/system_run.h"
 #include "export/circuit_svg.h"
@@ -22,8 +23,8 @@ namespace {
 SystemRunParams ParamsFor(const CliOptions& options) {
     SystemRunParams params;
     params.search.cost = options.cost;
-    // NOR-NOR is drawn from the outputs' conjunctive forms.
-    params.conjunctiveForms = options.circuit && options.circuitChoice.basis == Basis::Nor;
+    // Drawn from the outputs' conjunctive forms, those of the negated system.
+    params.conjunctiveForms = options.circuit && NeedsConjunctiveForms(options.circuitChoice.basis);
     if (options.memoryLimitMib)
         params.memoryBudgetBytes = *options.memoryLimitMib * kBytesPerMib;
     return params;

@@ -188,21 +188,39 @@ std::string CircuitSvg(const Netlist& netlist, const CircuitLayout& layout,
 
 namespace {
 
-std::string CountedCircuitSvg(const Netlist& netlist, int complexity, CaptionOf of,
-                              GateSymbols symbols) {
-    return CircuitSvg(netlist, LayOutCircuit(netlist),
-                      CircuitCaption(netlist, CountCircuit(netlist), complexity, of), symbols);
+// The lines under a form's circuit, which it prices beside the form's complexity.
+std::vector<std::string> CaptionOfForm(const Circuit& circuit) {
+    return CircuitCaption(circuit.netlist, CountCircuit(circuit.netlist),
+                          FormComplexity(circuit.form), CaptionOf::Form);
+}
+
+// The lines under a system's circuit, which it prices beside the system's price.
+std::vector<std::string> CaptionOfSystem(const SystemCircuitOf& circuit) {
+    return CircuitCaption(circuit.netlist, CountCircuit(circuit.netlist), circuit.price,
+                          CaptionOf::System);
+}
+
+std::string LaidOutSvg(const Netlist& netlist, const std::vector<std::string>& caption,
+                       GateSymbols symbols) {
+    return CircuitSvg(netlist, LayOutCircuit(netlist), caption, symbols);
 }
 
 }  // namespace
 
 std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols) {
-    return CountedCircuitSvg(circuit.netlist, FormComplexity(circuit.form), CaptionOf::Form,
-                             symbols);
+    return LaidOutSvg(circuit.netlist, CaptionOfForm(circuit), symbols);
 }
 
 std::string CircuitSvg(const SystemCircuitOf& circuit, GateSymbols symbols) {
-    return CountedCircuitSvg(circuit.netlist, circuit.price, CaptionOf::System, symbols);
+    return LaidOutSvg(circuit.netlist, CaptionOfSystem(circuit), symbols);
+}
+
+CircuitDrawing DrawCircuit(const Circuit& circuit, GateSymbols symbols) {
+    return {LaidOutSvg(circuit.netlist, {}, symbols), CaptionOfForm(circuit)};
+}
+
+CircuitDrawing DrawCircuit(const SystemCircuitOf& circuit, GateSymbols symbols) {
+    return {LaidOutSvg(circuit.netlist, {}, symbols), CaptionOfSystem(circuit)};
 }
 
 }  // namespace bulex

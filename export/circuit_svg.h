@@ -35,4 +35,14 @@ std::string CircuitSvg(const Circuit& circuit, GateSymbols symbols = GateSymbols
 // The circuit of a system laid out, every output named, with its counts under it.
 std::string CircuitSvg(const SystemCircuitOf& circuit, GateSymbols symbols = GateSymbols::Gost);
 
+// A circuit's drawing for a view that sets its caption as text of its own: CircuitSvg's drawing
+// without the caption, and the caption's lines.
+struct CircuitDrawing {
+    std::string svg;
+    std::vector<std::string> caption;
+};
+
+CircuitDrawing DrawCircuit(const Circuit& circuit, GateSymbols symbols = GateSymbols::Gost);
+CircuitDrawing DrawCircuit(const SystemCircuitOf& circuit, GateSymbols symbols = GateSymbols::Gost);
+
 }  // namespace bulex

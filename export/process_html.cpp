@@ -95,29 +95,18 @@ void AppendKarnaughMap(std::string& out, const ProcessReport& report) {
     out += "</div>\n";
 }
 
-// The formula a circuit draws: the chosen cover's, or the first conjunctive form's.
-std::string_view CircuitFormula(const RunData& run, Basis basis, std::size_t form) {
-    if (basis != Basis::Nor)
-        return form < run.coverItems.size() ? run.coverItems[form] : std::string_view();
-    return run.conjunctiveForms && !run.conjunctiveForms->items.empty()
-               ? run.conjunctiveForms->items.front()
-               : std::string_view();
-}
-
 void AppendCircuit(std::string& out, const ProcessReport& report) {
-    const Basis basis = report.circuit.basis;
-    const std::size_t form = basis == Basis::Nor ? 0 : report.chosenCover;
-    const std::optional<Circuit> circuit =
-        RunCircuit(report.run, basis, form, report.circuit.netlist);
-    if (!circuit) {
-        out += "<p class=\"empty\">Схемы нет: в этом прогоне не получена минимальная ";
-        out += basis == Basis::Nor ? "КНФ" : "ДНФ";
-        out += ".</p>\n";
+    const DrawnCircuit drawn = DrawnCircuitOf(report.run, report.circuit.basis, report.chosenCover,
+                                              report.circuit.netlist);
+    if (!drawn.circuit) {
+        out += "<p class=\"empty\">";
+        AppendEscapedHtml(out, drawn.note);
+        out += "</p>\n";
         return;
     }
-    AppendFormula(out, CircuitFormula(report.run, basis, form));
+    AppendFormula(out, drawn.formula);
     out += "<div class=\"circuit\">";
-    out += CircuitSvg(*circuit, report.circuit.symbols);
+    out += CircuitSvg(*drawn.circuit, report.circuit.symbols);
     out += "</div>\n";
 }
 

@@ -10,12 +10,10 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "circuit_view.h"
-#include "engine/circuit/circuit_counts.h"
-#include "engine/circuit/circuit_layout.h"
-#include "engine/circuit/netlist_builder.h"
 #include "engine/system/system_text.h"
 #include "escape_hides.h"
 
@@ -54,6 +52,30 @@ QString SystemFormula(const FunctionSystem& system, const SystemMinimisation& fo
                                           : SystemOutputForm(system, forms, output))));
     }
     return lines.join('\n');
+}
+
+// Where the run's circuit for `choice` stands among those the window keeps.
+std::size_t RunCircuitIndex(const CircuitChoice& choice) {
+    const auto basis = std::find(kBases.begin(), kBases.end(), choice.basis) - kBases.begin();
+    return static_cast<std::size_t>(basis) * 2 + (choice.netlist.invertedInputs ? 1 : 0);
+}
+
+// Every circuit the controls may ask for, made at once: the run may change after it is shown,
+// and a netlist costs little beside its drawing.
+std::vector<DrawnCircuit> RunCircuits(const RunData& run, std::size_t chosenCover) {
+    std::vector<DrawnCircuit> circuits;
+    for (const Basis basis : kBases) {
+        for (const bool invertedInputs : {false, true})
+            circuits.push_back(DrawnCircuitOf(run, basis, chosenCover, {invertedInputs}));
+    }
+    return circuits;
+}
+
+QString RunNote(const DrawnCircuit& drawn) {
+    if (drawn.missing == NoCircuit::ConjunctiveFormsNotAsked)
+        return "Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте \"Выводить также минимальные "
+               "КНФ\" в настройках (F4) и минимизируйте функцию снова.";
+    return QString::fromStdString(drawn.note);
 }
 
 QString CaptionText(const std::vector<std::string>& lines) {
@@ -134,29 +156,20 @@ QLayout* CircuitWindow::BuildControls() {
 }
 
 void CircuitWindow::ShowRun(const RunData& run, std::size_t chosenCover) {
-    RunForms forms;
-    forms.disjunctive.form = DisjunctiveFormOf(run, chosenCover);
-    if (chosenCover < run.coverItems.size())
-        forms.disjunctive.formula = run.coverItems[chosenCover];
-    forms.conjunctiveAsked = run.conjunctiveForms.has_value();
-    if (forms.conjunctiveAsked && !run.conjunctiveForms->items.empty()) {
-        forms.conjunctive.form = ConjunctiveFormOf(run, 0);
-        forms.conjunctive.formula = run.conjunctiveForms->items.front();
-    }
-    forms_ = std::move(forms);
+    runCircuits_ = RunCircuits(run, chosenCover);
     system_.reset();
     Redraw();
 }
 
 void CircuitWindow::ShowSystem(const FunctionSystem& system, const SystemMinimisation& forms,
                                const std::optional<SystemMinimisation>& negation) {
-    forms_.reset();
+    runCircuits_.clear();
     system_ = SystemForms{system, forms, negation};
     Redraw();
 }
 
 void CircuitWindow::Clear() {
-    forms_.reset();
+    runCircuits_.clear();
     system_.reset();
     Redraw();
 }
@@ -171,23 +184,25 @@ CircuitChoice CircuitWindow::Choice() const {
 
 void CircuitWindow::Redraw() {
     const CircuitChoice choice = Choice();
-    const FormOfRun* form = nullptr;
-    if (forms_)
-        form = choice.basis == Basis::Nor ? &forms_->conjunctive : &forms_->disjunctive;
     if (system_)
         RedrawSystem(choice);
-    else if (form && form->form)
-        ShowCircuit(*form, choice);
+    else if (!runCircuits_.empty())
+        RedrawRun(choice);
+    else if (source_ == CircuitSource::System)
+        ShowNote("Схема появится после минимизации системы, что сейчас в таблице.");
     else
-        ShowNote(MissingFormNote(choice.basis));
+        ShowNote("Схема появится после минимизации функции, что сейчас в таблице.");
     FitToScreen();
 }
 
-void CircuitWindow::ShowCircuit(const FormOfRun& form, const CircuitChoice& choice) {
-    Netlist netlist = BuildNetlist(*form.form, choice.basis, choice.netlist);
-    ShowDrawing(netlist, FormComplexity(*form.form), CaptionOf::Form,
-                BreakableFormula(form.formula), choice.symbols);
-    shown_ = Circuit{*form.form, std::move(netlist)};
+void CircuitWindow::RedrawRun(const CircuitChoice& choice) {
+    const DrawnCircuit& drawn = runCircuits_[RunCircuitIndex(choice)];
+    if (!drawn.circuit) {
+        ShowNote(RunNote(drawn));
+        return;
+    }
+    ShowDrawing(DrawCircuit(*drawn.circuit, choice.symbols), BreakableFormula(drawn.formula));
+    shown_ = drawn.circuit;
     shownSystem_.reset();
 }
 
@@ -196,23 +211,19 @@ void CircuitWindow::RedrawSystem(const CircuitChoice& choice) {
     std::optional<SystemCircuitOf> circuit =
         SystemCircuit(system_->system, system_->forms, negation, choice.basis, choice.netlist);
     if (!circuit) {
-        ShowNote(MissingFormNote(choice.basis));
+        ShowNote("Схемы нет: в этом прогоне не получены конъюнктивные формы системы.");
         return;
     }
-    // The caption compares the circuit's price with the system's.
-    ShowDrawing(circuit->netlist, circuit->price, CaptionOf::System,
-                SystemFormula(system_->system, system_->forms, negation, *circuit), choice.symbols);
+    ShowDrawing(DrawCircuit(*circuit, choice.symbols),
+                SystemFormula(system_->system, system_->forms, negation, *circuit));
     shown_.reset();
     shownSystem_ = std::move(circuit);
 }
 
-void CircuitWindow::ShowDrawing(const Netlist& netlist, int complexity, CaptionOf of,
-                                const QString& formula, GateSymbols symbols) {
-    const CircuitLayout layout = LayOutCircuit(netlist);
-    const CircuitCounts counts = CountCircuit(netlist);
+void CircuitWindow::ShowDrawing(const CircuitDrawing& drawing, const QString& formula) {
     // The caption stands under the drawing as text of the window's own, readable at any scale.
-    caption_->setText(CaptionText(CircuitCaption(netlist, counts, complexity, of)));
-    drawing_->SetSvg(QByteArray::fromStdString(CircuitSvg(netlist, layout, {}, symbols)));
+    caption_->setText(CaptionText(drawing.caption));
+    drawing_->SetSvg(QByteArray::fromStdString(drawing.svg));
     formula_->setText(formula);
     SetDrawingVisible(true);
 }
@@ -232,20 +243,6 @@ void CircuitWindow::SetDrawingVisible(bool visible) {
     drawingScroll_->setVisible(visible);
     caption_->setVisible(visible);
     note_->setVisible(!visible);
-}
-
-QString CircuitWindow::MissingFormNote(Basis basis) const {
-    if (source_ == CircuitSource::System) {
-        return system_ ? "Схемы нет: в этом прогоне не получены конъюнктивные формы системы."
-                       : "Схема появится после минимизации системы, что сейчас в таблице.";
-    }
-    if (!forms_)
-        return "Схема появится после минимизации функции, что сейчас в таблице.";
-    if (basis == Basis::Nor && !forms_->conjunctiveAsked)
-        return "Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте \"Выводить также минимальные "
-               "КНФ\" в настройках (F4) и минимизируйте функцию снова.";
-    return basis == Basis::Nor ? "Схемы нет: в этом прогоне не получена минимальная КНФ."
-                               : "Схемы нет: в этом прогоне не получена минимальная ДНФ.";
 }
 
 // Until the user sizes it, the window takes the size the drawing wants, within the screen.

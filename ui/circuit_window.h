@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
+#include <vector>
 
-#include "engine/circuit/circuit_counts.h"
 #include "engine/circuit/run_circuit.h"
 #include "engine/circuit/system_circuit.h"
 #include "engine/run_data.h"
@@ -70,18 +69,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A minimal form of the run and its formula as the result lines write it.
-    struct FormOfRun {
-        std::optional<TwoLevelForm> form;
-        std::string formula;
-    };
-    // What the window keeps of a run.
-    struct RunForms {
-        FormOfRun disjunctive;
-        FormOfRun conjunctive;
-        bool conjunctiveAsked = false;
-    };
-
     // What the window keeps of a minimised system.
     struct SystemForms {
         FunctionSystem system;
@@ -91,15 +78,14 @@ private:
 
     QLayout* BuildControls();
     void Redraw();
-    void ShowCircuit(const FormOfRun& form, const CircuitChoice& choice);
+    // The run's circuit in the basis chosen, or its note.
+    void RedrawRun(const CircuitChoice& choice);
     // The system's circuit in the basis chosen, or its note.
     void RedrawSystem(const CircuitChoice& choice);
-    void ShowDrawing(const Netlist& netlist, int complexity, CaptionOf of, const QString& formula,
-                     GateSymbols symbols);
+    void ShowDrawing(const CircuitDrawing& drawing, const QString& formula);
     void ShowNote(const QString& text);
     // The formula, the drawing and the caption, or else the note.
     void SetDrawingVisible(bool visible);
-    QString MissingFormNote(Basis basis) const;
     void FitToScreen();
 
     AvailableArea availableArea_;
@@ -112,7 +98,9 @@ private:
     QScrollArea* drawingScroll_ = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* note_ = nullptr;
-    std::optional<RunForms> forms_;
+    // The run's circuits basis by basis as the list offers them, each with direct inputs, then in
+    // both polarities: all the window keeps of a run; empty without one.
+    std::vector<DrawnCircuit> runCircuits_;
     std::optional<SystemForms> system_;
     std::optional<Circuit> shown_;
     std::optional<SystemCircuitOf> shownSystem_;

@@ -1,5 +1,6 @@
 #include "system_circuit.h"
 
+#include "run_circuit.h"
 #include "system_netlist.h"
 
 namespace bulex {
@@ -35,12 +36,12 @@ std::optional<SystemCircuitOf> SystemCircuit(const FunctionSystem& system,
                                              const SystemMinimisation& forms,
                                              const SystemMinimisation* negation, Basis basis,
                                              const NetlistOptions& options) {
-    if (basis == Basis::Nor && !negation)
+    const bool conjunctive = DrawnFormKind(basis) == FormKind::Conjunctive;
+    if (conjunctive && !negation)
         return std::nullopt;
-    const SystemMinimisation& drawn = basis == Basis::Nor ? *negation : forms;
-    std::vector<TwoLevelForm> outputForms = basis == Basis::Nor
-                                                ? SystemConjunctiveForms(system, drawn)
-                                                : SystemDisjunctiveForms(system, drawn);
+    const SystemMinimisation& drawn = conjunctive ? *negation : forms;
+    std::vector<TwoLevelForm> outputForms =
+        conjunctive ? SystemConjunctiveForms(system, drawn) : SystemDisjunctiveForms(system, drawn);
     Netlist netlist = BuildSystemNetlist(outputForms, system.outputNames, basis, options);
     return SystemCircuitOf{std::move(outputForms), std::move(netlist), drawn.cover.measures.price};
 }

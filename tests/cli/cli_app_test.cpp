@@ -492,6 +492,20 @@ TEST_P(CliCircuitTest, WritesTheDrawingAndReportsTheNetlistOfTheFunction) {
     ExpectOldFilesKept();
 }
 
+// The page draws the circuit the file does, byte for byte: one rule picks the form for both.
+TEST_P(CliCircuitTest, ThePageDrawsTheCircuitOfTheFile) {
+    const CircuitRun& c = GetParam();
+    const Outcome outcome = RunInProcess(
+        QStringList{"--circuit", Path("f.svg"), "--html", Path("p.html"), "--values", c.values} +
+            c.args,
+        false);
+    ASSERT_EQ(outcome.status, kExitDone) << outcome.err;
+    QByteArray svg = Read("f.svg");
+    ASSERT_TRUE(svg.endsWith("</svg>\n"));
+    svg.chop(1);
+    EXPECT_TRUE(Read("p.html").contains("<div class=\"circuit\">" + svg + "</div>"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bases, CliCircuitTest,
     testing::Values(

@@ -100,6 +100,8 @@ TEST_P(CircuitWindowDrawsTest, TheChosenFormsCircuitWithItsCounts) {
             EXPECT_EQ(Stated(caption, "без инверторов): "), counts.inputs);
             EXPECT_EQ(Stated(caption, "Глубина: "), counts.depth);
             EXPECT_EQ(window.Drawing()->Svg().count("data-gate="), counts.gates);
+            // The drawing the export makes of that circuit, its caption set apart.
+            EXPECT_EQ(window.Drawing()->Svg().toStdString(), DrawCircuit(*expected).svg);
             const std::string& formula =
                 nor ? data.conjunctiveForms->items.front() : data.coverItems[GetParam().cover];
             EXPECT_EQ(ShownText(*window.Formula()), formula);

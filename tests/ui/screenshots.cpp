@@ -5,7 +5,8 @@
 // (eight fitted to a 1366 x 768 screen), the formula window with a fault shown, the check window
 // with a wrong answer and the map and the table with its wrong sets marked, Qt's open dialog
 // in Russian, and the circuit window for three, five and eight arguments in each basis (fitted to
-// a 1366 x 768 screen), in US symbols, and with its note where ИЛИ-НЕ has no conjunctive forms.
+// a 1366 x 768 screen), in US symbols, and with its note where ИЛИ-НЕ has no conjunctive forms;
+// the system window after the comparator's run, and its circuit window in each basis.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -68,7 +69,8 @@ bool SaveCircuits(const QDir& out, const QString& name, const std::string& value
     return saved;
 }
 
-// The comparator of the numbers ab and cd: G for ab > cd, E for ab = cd, L for ab < cd.
+// The comparator of the numbers ab and cd: G for ab > cd, E for ab = cd, L for ab < cd; the
+// system window after its run, then its circuit window in each basis.
 bool SaveSystemWindow(const QDir& out, bulex::ui::MainWindow& window) {
     window.SetCount(4);
     window.Option2()->click();
@@ -85,7 +87,17 @@ bool SaveSystemWindow(const QDir& out, bulex::ui::MainWindow& window) {
         qFatal("the system's run did not end normally");
     system.Stages()->setCurrentIndex(bulex::ui::SystemStages::Cover);
     QApplication::processEvents();
-    return system.grab().save(out.filePath("system-window.png"));
+    bool saved = system.grab().save(out.filePath("system-window.png"));
+    system.CmdCircuit()->click();
+    bulex::ui::CircuitWindow& circuit = *system.CircuitDiagram();
+    for (int basis = 0; basis < circuit.BasisList()->count(); ++basis) {
+        circuit.BasisList()->setCurrentIndex(basis);
+        QApplication::processEvents();
+        const auto key = bulex::BasisKey(circuit.Choice().basis);
+        saved &= circuit.grab().save(
+            out.filePath(QString("system-circuit-%1.png").arg(QLatin1String(key))));
+    }
+    return saved;
 }
 
 }  // namespace
