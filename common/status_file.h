@@ -18,6 +18,8 @@ namespace bulex {
 class StatusFile {
 public:
     static constexpr const char* kFileName = "sync.dat";
+    // The line by which the stop program asks the main program's run to stop.
+    static constexpr const char* kStopLine = "cancel";
 
     explicit StatusFile(std::filesystem::path directory);
 

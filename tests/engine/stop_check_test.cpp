@@ -42,15 +42,27 @@ TEST(StopCheckTest, APollAfterALongStepReadsTheHost) {
     }
 }
 
-TEST(StopCheckTest, AWakeUpHasTheNextPollReadAtOnce) {
+TEST(StopCheckTest, AStopToldByTheHostHasTheNextPollAskAtOnce) {
     test::RecordingHost host;
     StopCheck stop(host);
-    for (int wake = 1; wake <= 3; ++wake) {
+    ASSERT_NE(host.stopListener, nullptr);
+    for (int told = 1; told <= 3; ++told) {
         const int before = host.statusReads;
-        WakeStopChecks();
+        host.stopListener->StopAsked();
         stop.Poll();
         EXPECT_GT(host.statusReads, before);
     }
+}
+
+// The host tells a listener from another thread: one it still held after the check had gone
+// would be called on freed memory.
+TEST(StopCheckTest, TheHostHoldsTheListenerOnlyWhileTheCheckLives) {
+    test::RecordingHost host;
+    {
+        StopCheck stop(host);
+        EXPECT_NE(host.stopListener, nullptr);
+    }
+    EXPECT_EQ(host.stopListener, nullptr);
 }
 
 struct ReadCase {
@@ -66,7 +78,7 @@ TEST_P(StopCheckReadTest, ThePollThatReadsEndsTheWorkOrLetsItGoOn) {
     test::RecordingHost host;
     host.statusDefault = GetParam().line;
     StopCheck stop(host);
-    WakeStopChecks();
+    host.stopListener->StopAsked();
     std::optional<int> error;
     bool stopped = false;
     try {
@@ -102,7 +114,7 @@ TEST(StopCheckTest, TheStopProgramStartsOnceAtThePollAfterItsDelay) {
     EXPECT_GE(Clock::now() - start, 300ms);
 
     stop.StartStopProgramAfter(0ms);  // a second search of the same run
-    WakeStopChecks();
+    host.stopListener->StopAsked();
     stop.Poll();
     EXPECT_EQ(host.stopProgramCalls, 1);
 }
@@ -129,12 +141,12 @@ class CancellingHost : public test::NullHost {
 public:
     explicit CancellingHost(Clock::duration after) : cancelAt_(Clock::now() + after) {}
 
-    std::optional<std::string> ReadStatusLine() override {
+    StopAnswer StopRequested() override {
         if (Clock::now() < cancelAt_)
-            return std::string("Bulex started");
+            return StopAnswer::Continue;
         if (!firstCancelRead_)
             firstCancelRead_ = Clock::now();
-        return std::string("cancel");
+        return StopAnswer::Stop;
     }
 
     Clock::time_point CancelAt() const { return cancelAt_; }
