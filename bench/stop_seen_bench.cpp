@@ -41,12 +41,14 @@ using Clock = std::chrono::steady_clock;
 
 enum class StopWay { StatusFile, Told };
 
-// When the stop is due: `delay` after the stage label `label` is first shown, or after the
-// search writes its count into the status file when `label` is empty.
+// When the stop is due: `delay` after the stage label `label` is first shown, after the run
+// shows its bar for kRunStart, or after the search writes its count into the status file when
+// `label` is empty.
 struct Trigger {
     std::string label;
     std::chrono::milliseconds delay;
 };
+constexpr const char* kRunStart = "(start)";
 
 // A host with a real status file that stops the run once, `trigger` after its moment, on a
 // thread of its own.
@@ -64,6 +66,10 @@ public:
 
     void SetStageLabel(const std::string& caption) override {
         if (!trigger_.label.empty() && caption == trigger_.label)
+            Arm();
+    }
+    void SetProgressVisible(bool visible) override {
+        if (visible && trigger_.label == kRunStart)
             Arm();
     }
     void SetProgress(int minimum, int maximum, int value) override {
@@ -173,6 +179,7 @@ std::vector<Workload> Workloads() {
     const std::string wide = test::SymmetricValues("001111100");
     const std::string listing = test::SymmetricValues("0011100");
     const FunctionSystem system = test::RandomSystem(8, 16, 10, 7);
+    const FunctionSystem rom = test::RomSystem(8, 63, 1001);
     return {
         {"gluing", {"Склеивание...", 200ms}, [=](RunHost& h) { RunFunction(wide, full, h); }},
         // Absorption is short for any function: this one's is among the longest, about 10 ms.
@@ -195,6 +202,10 @@ std::vector<Workload> Workloads() {
         {"system",
          {"", 300ms},
          [=](RunHost& h) { RunSystemMinimisation(system, SystemRunParams{}, h); }},
+        // The widest system's gluing and cover table, before its search.
+        {"system/start",
+         {kRunStart, 0ms},
+         [=](RunHost& h) { RunSystemMinimisation(rom, SystemRunParams{}, h); }},
     };
 }
 
