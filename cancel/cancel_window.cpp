@@ -107,7 +107,7 @@ void CancelWindow::checkMainProgram() {
 }
 
 void CancelWindow::requestStop() {
-    if (!statusFile_.WriteStatusLine("cancel")) {
+    if (!statusFile_.WriteStatusLine(StatusFile::kStopLine)) {
         // The search would never see the request: say so, and let the user try again.
         Label3->setText("Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
         return;

@@ -78,7 +78,7 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     std::optional<Formula> answer;
     if (options.check)
         answer = ReadAnswer(*options.check, function.names);
-    CliRunHost host(halted);
+    CliRunHost host(halted, process.lendStopListener);
     const RunParams params = ParamsFor(options);
     RunOutcome outcome = RunMinimisation(table, params, host);
     std::optional<AnswerVerdict> verdict;

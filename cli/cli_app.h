@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "end_request.h"
+#include "engine/run_host.h"
 #include "temporary_files.h"
 
 namespace bulex::cli {
@@ -20,12 +21,14 @@ struct CliStreams {
 // What the process around the program gives it: whether it is asked to end, where its
 // temporary files are listed for a signal to remove, where it has one, the question just
 // before the outputs are renamed into place after which no request counts (see RunOutputs),
-// and whether its standard output was closed when it started.
+// whether its standard output was closed when it started, and where a run lends its stop
+// listener so that a request is seen at once rather than at the next tick.
 struct CliProcess {
     std::function<EndRequest()> endRequested = [] { return EndRequest::None; };
     TemporaryFiles* temporaries = nullptr;
     std::function<EndRequest()> finalEndRequest = nullptr;
     bool outputClosed = false;
+    std::function<void(StopListener*)> lendStopListener = nullptr;
 };
 
 // The whole of bulex-cli: parses `arguments` (the program name first), reads the function,

@@ -2,12 +2,16 @@
 
 namespace bulex::cli {
 
-CliRunHost::CliRunHost(std::function<bool()> interruptRequested)
-    : interruptRequested_(std::move(interruptRequested)) {}
+CliRunHost::CliRunHost(std::function<bool()> interruptRequested, LendListener lendListener)
+    : interruptRequested_(std::move(interruptRequested)), lendListener_(std::move(lendListener)) {}
 
-std::optional<std::string> CliRunHost::ReadStatusLine() {
-    // Any line but "cancel" lets the search go on.
-    return interruptRequested_() ? "cancel" : "";
+StopAnswer CliRunHost::StopRequested() {
+    return interruptRequested_() ? StopAnswer::Stop : StopAnswer::Continue;
+}
+
+void CliRunHost::SetStopListener(StopListener* listener) {
+    if (lendListener_)
+        lendListener_(listener);
 }
 
 }  // namespace bulex::cli

@@ -8,12 +8,17 @@
 
 namespace bulex::cli {
 
-// The run's host without windows: it keeps the run's messages, and answers the search's stop check
-// with "cancel" once an interrupt was requested. There is no stop program and no status file to
+// The run's host without windows: it keeps the run's messages, and answers the stop question
+// with a stop once an interrupt was requested. There is no stop program and no status file to
 // share, so those calls do nothing.
 class CliRunHost : public RunHost {
 public:
-    explicit CliRunHost(std::function<bool()> interruptRequested);
+    // Lends a run's stop listener to whatever learns of an interrupt on another thread (the
+    // signal watch), or takes it back with nullptr.
+    using LendListener = std::function<void(StopListener*)>;
+
+    // Without `lendListener`, an interrupt is seen at the stop check's next tick.
+    explicit CliRunHost(std::function<bool()> interruptRequested, LendListener lendListener = {});
 
     void ShowMessage(const std::string& text) override { messages_.push_back(text); }
 
@@ -23,13 +28,15 @@ public:
     void SetStageLabel(const std::string&) override {}
 
     bool WriteStatusLine(const std::string&) override { return true; }
-    std::optional<std::string> ReadStatusLine() override;
+    StopAnswer StopRequested() override;
+    void SetStopListener(StopListener* listener) override;
     bool StartStopProgram() override { return true; }
 
     const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
     std::function<bool()> interruptRequested_;
+    LendListener lendListener_;
     std::vector<std::string> messages_;
 };
 

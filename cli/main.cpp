@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     // Every byte of standard output through one writer whose failures are seen.
     bulex::cli::DescriptorOutput standardOutput(STDOUT_FILENO, halted);
     std::ostream out(&standardOutput);
-    return bulex::cli::RunCli(
-        bulex::cli::ArgumentList(argc, argv), {std::cin, out, std::cerr},
-        {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest, closed.output});
+    return bulex::cli::RunCli(bulex::cli::ArgumentList(argc, argv), {std::cin, out, std::cerr},
+                              {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest,
+                               closed.output, bulex::cli::TellEndRequestsTo});
 }

@@ -13,8 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "engine/stop_check.h"
-
 namespace bulex::cli {
 namespace {
 
@@ -36,6 +34,17 @@ static_assert(std::atomic<bool>::is_always_lock_free, "The signal handler needs 
 // between.
 std::mutex taking;
 
+// The run's stop listener, told of the first request by the watching thread (never by the
+// handler, which may not lock). Taken after `taking` where both are held.
+std::mutex listening;
+StopListener* listener = nullptr;  // under `listening`
+
+void TellListener() {
+    const std::lock_guard lock(listening);
+    if (listener)
+        listener->StopAsked();
+}
+
 // Time for the program to unwind by itself: its stop checks answer within milliseconds.
 constexpr auto kGraceTime = std::chrono::milliseconds(300);
 
@@ -51,10 +60,8 @@ Recorded Record(EndRequest request) {
     if (decided.load())
         return Recorded::TooLate;
     int state = static_cast<int>(EndRequest::None);
-    if (requested.compare_exchange_strong(state, static_cast<int>(request))) {
-        WakeStopChecks();
+    if (requested.compare_exchange_strong(state, static_cast<int>(request)))
         return Recorded::First;
-    }
     return state == kSettled ? Recorded::TooLate : Recorded::Again;
 }
 
@@ -153,6 +160,8 @@ private:
     // Under `taking`.
     Recorded Requested(EndRequest request) {
         const Recorded recorded = Record(request);
+        if (recorded == Recorded::First)
+            TellListener();
         if (recorded != Recorded::TooLate && !deadline_)
             deadline_ = std::chrono::steady_clock::now() + kGraceTime;
         return recorded;
@@ -205,6 +214,13 @@ void WatchForEndRequests(TemporaryFiles& temporaries) {
 EndRequest EndRequested() {
     const EndRequest request = Current();
     return request != EndRequest::None ? request : Settled(false);
+}
+
+void TellEndRequestsTo(StopListener* told) {
+    const std::lock_guard lock(listening);
+    listener = told;
+    if (listener && Current() != EndRequest::None)
+        listener->StopAsked();
 }
 
 EndRequest FinalEndRequest() {

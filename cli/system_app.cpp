@@ -39,7 +39,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
         return ExitStatusOf(process.endRequested());
     RunOutputs outputs(streams.out, process);
     const OutputStreams to = OpenOutputs(options, outputs);
-    CliRunHost host(halted);
+    CliRunHost host(halted, process.lendStopListener);
     const SystemOutcome outcome = RunSystemMinimisation(system, ParamsFor(options), host);
     if (const std::optional<int> status =
             StatusBeforeOutputs(process, host, outcome.ending, outcome.refused, streams.err))

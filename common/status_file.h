@@ -18,6 +18,9 @@ namespace bulex {
 class StatusFile {
 public:
     static constexpr const char* kFileName = "sync.dat";
+    // The line by which the stop program asks the main program's run to stop; the main
+    // program's host is the one reader that looks for it.
+    static constexpr const char* kStopLine = "cancel";
 
     explicit StatusFile(std::filesystem::path directory);
 

@@ -4,9 +4,12 @@
 
 namespace bulex {
 
-StopCheck::StopCheck(RunHost& host) : host_(host), ticker_([this] { Tick(); }) {}
+StopCheck::StopCheck(RunHost& host) : host_(host), ticker_([this] { Tick(); }) {
+    host_.SetStopListener(this);
+}
 
 StopCheck::~StopCheck() {
+    host_.SetStopListener(nullptr);
     {
         const std::lock_guard lock(tickMutex_);
         ending_ = true;
@@ -29,17 +32,20 @@ void StopCheck::PollDue() {
 }
 
 void StopCheck::Check() {
-    due_.store(false, std::memory_order_relaxed);
-    // Acquire: what was done before the wake-up (an interrupt counted) is seen by the read.
-    wakeupsSeen_ = detail::stopCheckWakeups.load(std::memory_order_acquire);
+    // Cleared before the question, in one order with the host's own flag and StopAsked(): a
+    // stop the question misses is asked about at the next poll.
+    due_.store(false);
     host_.ShowMainWindow();
     if (onCheck_)
         onCheck_();
-    const auto line = host_.ReadStatusLine();
-    if (!line)
-        throw RunError(kErrorFileNotFound, "File not found");
-    if (*line == "cancel")
-        throw SearchStopped{};
+    switch (host_.StopRequested()) {
+        case StopAnswer::Stop:
+            throw SearchStopped{};
+        case StopAnswer::StatusUnreadable:
+            throw RunError(kErrorFileNotFound, "File not found");
+        case StopAnswer::Continue:
+            break;
+    }
 }
 
 void StopCheck::StartStopProgramAfter(std::chrono::milliseconds delay) {

@@ -114,10 +114,27 @@ bool QtRunHost::WriteStatusLine(const std::string& line) {
     return statusFile_.WriteStatusLine(line);
 }
 
-std::optional<std::string> QtRunHost::ReadStatusLine() {
+StopAnswer QtRunHost::StopRequested() {
     if (stopRequested_)
-        return std::string("cancel");
-    return statusFile_.ReadStatusLine();
+        return StopAnswer::Stop;
+    const std::optional<std::string> line = statusFile_.ReadStatusLine();
+    if (!line)
+        return StopAnswer::StatusUnreadable;
+    return *line == StatusFile::kStopLine ? StopAnswer::Stop : StopAnswer::Continue;
+}
+
+void QtRunHost::SetStopListener(StopListener* listener) {
+    const std::lock_guard lock(listening_);
+    listener_ = listener;
+    if (listener_ && stopRequested_)
+        listener_->StopAsked();
+}
+
+void QtRunHost::RequestStop() {
+    stopRequested_ = true;
+    const std::lock_guard lock(listening_);
+    if (listener_)
+        listener_->StopAsked();
 }
 
 bool QtRunHost::StartStopProgram() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -61,12 +62,13 @@ public:
     void SetStageLabel(const std::string& caption) override;
 
     bool WriteStatusLine(const std::string& line) override;
-    std::optional<std::string> ReadStatusLine() override;
+    // A stop when the window asked for one, else what the stop program wrote in the status file.
+    StopAnswer StopRequested() override;
+    void SetStopListener(StopListener* listener) override;
     bool StartStopProgram() override;
 
-    // From the window's thread: the next status read answers "cancel", so the run ends by
-    // its quiet ending at its next stop check.
-    void RequestStop() { stopRequested_ = true; }
+    // From the window's thread: the run ends by its quiet ending at its next stop check's poll.
+    void RequestStop();
     // From the window's thread, before it stops waiting for the run: a message no longer
     // waits for an answer that will not come.
     void Abandon() { abandoned_ = true; }
@@ -88,6 +90,8 @@ private:
     std::function<bool()> startStopProgram_;
     std::atomic<bool> stopRequested_ = false;
     std::atomic<bool> abandoned_ = false;
+    std::mutex listening_;              // RequestStop tells the listener while the run may drop it
+    StopListener* listener_ = nullptr;  // under listening_
 
     struct Progress {
         int minimum = 0;

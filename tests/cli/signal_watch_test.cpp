@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -97,6 +98,36 @@ TEST_P(SignalWatchTest, AfterTheFinalRequestAClosedOutputEndsNothing) {
             ::kill(::getpid(), GetParam().signal);
             std::this_thread::sleep_for(1s);  // beyond the grace time
             ::_exit(EndRequested() == EndRequest::OutputClosed ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+class CountingListener : public StopListener {
+public:
+    void StopAsked() noexcept override { ++told; }
+    std::atomic<int> told = 0;
+};
+
+// The run's stop check is told of the signal by the watch, so that its next poll asks rather
+// than its next tick; told of one sent before it was lent, too, and never once taken back.
+TEST_P(SignalWatchTest, TheLentListenerIsToldOfTheFirstSignal) {
+    EXPECT_EXIT(
+        {
+            TemporaryFiles temporaries;
+            WatchForEndRequests(temporaries);
+            CountingListener early;
+            CountingListener late;
+            CountingListener gone;
+            TellEndRequestsTo(&gone);
+            TellEndRequestsTo(nullptr);
+            TellEndRequestsTo(&early);
+            ::kill(::getpid(), GetParam().signal);
+            const auto deadline = std::chrono::steady_clock::now() + 10s;
+            while (early.told == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+            TellEndRequestsTo(&late);
+            TellEndRequestsTo(nullptr);
+            ::_exit(early.told == 1 && late.told == 1 && gone.told == 0 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

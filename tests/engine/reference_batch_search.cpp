@@ -175,10 +175,10 @@ private:
     }
 
     bool StopRequested() {
-        const auto line = host_.ReadStatusLine();
-        if (!line)
+        const StopAnswer answer = host_.StopRequested();
+        if (answer == StopAnswer::StatusUnreadable)
             throw RunError(kErrorFileNotFound, "File not found");
-        return *line == "cancel";
+        return answer == StopAnswer::Stop;
     }
 
     void KeepLeastComplex(const std::vector<ValidCombination>& valid,

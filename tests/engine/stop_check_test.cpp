@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "engine/minimisation_run.h"
 #include "engine/run_error.h"
+#include "engine/system/system_run.h"
 #include "tests/common/test_case_name.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/system_families.h"
 #include "tests/support/textbook_functions.h"
 
 namespace bulex {
@@ -42,15 +45,27 @@ TEST(StopCheckTest, APollAfterALongStepReadsTheHost) {
     }
 }
 
-TEST(StopCheckTest, AWakeUpHasTheNextPollReadAtOnce) {
+TEST(StopCheckTest, AStopToldByTheHostHasTheNextPollAskAtOnce) {
     test::RecordingHost host;
     StopCheck stop(host);
-    for (int wake = 1; wake <= 3; ++wake) {
+    ASSERT_NE(host.stopListener, nullptr);
+    for (int told = 1; told <= 3; ++told) {
         const int before = host.statusReads;
-        WakeStopChecks();
+        host.stopListener->StopAsked();
         stop.Poll();
         EXPECT_GT(host.statusReads, before);
     }
+}
+
+// The host tells a listener from another thread: one it still held after the check had gone
+// would be called on freed memory.
+TEST(StopCheckTest, TheHostHoldsTheListenerOnlyWhileTheCheckLives) {
+    test::RecordingHost host;
+    {
+        StopCheck stop(host);
+        EXPECT_NE(host.stopListener, nullptr);
+    }
+    EXPECT_EQ(host.stopListener, nullptr);
 }
 
 struct ReadCase {
@@ -66,7 +81,7 @@ TEST_P(StopCheckReadTest, ThePollThatReadsEndsTheWorkOrLetsItGoOn) {
     test::RecordingHost host;
     host.statusDefault = GetParam().line;
     StopCheck stop(host);
-    WakeStopChecks();
+    host.stopListener->StopAsked();
     std::optional<int> error;
     bool stopped = false;
     try {
@@ -102,7 +117,7 @@ TEST(StopCheckTest, TheStopProgramStartsOnceAtThePollAfterItsDelay) {
     EXPECT_GE(Clock::now() - start, 300ms);
 
     stop.StartStopProgramAfter(0ms);  // a second search of the same run
-    WakeStopChecks();
+    host.stopListener->StopAsked();
     stop.Poll();
     EXPECT_EQ(host.stopProgramCalls, 1);
 }
@@ -129,12 +144,12 @@ class CancellingHost : public test::NullHost {
 public:
     explicit CancellingHost(Clock::duration after) : cancelAt_(Clock::now() + after) {}
 
-    std::optional<std::string> ReadStatusLine() override {
+    StopAnswer StopRequested() override {
         if (Clock::now() < cancelAt_)
-            return std::string("Bulex started");
+            return StopAnswer::Continue;
         if (!firstCancelRead_)
             firstCancelRead_ = Clock::now();
-        return std::string("cancel");
+        return StopAnswer::Stop;
     }
 
     Clock::time_point CancelAt() const { return cancelAt_; }
@@ -173,6 +188,80 @@ INSTANTIATE_TEST_SUITE_P(Moments, RunStopTest,
                                            StopCase{"after 0.3 s", 300ms, false},
                                            StopCase{"after 1 s, conjunctive forms", 1000ms, true},
                                            StopCase{"after 3 s", 3000ms, false}),
+                         test::ByLabel());
+
+// A host told of a stop on the run's own thread at a given event, as the window's button or
+// Ctrl+C tells it from theirs: at a stage's label, or at the search's count in the status file.
+class TellingHost : public test::RecordingHost {
+public:
+    explicit TellingHost(std::string event) : event_(std::move(event)) {}
+
+    void SetStageLabel(const std::string& caption) override {
+        RecordingHost::SetStageLabel(caption);
+        if (caption == event_)
+            Tell();
+    }
+    bool WriteStatusLine(const std::string& line) override {
+        if (event_ == kCount && !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            Tell();
+        return RecordingHost::WriteStatusLine(line);
+    }
+    StopAnswer StopRequested() override {
+        RecordingHost::StopRequested();
+        if (!told_)
+            return StopAnswer::Continue;
+        ++questionsAfterTelling;
+        return StopAnswer::Stop;
+    }
+
+    static constexpr const char* kCount = "count";
+    bool Told() const { return told_; }
+    int questionsAfterTelling = 0;
+
+private:
+    void Tell() {
+        told_ = true;
+        if (stopListener)
+            stopListener->StopAsked();
+    }
+
+    std::string event_;
+    bool told_ = false;
+};
+
+struct ToldCase {
+    const char* label;
+    const char* event;
+    bool system;
+};
+
+class ToldStopTest : public ::testing::TestWithParam<ToldCase> {};
+
+// The fault this guards against: a stage that polls but never asks once told, leaving the
+// stop to the next tick, or a stage that asks again and again before it ends. The first
+// question after the telling hears the stop, in every stage, and the run ends at once.
+TEST_P(ToldStopTest, TheFirstQuestionAfterAToldStopEndsTheRun) {
+    TellingHost host(GetParam().event);
+    RunEnding ending = RunEnding::Normal;
+    if (GetParam().system) {
+        ending =
+            RunSystemMinimisation(test::RandomSystem(8, 16, 10, 7), SystemRunParams{}, host).ending;
+    } else {
+        RunParams params;
+        params.search.listLimit = 0;
+        params.memoryBudgetBytes = std::size_t{256} << 20;
+        ending = RunMinimisation(test::TableOf(kHardFunction), params, host).ending;
+    }
+    ASSERT_TRUE(host.Told());
+    EXPECT_EQ(ending, RunEnding::Abandoned);
+    EXPECT_EQ(host.questionsAfterTelling, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ToldStopTest,
+                         ::testing::Values(ToldCase{"gluing", "Склеивание...", false},
+                                           ToldCase{"absorption", "Поглощение...", false},
+                                           ToldCase{"search", TellingHost::kCount, false},
+                                           ToldCase{"system", TellingHost::kCount, true}),
                          test::ByLabel());
 
 }  // namespace

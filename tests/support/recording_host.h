@@ -57,6 +57,8 @@ public:
     int statusReads = 0;
     int stopProgramCalls = 0;
     int mainWindowShows = 0;
+    // What the run's stop check lent, while it lives.
+    StopListener* stopListener = nullptr;
     // The calls that matter for ordering, one word each: "busy", "idle", "show", "hide",
     // "message", "write:<line>", "read", "start".
     std::vector<std::string> events;
@@ -86,15 +88,20 @@ public:
         events.push_back("write:" + line);
         return statusWritable;
     }
-    std::optional<std::string> ReadStatusLine() override {
+    // The status file's next line, as the window's host reads it.
+    StopAnswer StopRequested() override {
         ++statusReads;
         events.push_back("read");
-        if (statusScript.empty())
-            return statusDefault;
-        auto line = statusScript.front();
-        statusScript.pop_front();
-        return line;
+        std::optional<std::string> line = statusDefault;
+        if (!statusScript.empty()) {
+            line = statusScript.front();
+            statusScript.pop_front();
+        }
+        if (!line)
+            return StopAnswer::StatusUnreadable;
+        return *line == "cancel" ? StopAnswer::Stop : StopAnswer::Continue;
     }
+    void SetStopListener(StopListener* listener) override { stopListener = listener; }
     bool StartStopProgram() override {
         ++stopProgramCalls;
         events.push_back("start");
@@ -108,7 +115,7 @@ public:
     }
 };
 
-// A host that does nothing and answers the status file with the start line.
+// A host that does nothing and is never asked to stop.
 class NullHost : public RunHost {
 public:
     void ShowMessage(const std::string&) override {}
@@ -117,7 +124,7 @@ public:
     void SetProgress(int, int, int) override {}
     void SetStageLabel(const std::string&) override {}
     bool WriteStatusLine(const std::string&) override { return true; }
-    std::optional<std::string> ReadStatusLine() override { return std::string("Bulex started"); }
+    StopAnswer StopRequested() override { return StopAnswer::Continue; }
     bool StartStopProgram() override { return true; }
 };
 

@@ -116,7 +116,7 @@ TEST_F(BackgroundRunTest, AStopRequestEndsTheRunAbandoned) {
     std::latch started(1);
     auto run = Make([&](const TruthTable&, const RunParams&, RunHost& host, ProcessTables) {
         started.count_down();
-        while (host.ReadStatusLine() != "cancel")
+        while (host.StopRequested() != StopAnswer::Stop)
             std::this_thread::sleep_for(5ms);
         return Ending(RunEnding::Abandoned);
     });

@@ -31,7 +31,7 @@ RunOutcome UntilStopped(RunHost& host, ProcessTables tables) {
     host.SetBusyPointer(true);
     host.SetProgressVisible(true);
     host.StartStopProgram();
-    for (int step = 0; host.ReadStatusLine() != std::optional<std::string>("cancel"); ++step) {
+    for (int step = 0; host.StopRequested() != StopAnswer::Stop; ++step) {
         host.SetProgress(0, 1000, step % 1000);
         std::this_thread::sleep_for(5ms);
     }

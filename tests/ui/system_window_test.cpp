@@ -497,7 +497,7 @@ protected:
                              RunHost& host) {
             cost = params.search.cost;
             host.SetProgressVisible(true);
-            while (host.ReadStatusLine() != std::optional<std::string>("cancel"))
+            while (host.StopRequested() != StopAnswer::Stop)
                 std::this_thread::sleep_for(5ms);
             host.SetProgressVisible(false);
             host.WriteStatusLine("finished");
