@@ -4,7 +4,9 @@
 
 namespace bulex {
 
-StopCheck::StopCheck(RunHost& host) : host_(host), ticker_([this] { Tick(); }) {
+StopCheck::StopCheck(RunHost& host, bool ticking) : host_(host) {
+    if (ticking)
+        ticker_ = std::thread([this] { Tick(); });
     host_.SetStopListener(this);
 }
 
@@ -15,7 +17,8 @@ StopCheck::~StopCheck() {
         ending_ = true;
     }
     tick_.notify_one();
-    ticker_.join();
+    if (ticker_.joinable())
+        ticker_.join();
 }
 
 void StopCheck::Tick() {

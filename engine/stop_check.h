@@ -20,9 +20,12 @@ namespace bulex {
 // Ctrl+C) marks it as due at once, through the listener the check lends the host while it
 // lives. Poll costs one relaxed atomic load and no clock read, cheap in the fastest inner
 // loops; a stride of calls between clock reads would not be, after a long step.
+//
+// A run that ends well within one tick may go without the thread (`ticking` false): starting
+// it would cost more than the run. Stops the host is told of are still seen at the next poll.
 class StopCheck final : public SearchMonitor, private StopListener {
 public:
-    explicit StopCheck(RunHost& host);
+    explicit StopCheck(RunHost& host, bool ticking = true);
     ~StopCheck() override;
     StopCheck(const StopCheck&) = delete;
     StopCheck& operator=(const StopCheck&) = delete;
@@ -63,7 +66,7 @@ private:
     std::mutex tickMutex_;
     std::condition_variable tick_;
     bool ending_ = false;  // under tickMutex_
-    std::thread ticker_;   // last: started once the members it uses are there
+    std::thread ticker_;   // last: started once the members it uses are there; may be none
 };
 
 // Writes the status file's line; a write that fails ends the run, as a failed read does.

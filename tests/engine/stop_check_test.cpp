@@ -57,6 +57,19 @@ TEST(StopCheckTest, AStopToldByTheHostHasTheNextPollAskAtOnce) {
     }
 }
 
+// Without its thread, only a stop the host is told of makes a poll ask.
+TEST(StopCheckTest, ACheckWithoutTicksAsksOnlyWhenTold) {
+    test::RecordingHost host;
+    StopCheck stop(host, false);
+    std::this_thread::sleep_for(250ms);
+    stop.Poll();
+    EXPECT_EQ(host.statusReads, 0);
+    ASSERT_NE(host.stopListener, nullptr);
+    host.stopListener->StopAsked();
+    stop.Poll();
+    EXPECT_EQ(host.statusReads, 1);
+}
+
 // The host tells a listener from another thread: one it still held after the check had gone
 // would be called on freed memory.
 TEST(StopCheckTest, TheHostHoldsTheListenerOnlyWhileTheCheckLives) {
