@@ -2,6 +2,8 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 
 namespace bulex::ui {
 
@@ -9,6 +11,42 @@ AvailableArea AreaOrScreenOf(AvailableArea area, const QWidget* window) {
     if (area)
         return area;
     return [window] { return window->screen()->availableGeometry(); };
+}
+
+QPoint InsideArea(QPoint place, QSize size, const QRect& area) {
+    const auto inside = [](int at, int length, int from, int areaLength) {
+        return std::max(from, std::min(at, from + areaLength - length));
+    };
+    return {inside(place.x(), size.width(), area.left(), area.width()),
+            inside(place.y(), size.height(), area.top(), area.height())};
+}
+
+QPoint BesidePlace(const QRect& owner, QSize size, const QRect& area) {
+    struct Side {
+        QPoint place;
+        int room;    // free length on that side
+        int needed;  // the length the window takes there
+    };
+    const std::array<Side, 3> sides = {{
+        {{owner.right() + 1 + kBesideGap, owner.top()},
+         area.right() - owner.right() - kBesideGap,
+         size.width()},
+        {{owner.left() - kBesideGap - size.width(), owner.top()},
+         owner.left() - area.left() - kBesideGap,
+         size.width()},
+        {{owner.left(), owner.bottom() + 1 + kBesideGap},
+         area.bottom() - owner.bottom() - kBesideGap,
+         size.height()},
+    }};
+    const auto fits = std::find_if(sides.begin(), sides.end(),
+                                   [](const Side& side) { return side.room >= side.needed; });
+    const Side& chosen =
+        fits != sides.end()
+            ? *fits
+            : *std::max_element(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
+                  return a.room - a.needed < b.room - b.needed;
+              });
+    return InsideArea(chosen.place, size, area);
 }
 
 }  // namespace bulex::ui
