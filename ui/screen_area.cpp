@@ -38,15 +38,20 @@ QPoint BesidePlace(const QRect& owner, QSize size, const QRect& area) {
          area.bottom() - owner.bottom() - kBesideGap,
          size.height()},
     }};
-    const auto fits = std::find_if(sides.begin(), sides.end(),
-                                   [](const Side& side) { return side.room >= side.needed; });
-    const Side& chosen =
-        fits != sides.end()
-            ? *fits
-            : *std::max_element(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
-                  return a.room - a.needed < b.room - b.needed;
-              });
-    return InsideArea(chosen.place, size, area);
+    for (const Side& side : sides) {
+        if (side.room >= side.needed)
+            return InsideArea(side.place, size, area);
+    }
+    // No side has room: of the places moved inside the area, the one covering least.
+    const auto covered = [&](const Side& side) {
+        const QRect place(InsideArea(side.place, size, area), size);
+        const QRect common = place.intersected(owner);
+        return static_cast<long long>(common.width()) * common.height();
+    };
+    const Side& least =
+        *std::min_element(sides.begin(), sides.end(),
+                          [&](const Side& a, const Side& b) { return covered(a) < covered(b); });
+    return InsideArea(least.place, size, area);
 }
 
 }  // namespace bulex::ui

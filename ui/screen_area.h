@@ -22,8 +22,8 @@ inline constexpr int kBesideGap = 8;
 
 // Where a frame of `size` goes beside `owner` (a frame too) within `area`: right of it, else
 // left, else below, the first side with room for it whole; without room on any side, the side
-// with the most, so that it covers as little of the owner as it can. Always inside `area` as
-// far as the size allows.
+// whose place, moved inside the area, covers least of the owner. Always inside `area` as far
+// as the size allows.
 QPoint BesidePlace(const QRect& owner, QSize size, const QRect& area);
 
 // `place` of `size` moved inside `area`; a window larger than the area keeps its top left.

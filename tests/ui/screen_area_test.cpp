@@ -9,7 +9,7 @@ namespace {
 // 480 × 580 placed in each case.
 const QRect kArea(0, 0, 1600, 960);
 
-TEST(BesidePlaceTest, RightElseLeftElseBelowElseTheSideWithMostRoom) {
+TEST(BesidePlaceTest, RightElseLeftElseBelowElseWhereItCoversLeast) {
     const struct {
         const char* label;
         QRect owner;
@@ -21,8 +21,13 @@ TEST(BesidePlaceTest, RightElseLeftElseBelowElseTheSideWithMostRoom) {
         {"neither side: below", {500, 20, 480, 580}, {700, 300}, {500, 608}},
         {"below, pushed inside the right edge", {1100, 20, 480, 580}, {1200, 300}, {400, 608}},
         {"right, top kept inside the panel", {100, 700, 480, 580}, {500, 400}, {588, 560}},
-        // No room anywhere: the right side lacks least, and the window stands inside the screen.
+        // No room anywhere: moved inside the screen, the place on the right covers least.
         {"nowhere whole: the least covering", {400, 100, 480, 580}, {800, 900}, {800, 60}},
+        {"nowhere whole, each covering alike: the right",
+         {560, 240, 480, 580},
+         {1100, 720},
+         {500, 240}},
+        {"nowhere whole: below covers least", {560, 100, 480, 580}, {1100, 500}, {500, 460}},
         {"larger than the screen keeps its top left in it", {0, 0, 480, 580}, {2000, 1200}, {0, 0}},
     };
     for (const auto& c : cases) {
