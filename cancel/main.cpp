@@ -7,11 +7,13 @@
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
 #include "common/status_file.h"
+#include "window_class.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     bulex::InstallQtTranslation(app);
     using namespace bulex::cancel;
+    SetWindowClass();
 
     const QString key = QString::fromStdString(bulex::MainProgramKey());
     if (!bulex::MainProgramRuns(key))

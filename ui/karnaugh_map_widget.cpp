@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "karnaugh_colours.h"
 #include "rgb_colour.h"
 
 namespace bulex::ui {
@@ -15,6 +16,8 @@ constexpr double kPad = 6;
 // Beyond this a bigger cell only makes the digits huge.
 constexpr double kMaxCellSize = 96;
 constexpr double kMinCellSize = 6;
+// The foot of a cell that holds the terms' numbers, where there are any.
+constexpr double kNumberShare = 0.36;
 // Below this the set numbers blur; a window too small for it scrolls the map instead.
 constexpr double kReadableCellSize = 24;
 // The frame of a cell a checked answer gets wrong: inside the cell, clear of the grid lines.
@@ -43,6 +46,24 @@ void OutlineCell(QPainter& painter, const QRectF& cell) {
     const double inset = 1 + width / 2;
     painter.drawRect(cell.adjusted(inset, inset, -inset, -inset));
     painter.restore();
+}
+
+// Writes the legend's number of the term whose band is `band` at the foot of that band, in the
+// term's ink: small, clear of the digits above and of the cell's lower edge.
+void NumberBand(QPainter& painter, const QRectF& band, double cellSize, std::size_t term, Rgb ink) {
+    const QString number = QString::number(term + 1);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(0.24 * cellSize))));
+    font.setBold(true);
+    // Narrow bands take a smaller number rather than one cut off.
+    const double width = QFontMetricsF(font).horizontalAdvance(number);
+    if (width > band.width() - 2)
+        font.setPixelSize(
+            std::max(5, static_cast<int>(font.pixelSize() * (band.width() - 2) / width)));
+    painter.setFont(font);
+    painter.setPen(ToQColor(ink));
+    const double margin = std::max(5.0, 0.1 * cellSize);
+    painter.drawText(band.adjusted(0, 0, 0, -margin), Qt::AlignHCenter | Qt::AlignBottom, number);
 }
 
 QString JoinNames(const std::vector<std::string>& names, int from, int to) {
@@ -189,7 +210,13 @@ void KarnaughMapWidget::PaintHeadings(QPainter& painter, const Geometry& g) cons
 void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
     const KarnaughLayout& layout = map_.layout;
     const double s = g.cellSize;
-    const QFont valueFont = PixelFont(font(), 0.42 * s, false);
+    const bool numbered = NumbersTerms(map_.cover.size());
+    // With the terms' numbers at their foot, the value moves up and shrinks to leave them room.
+    const QFont valueFont = PixelFont(font(), (numbered ? 0.36 : 0.42) * s, false);
+    // Below the set number, above the terms' numbers.
+    const auto valuePlace = [numbered, s](const QRectF& cell) {
+        return numbered ? cell.adjusted(0, 0.16 * s, 0, -kNumberShare * s) : cell;
+    };
     const QFont numberFont = PixelFont(font(), std::max(7.0, 0.2 * s), false);
     std::vector<bool> outlined(static_cast<std::size_t>(layout.Rows() * layout.Cols()), false);
     for (const int set : map_.outlinedSets)
@@ -202,10 +229,11 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
             const std::vector<std::size_t> covering = map_.CoveringImplicants(set);
             const double band = s / static_cast<double>(std::max<std::size_t>(1, covering.size()));
             for (std::size_t k = 0; k < covering.size(); ++k) {
-                const Rgb fill = FillColour(map_.cover[covering[k]].colour);
-                painter.fillRect(
-                    QRectF(cell.x() + static_cast<double>(k) * band, cell.y(), band, s),
-                    ToQColor(fill));
+                const Rgb ink = map_.cover[covering[k]].colour;
+                const QRectF place(cell.x() + static_cast<double>(k) * band, cell.y(), band, s);
+                painter.fillRect(place, ToQColor(FillColour(ink)));
+                if (numbered)
+                    NumberBand(painter, place, s, covering[k], ink);
             }
             if (outlined[static_cast<std::size_t>(set)])
                 OutlineCell(painter, cell);
@@ -216,7 +244,7 @@ void KarnaughMapWidget::PaintCells(QPainter& painter, const Geometry& g) const {
             painter.setPen(Qt::black);
             painter.setFont(valueFont);
             painter.drawText(
-                cell, Qt::AlignCenter,
+                valuePlace(cell), Qt::AlignCenter,
                 QString(QChar::fromLatin1(map_.values[static_cast<std::size_t>(set)])));
         }
     }

@@ -8,7 +8,8 @@
 namespace bulex::ui {
 
 // Paints a Karnaugh map: the headings, every cell's value and set number, the cells of each
-// implicant of the cover filled in its colour, and the outlined cells framed in red. The drawing
+// implicant of the cover filled in its colour (with its legend number where a cover has too many
+// terms for the fills alone, see NumbersTerms), and the outlined cells framed in red. The drawing
 // scales with the widget.
 class KarnaughMapWidget : public QWidget {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "escape_hides.h"
+#include "karnaugh_colours.h"
 #include "karnaugh_map_widget.h"
 #include "rgb_colour.h"
 
@@ -91,6 +92,9 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
 }
 
 void KarnaughWindow::ShowMap(KarnaughMap map, bool stale) {
+    // The map's own colours reach further than the engine's before they repeat.
+    for (std::size_t i = 0; i < map.cover.size(); ++i)
+        map.cover[i].colour = MapColour(i);
     FillLegend(map.cover);
     map_->SetMap(std::move(map));
     staleNote_->setVisible(stale);
@@ -116,8 +120,12 @@ void KarnaughWindow::FillLegend(const std::vector<MapImplicant>& cover) {
     const int side = metrics.height();
     legend_->setIconSize(QSize(side, side));
     int widest = 0;
+    const bool numbered = NumbersTerms(cover.size());
     for (const MapImplicant& implicant : cover) {
-        const QString text = QString::fromStdString(implicant.text);
+        // Numbered as the cells are, where colours alone cannot tell the terms apart.
+        const QString number = QString::number(legend_->count() + 1) + "  ";
+        const QString text =
+            (numbered ? number : QString()) + QString::fromStdString(implicant.text);
         auto* item = new QListWidgetItem(Swatch(implicant, side), text, legend_);
         item->setForeground(ToQColor(implicant.colour));
         widest = std::max(widest, metrics.horizontalAdvance(text));

@@ -16,10 +16,10 @@ namespace bulex::ui {
 class KarnaughMapWidget;
 
 // The Karnaugh map of the function in the truth table, with the chosen minimal cover over it
-// and its terms below, each in its implicant's colour, and the sets a checked answer gets wrong
-// framed. Modeless and resizable; Escape hides it; the main window keeps it up to date. The size it
-// takes of its own fits the screen's free area; where the cells would get too small to read, the
-// map scrolls.
+// and its terms below, each in its implicant's colour (see MapColour), numbered as in the cells
+// where a cover is large, and the sets a checked answer gets wrong framed. Modeless and
+// resizable; Escape hides it; the main window keeps it up to date. The size it takes of its own
+// fits the screen's free area; where the cells would get too small to read, the map scrolls.
 class KarnaughWindow : public QWidget {
     Q_OBJECT
 

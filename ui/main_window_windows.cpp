@@ -101,14 +101,12 @@ SystemWindow* MainWindow::SystemOfFunctions() {
 }
 
 void MainWindow::ShowModeless(QWidget* window) {
-    // Dialogs are the main window's own; the process and map windows stand on their own.
-    if (window->windowType() == Qt::Dialog) {
+    // Dialogs are the main window's own; the process, map, circuit and system windows stand on
+    // their own, beside it.
+    if (window->windowType() == Qt::Dialog)
         ShowOwned(window, this);
-        return;
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    else
+        ShowBeside(window, this);
 }
 
 void MainWindow::ShowModal(QWidget* window) {

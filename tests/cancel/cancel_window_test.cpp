@@ -104,6 +104,20 @@ TEST(CancelWindowTest, MissingFileDoesNotEndTheProgram) {
     EXPECT_EQ(ended.count(), 0);
 }
 
+// A fixed window with a close button only: neither a maximise nor a minimise button, and the
+// least size equal to the largest, which window managers read as "cannot be resized".
+TEST(CancelWindowTest, TheStopWindowIsFixedWithACloseButtonOnly) {
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    CancelWindow window(FileIn(directory), [] { return true; });
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
 TEST(CancelWindowTest, EndsOnlyWhenTheMainProgramIsGone) {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());

@@ -25,6 +25,8 @@ TEST(DesktopIdentityTest, TheWindowsNameTheDesktopEntryAndCarryTheIcon) {
     EXPECT_EQ(QGuiApplication::desktopFileName() + ".desktop",
               QString(BULEX_DESKTOP_ENTRY).section('/', -1));
     EXPECT_EQ(DesktopEntryValue("Icon"), kDesktopFileName);
+    // The instance is the program's Latin name, not the file's Cyrillic one.
+    EXPECT_EQ(qgetenv("RESOURCE_NAME"), kWindowInstance);
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_FALSE(icon.pixmap(48, 48).isNull());

@@ -13,8 +13,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
+#include "ui/karnaugh_colours.h"
 #include "ui/karnaugh_map_widget.h"
 #include "ui/main_window.h"
 #include "ui/rgb_colour.h"
@@ -160,6 +163,53 @@ TEST_F(KarnaughWindowTest, EightArgumentScreenshotFillsExactlyTheCoveredCells) {
             const int x = static_cast<int>(cell.left() + (static_cast<double>(k) + 0.5) * band);
             const QColor expected = ToQColor(FillColour(Shown().cover[covering[k]].colour));
             EXPECT_EQ(image.pixelColor(x, y), expected) << "set " << set << " band " << k;
+        }
+    }
+}
+
+// A cover too large for its fills to tell its terms apart: each term has a colour of its own,
+// the legend numbers it, and every band of a cell it holds carries that number in its ink.
+TEST_F(KarnaughWindowTest, ManyTermsAreNumberedInTheLegendAndInTheirCells) {
+    MinimiseEightArguments();
+    KarnaughWindow& map = Map();
+    map.resize(800, 800);
+    QApplication::processEvents();
+    const std::vector<MapImplicant>& cover = Shown().cover;
+    ASSERT_GE(cover.size(), 28u);
+    std::set<std::tuple<int, int, int>> colours;
+    for (std::size_t i = 0; i < cover.size(); ++i) {
+        EXPECT_EQ(cover[i].colour, MapColour(i));
+        colours.insert({cover[i].colour.r, cover[i].colour.g, cover[i].colour.b});
+        EXPECT_EQ(map.Legend()->item(static_cast<int>(i))->text().toStdString(),
+                  std::to_string(i + 1) + "  " + cover[i].text);
+    }
+    EXPECT_EQ(colours.size(), std::min(cover.size(), kMapColourCount));
+
+    KarnaughMapWidget& view = *map.MapView();
+    const QImage image = view.grab().toImage();
+    const auto inkIn = [&image](const QRect& place, const QColor& ink) {
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                        std::abs(c.blue() - ink.blue()) <
+                    60)
+                    return true;
+            }
+        return false;
+    };
+    for (int set = 0; set < 256; ++set) {
+        const QRectF cell = view.CellRect(set);
+        const std::vector<std::size_t> covering = Shown().CoveringImplicants(set);
+        const double band =
+            cell.width() / static_cast<double>(std::max<std::size_t>(1, covering.size()));
+        for (std::size_t k = 0; k < covering.size(); ++k) {
+            // The foot of the band, where its number stands.
+            const QRectF foot(cell.left() + static_cast<double>(k) * band,
+                              cell.top() + 0.6 * cell.height(), band, 0.4 * cell.height());
+            EXPECT_TRUE(inkIn(foot.toAlignedRect().adjusted(1, 0, -1, -1),
+                              ToQColor(cover[covering[k]].colour)))
+                << "set " << set << " band " << k;
         }
     }
 }
