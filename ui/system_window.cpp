@@ -26,6 +26,7 @@
 #include "key_preview.h"
 #include "menu_items.h"
 #include "message_boxes.h"
+#include "owned_window.h"
 #include "result_box.h"
 #include "system_pla_export.h"
 #include "system_stages.h"
@@ -392,9 +393,7 @@ void SystemWindow::ShowCircuit() {
         circuit_->setWindowTitle("Схема системы");
         UpdateCircuit(true);
     }
-    circuit_->show();
-    circuit_->raise();
-    circuit_->activateWindow();
+    ShowBeside(circuit_.get(), this);
 }
 
 void SystemWindow::UpdateCircuit(bool runChanged) {
