@@ -1,4 +1,4 @@
-#include "engine/search/cover_search.h"
+#include "engine/cover_search_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, Progre
                                             std::size_t listLimit) {
     MemoryBudget budget(std::size_t{1} << 30);
     StopCheck stop(host);
-    SearchParams params;
-    params.listLimit = listLimit;
-    params.stopProgramDelay = std::chrono::milliseconds(0);
-    return SearchMinimalCovers(data, host, bar, params, budget, stop);
+    RunParams params;
+    params.search.listLimit = listLimit;
+    params.search.stopProgramDelay = std::chrono::milliseconds(0);
+    return SearchCandidateCovers(data, {host, bar, budget, stop, params});
 }
 
 std::vector<Term> Terms(const Lines& strings) {
