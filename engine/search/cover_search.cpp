@@ -156,6 +156,7 @@ public:
                 problem_, question_.rowTerms, least.additiveLeast, count,
                 [&](const auto& visit) { ForEachListed(least, first, visit); }};
             Order(family, result);
+            Release(first.covers);
         }
         stats_.solverCalls = solver_.SolverCalls();
         return result;
@@ -256,7 +257,7 @@ private:
     std::size_t FirstWanted() const {
         if (listLimit_ == std::numeric_limits<std::size_t>::max())
             return 1;
-        return (CountsByListing() ? params_.listedCount : listLimit_) + 1;
+        return std::max(listLimit_, CountsByListing() ? params_.listedCount : 0) + 1;
     }
 
     // The first covers of least additive cost in combination order.
@@ -389,6 +390,12 @@ private:
     void Keep(std::vector<std::vector<int>>& listed, const std::vector<int>& members) {
         budget_.Charge(ListedCoverBytes(members.size()));
         listed.push_back(members);
+    }
+
+    // Gives back what Keep charged for covers no longer held.
+    void Release(const std::vector<std::vector<int>>& listed) {
+        for (const auto& members : listed)
+            budget_.Release(ListedCoverBytes(members.size()));
     }
 
     const CoverQuestion& question_;
