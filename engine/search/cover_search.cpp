@@ -248,8 +248,11 @@ private:
         return least;
     }
 
-    // Whether the covers are counted by listing up to `listedCount` of them.
-    bool CountsByListing() const { return true; }
+    // Whether the covers are counted by listing up to `listedCount` of them: where the list
+    // takes that many anyway. A short list (--max-forms 1) does not make the least cost pay for
+    // a thousand covers to count them: the family, the frontier count and branching count
+    // them, or the count stays unknown.
+    bool CountsByListing() const { return listLimit_ >= params_.listedCount; }
 
     // The covers the first listing takes: as many as the list may need, and one more, to know
     // whether it holds them all. Listing every form, it takes one: the count comes first, and
