@@ -303,7 +303,7 @@ private:
     std::optional<CoverCount> CountPart(std::size_t c, const LeastCostCover& least,
                                         const std::function<void(double)>& progress) {
         if (reduced_.parts.size() > 1 && CountsByListing()) {
-            if (auto count = CountByListing(c, least)) {
+            if (auto count = CountByListing(c, least, progress)) {
                 stats_.countedBy.push_back(CountedBy::Listing);
                 return count;
             }
@@ -338,14 +338,18 @@ private:
                                     watch_, progress);
     }
 
-    // The covers of least cost of part c, when they are few enough to list them all.
-    std::optional<CoverCount> CountByListing(std::size_t c, const LeastCostCover& least) {
+    // The covers of least cost of part c, when they are few enough to list them all. Its
+    // share of the part is the share of the most it lists.
+    std::optional<CoverCount> CountByListing(std::size_t c, const LeastCostCover& least,
+                                             const std::function<void(double)>& progress) {
         ReducedCoverProblem alone;
         alone.parts.push_back(reduced_.parts[c]);
         unsigned long count = 0;
         const unsigned long most = params_.listedCount;
-        ListLeastCostCovers(problem_, alone, {least}, solver_,
-                            [&](const std::vector<int>&) { return ++count <= most; });
+        ListLeastCostCovers(problem_, alone, {least}, solver_, [&](const std::vector<int>&) {
+            progress(static_cast<double>(count) / static_cast<double>(most + 1));
+            return ++count <= most;
+        });
         if (count > most)
             return std::nullopt;
         return CoverCount(count);

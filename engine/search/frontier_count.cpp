@@ -42,8 +42,9 @@ struct Step {
 };
 
 // The steps of the count, or nullopt when the frontier outgrows a state's bits.
+// Each step solves programs of its own: the plan polls the monitor once a step.
 std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const LocalProblem& local,
-                                           std::size_t relaxationCells) {
+                                           std::size_t relaxationCells, SearchMonitor& monitor) {
     const std::vector<int> order = CountingOrder(local);
 
     const std::size_t sets = local.setRows.size();
@@ -54,6 +55,7 @@ std::optional<std::vector<Step>> PlanSteps(const CoverProblem& problem, const Lo
     const bool relaxation = WorthTheRelaxation(local, relaxationCells);
     std::vector<Step> steps(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
+        monitor.Poll();
         Step& step = steps[i];
         step.row = order[i];
         step.cost = local.cost[Index(step.row)];
@@ -290,7 +292,7 @@ Attempt<CoverCount> CountLeastCostCovers(const CoverProblem& problem, const Cove
                                          MemoryBudget& budget, SearchMonitor& monitor,
                                          const std::function<void(double)>& progress) {
     const LocalProblem local = Localise(problem, part);
-    const auto steps = PlanSteps(problem, local, limits.relaxationCells);
+    const auto steps = PlanSteps(problem, local, limits.relaxationCells, monitor);
     if (!steps)
         return GiveUpReason::FrontierTooWide;
     try {
