@@ -133,31 +133,8 @@ public:
           solver_(problem_, watch, budget_, params.partsBeforeSolver) {}
 
     SearchResult Run() {
-        SearchResult result;
-        if (auto tied = FindTiedFamilyOrGiveWay()) {
-            stats_.settledBy = SettledBy::Tied;
-            stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Family);
-            const CoverFamily family{
-                problem_, question_.rowTerms, tied->additiveLeast, tied->count,
-                [&](const auto& visit) { tied->diagram.ForEach(tied->root, visit); }};
-            Order(family, result);
-        } else {
-            stats_.settledBy = SettledBy::LeastCost;
-            const LeastCosts least = FindLeastCosts();
-            const FirstCovers first = ListFirstCovers(least);
-            std::optional<CoverCount> count;
-            if (first.all) {
-                count = CoverCount(static_cast<unsigned long>(first.covers.size()));
-                stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Listing);
-            } else {
-                count = CountCovers(least);
-            }
-            const CoverFamily family{
-                problem_, question_.rowTerms, least.additiveLeast, count,
-                [&](const auto& visit) { ForEachListed(least, first, visit); }};
-            Order(family, result);
-            Release(first.covers);
-        }
+        auto tied = FindTiedFamilyOrGiveWay();
+        SearchResult result = tied ? FromFamily(*tied) : FromLeastCosts();
         stats_.solverCalls = solver_.SolverCalls();
         return result;
     }
@@ -170,6 +147,34 @@ private:
         for (const auto& part : reduced.parts)
             stats_.largestRows = std::max(stats_.largestRows, part.rows.Count());
         return reduced;
+    }
+
+    // The covers the tied family holds, in the batches' order.
+    SearchResult FromFamily(const TiedFamily& tied) {
+        stats_.settledBy = SettledBy::Tied;
+        stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Family);
+        return Order({problem_, question_.rowTerms, tied.additiveLeast, tied.count,
+                      [&](const auto& visit) { tied.diagram.ForEach(tied.root, visit); }});
+    }
+
+    // The least costs, the first covers and the count, and from them the covers in the
+    // batches' order.
+    SearchResult FromLeastCosts() {
+        stats_.settledBy = SettledBy::LeastCost;
+        const LeastCosts least = FindLeastCosts();
+        const FirstCovers first = ListFirstCovers(least);
+        std::optional<CoverCount> count;
+        if (first.all) {
+            count = CoverCount(static_cast<unsigned long>(first.covers.size()));
+            stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Listing);
+        } else {
+            count = CountCovers(least);
+        }
+        SearchResult result =
+            Order({problem_, question_.rowTerms, least.additiveLeast, count,
+                   [&](const auto& visit) { ForEachListed(least, first, visit); }});
+        Release(first.covers);
+        return result;
     }
 
     // Calls f(c, progress) for each part c, progress hearing the share of that part done; parts
@@ -372,13 +377,15 @@ private:
         });
     }
 
-    void Order(const CoverFamily& family, SearchResult& result) {
+    SearchResult Order(const CoverFamily& family) {
         watch_.Enter(SearchPhase::BatchRule, kCountPhaseEnd, 1);
         const KeepCover keep = [this](auto& listed, const auto& members) { Keep(listed, members); };
         OrderedCovers ordered = question_.withCore ? WithBatchRule(family, listLimit_, keep, watch_)
                                                    : WithLoneTerms(family, listLimit_, keep);
+        SearchResult result;
         result.listed = std::move(ordered.listed);
         result.count = std::move(ordered.count);
+        return result;
     }
 
     // Whether the positions cover every open set at the least additive cost.
