@@ -35,7 +35,7 @@ inline void RunCase(benchmark::State& state, const std::string& values, bool neg
     if (data.searchStats) {
         state.counters["parts"] = static_cast<double>(data.searchStats->parts);
         state.counters["solver_calls"] = static_cast<double>(data.searchStats->solverCalls);
-        state.counters["tied"] = data.searchStats->settledBy == "tied" ? 1 : 0;
+        state.counters["tied"] = data.searchStats->settledBy == SettledBy::Tied ? 1 : 0;
         state.SetLabel(data.searchStats->countGaveUp.empty()
                            ? "counted"
                            : "count gave up: " + GiveUpName(data.searchStats->countGaveUp.back()));

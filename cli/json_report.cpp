@@ -137,6 +137,7 @@ void TablesReport(JsonWriter& json, const ProcessTables& tables) {
 }
 
 // What settled the search, for a reader who wants to know why a count is missing or a run slow.
+// The names are the report's own: they stay as readers of earlier reports know them.
 void SearchReport(JsonWriter& json, const SearchStats& stats) {
     const auto reasons = [&json](const std::vector<GiveUpReason>& gaveUp) {
         json.BeginArray();
@@ -144,17 +145,35 @@ void SearchReport(JsonWriter& json, const SearchStats& stats) {
             json.String(GiveUpName(reason));
         json.EndArray();
     };
+    const auto countedName = [](CountedBy way) {
+        switch (way) {
+            case CountedBy::Family:
+                return "family";
+            case CountedBy::Listing:
+                return "listing";
+            case CountedBy::Frontier:
+                return "frontier";
+            case CountedBy::Branching:
+                return "branching";
+            case CountedBy::None:
+                break;
+        }
+        return "none";
+    };
     json.BeginObject();
     json.Key("countGaveUp");
     reasons(stats.countGaveUp);
     json.Key("countedBy");
-    StringArray(json, stats.countedBy);
+    json.BeginArray();
+    for (const CountedBy way : stats.countedBy)
+        json.String(countedName(way));
+    json.EndArray();
     json.Key("largestPartRows");
     json.Int(stats.largestRows);
     json.Key("parts");
     json.Int(static_cast<std::int64_t>(stats.parts));
     json.Key("settledBy");
-    json.String(stats.settledBy);
+    json.String(stats.settledBy == SettledBy::Tied ? "tied" : "least cost");
     json.Key("solverCalls");
     json.Int(stats.solverCalls);
     json.Key("tiedGaveUp");

@@ -6,6 +6,7 @@
 #include "coefficient_table.h"
 #include "core.h"
 #include "cover_highlight.h"
+#include "cover_search_stage.h"
 #include "cover_table.h"
 #include "function_lists.h"
 #include "gluing.h"
@@ -15,7 +16,6 @@
 #include "result_text.h"
 #include "run_error.h"
 #include "run_guard.h"
-#include "search/cover_search.h"
 #include "stage_context.h"
 #include "stop_check.h"
 
@@ -139,26 +139,8 @@ private:
         MarkCoverTable(data, tables, context);
         FindCore(data);
 
-        std::vector<CoverRow> fullCovers;
-        if (data.openSetCount == 0) {
-            fullCovers.emplace_back(data.implicantOutsideCore.size());
-            for (std::size_t i = 0; i < data.implicantOutsideCore.size(); ++i) {
-                fullCovers.back()[i] = data.implicantOutsideCore[i] ? 0 : 1;
-            }
-        } else {
-            SetWindow(window.Part(kGluingShare + kAbsorptionShare, 1.0));
-            data.searchStats.emplace();
-            auto searched =
-                SearchMinimalCovers(data, context.host, context.bar, context.params.search,
-                                    context.budget, context.stop, &*data.searchStats);
-            if (!searched)
-                return false;
-            fullCovers = std::move(*searched);
-        }
-        if (data.openSetCount == 0)
-            data.minimalCoverCount = CoverCount(1);
-        SelectMinimalCovers(data, std::move(fullCovers), context.host);
-        return true;
+        SetWindow(window.Part(kGluingShare + kAbsorptionShare, 1.0));
+        return FindMinimalCovers(data, context);
     }
 
     // The second pass: the other target value minimised for the conjunctive forms, drawing

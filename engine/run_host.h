@@ -52,19 +52,6 @@ public:
     // a host that learns of a stop on another thread calls its StopAsked(), and must not once
     // this has returned with nullptr.
     virtual void SetStopListener(StopListener*) {}
-    // The stop request as the status line it once was: "cancel" for a stop, nullopt when the
-    // file cannot be read, an empty line otherwise. For callers not yet asking StopRequested().
-    std::optional<std::string> ReadStatusLine() {
-        switch (StopRequested()) {
-            case StopAnswer::Stop:
-                return std::string("cancel");
-            case StopAnswer::StatusUnreadable:
-                return std::nullopt;
-            case StopAnswer::Continue:
-                break;
-        }
-        return std::string();
-    }
     // Starts the stop program from the main program's directory; false when it cannot start.
     virtual bool StartStopProgram() = 0;
 };

@@ -67,8 +67,8 @@ std::uint64_t CoversInBatch(const CoverFamily& family, const Batch& batch, Searc
 
 }  // namespace
 
-SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
-                           const KeepCover& keep) {
+OrderedCovers WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
+                            const KeepCover& keep) {
     const int k = family.problem.RowCount();
     int least = family.additiveLeast;
     std::vector<int> lone;  // lone covers by position, in combination order
@@ -87,7 +87,7 @@ SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
         if (loneComplexity(p) == least && !(familyCounts && InFamily(family, p)))
             extra.push_back(p);
     }
-    SearchResult result;
+    OrderedCovers result;
     const CoverCount extras(static_cast<unsigned long>(extra.size()));
     if (!familyCounts) {
         result.count = extras;
@@ -115,8 +115,8 @@ SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
     return result;
 }
 
-SearchResult WithBatchRule(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep,
-                           SearchMonitor& monitor) {
+OrderedCovers WithBatchRule(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep,
+                            SearchMonitor& monitor) {
     const int k = family.problem.RowCount();
     std::vector<Batch> droppedBatches;
     std::vector<CombinationNumber> loneNumbers;
@@ -139,7 +139,7 @@ SearchResult WithBatchRule(const CoverFamily& family, std::size_t listLimit, con
                            [&](const auto& batch) { return batch.Holds(number); });
     };
 
-    SearchResult result;
+    OrderedCovers result;
     result.count = family.count;
     for (const auto& batch : droppedBatches) {
         std::uint64_t inBatch = CoversInBatch(family, batch, monitor);

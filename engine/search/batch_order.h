@@ -17,7 +17,7 @@ namespace bulex {
 // rule: this is where it lives.
 
 // The covers listed, in combination order, and their count (none where it is unknown).
-struct SearchResult {
+struct OrderedCovers {
     std::vector<std::vector<int>> listed;
     std::optional<CoverCount> count;
 };
@@ -38,13 +38,14 @@ using KeepCover = std::function<void(std::vector<std::vector<int>>&, const std::
 
 // Without a core a lone term of two or more literals costs one less than its share: such
 // terms may undercut or join the family.
-SearchResult WithLoneTerms(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep);
+OrderedCovers WithLoneTerms(const CoverFamily& family, std::size_t listLimit,
+                            const KeepCover& keep);
 
 // With a core every combination costs the core's part plus its positions' shares. Of the
 // covers of one batch only those least complex without the core were kept, which drops the
 // other covers of least complexity in the batch of a lone term of two or more literals that
 // covers everything.
-SearchResult WithBatchRule(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep,
-                           SearchMonitor& monitor);
+OrderedCovers WithBatchRule(const CoverFamily& family, std::size_t listLimit, const KeepCover& keep,
+                            SearchMonitor& monitor);
 
 }  // namespace bulex

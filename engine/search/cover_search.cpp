@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
-#include <cmath>
 #include <limits>
 
 #include "batch_order.h"
 #include "cover_listing.h"
-#include "cover_problem.h"
 #include "engine/cover_complexity.h"
-#include "engine/double_text.h"
-#include "engine/run_error.h"
-#include "engine/search_monitor.h"
 #include "family_diagram.h"
 #include "frontier_count.h"
 #include "least_cost_solver.h"
@@ -22,120 +17,179 @@ namespace bulex {
 
 namespace {
 
-// What a listed cover of `members` free implicants takes; the outer list may hold twice its
-// size while it grows.
-std::size_t ListedCoverBytes(std::size_t members) {
-    return 2 * sizeof(std::vector<int>) + HeapBlockBytes(members * sizeof(int));
-}
+using Clock = std::chrono::steady_clock;
 
-constexpr int kStopProgramThreshold = 10;
-constexpr int kProgressSteps = 100;
+// The bar's share of each phase, in the order they run. The tie-keeping search gives up on
+// tables of many alike covers after a fixed amount of work, so what it shows must leave room
+// for the phases that then follow; counting those tables takes longest.
+constexpr double kTiedPhaseEnd = 0.15;
+constexpr double kCostPhaseEnd = 0.3;
+constexpr double kListingPhaseEnd = 0.45;
+constexpr double kCountPhaseEnd = 0.95;
+constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
-CoverProblem MakeCoverProblem(const RunData& data) {
-    OpenSets allOpen;
-    for (std::size_t s = 0; s < static_cast<std::size_t>(data.openSetCount); ++s)
-        allOpen.Set(s);
-    std::vector<OpenSets> rowCovers;
-    std::vector<int> rowCost;
-    for (std::size_t t = 0; t < data.freeImplicants.size(); ++t) {
-        OpenSets covers;
-        for (std::size_t s = 0; s < data.reducedMatrix[t].size(); ++s) {
-            if (data.reducedMatrix[t][s])
-                covers.Set(s);
-        }
-        rowCovers.push_back(covers);
-        rowCost.push_back(AdditiveComplexity(data.freeImplicants[t]));
-    }
-    return CoverProblem(std::move(rowCovers), std::move(rowCost), allOpen);
-}
-
-// The search's share of the bar, phase by phase in the order they run, moving forwards only.
-class SearchProgress {
+// The environment as the phases see it: a monitor that books each phase's polls and time, and
+// the share of the bar each phase fills, moving forwards only.
+class PhaseWatch final : public SearchMonitor {
 public:
-    SearchProgress(ProgressBar& bar, StopCheck& stop) : bar_(bar), stop_(stop) {
-        bar_.SetValue(1);  // first, so that the bar never shows the last stage's end as ours
-        bar_.SetMaximum(kProgressSteps + 1);
-        stop_.SetOnCheck([this] { Show(); });
-    }
-    ~SearchProgress() { stop_.SetOnCheck(nullptr); }
+    PhaseWatch(const SearchEnvironment& environment, SearchStats& stats)
+        : environment_(environment), stats_(stats) {}
+    ~PhaseWatch() override { Book(); }
+    PhaseWatch(const PhaseWatch&) = delete;
+    PhaseWatch& operator=(const PhaseWatch&) = delete;
 
-    // The share `done` (0 to 1) of the phase that takes [from, to) of the whole.
-    void SetPhase(double from, double to, double done) {
-        done_ = std::max(done_, from + (to - from) * std::clamp(done, 0.0, 1.0));
+    void Poll() override {
+        ++polls_;
+        environment_.monitor.Poll();
     }
-    void Show() { bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kProgressSteps))); }
+
+    MemoryBudget& Budget() const { return environment_.budget; }
+
+    // Starts `phase`, which fills [from, to) of the bar.
+    void Enter(SearchPhase phase, double from, double to) {
+        Book();
+        phase_ = phase;
+        from_ = from;
+        to_ = to;
+        Show(from);
+    }
+
+    // The share `done` (0 to 1) of the phase at work.
+    void Share(double done) { Show(from_ + (to_ - from_) * std::clamp(done, 0.0, 1.0)); }
+
+    // The whole search done.
+    void Finish() {
+        Book();
+        phase_.reset();
+        from_ = to_ = 1;
+        Show(1);
+    }
 
 private:
-    ProgressBar& bar_;
-    StopCheck& stop_;
+    void Show(double done) {
+        if (done <= done_ && to_ == shownEnd_)
+            return;
+        done_ = std::max(done_, done);
+        shownEnd_ = to_;
+        if (environment_.progress)
+            environment_.progress({done_, std::max(done_, to_)});
+    }
+
+    void Book() {
+        const auto now = Clock::now();
+        if (phase_) {
+            PhaseWork& work = stats_.Of(*phase_);
+            work.polls += polls_;
+            work.seconds += std::chrono::duration<double>(now - entered_).count();
+        }
+        polls_ = 0;
+        entered_ = now;
+    }
+
+    const SearchEnvironment& environment_;
+    SearchStats& stats_;
+    std::optional<SearchPhase> phase_;
+    long polls_ = 0;
+    Clock::time_point entered_ = Clock::now();
+    double from_ = 0;
+    double to_ = 0;
     double done_ = 0;
+    double shownEnd_ = -1;
+};
+
+// Every cover of least cost, found at once by the search that keeps every tie.
+struct TiedFamily {
+    FamilyDiagram diagram;
+    FamilyDiagram::Node root = FamilyDiagram::kEmpty;
+    int additiveLeast = 0;
+    CoverCount count;
+};
+
+// Each part's least cost with one cover of it, and the whole table's.
+struct LeastCosts {
+    std::vector<LeastCostCover> perPart;
+    int additiveLeast = 0;
+};
+
+// The first covers of least additive cost in combination order; `all` when no other is left.
+struct FirstCovers {
+    std::vector<std::vector<int>> covers;
+    bool all = false;
 };
 
 class ExactSearch {
 public:
-    ExactSearch(const RunData& data, StopCheck& stop, SearchProgress& progress,
-                MemoryBudget& budget, const SearchParams& params, SearchStats& stats)
-        : data_(data),
-          stop_(stop),
-          progress_(progress),
-          budget_(budget),
+    ExactSearch(const CoverQuestion& question, const SearchParams& params, PhaseWatch& watch,
+                SearchStats& stats)
+        : question_(question),
+          problem_(question.table),
           params_(params),
+          watch_(watch),
+          budget_(watch.Budget()),
           stats_(stats),
           listLimit_(params.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
                                            : params.listLimit),
-          k_(data.freeImplicantCount),
-          problem_(MakeCoverProblem(data)),
-          solver_(problem_, stop, budget, params.partsBeforeSolver) {
-        coreEmpty_ =
-            std::none_of(data.implicantOutsideCore.begin(), data.implicantOutsideCore.end(),
-                         [](std::uint8_t outside) { return outside == 0; });
-    }
+          reduced_(Reduce()),
+          solver_(problem_, watch, budget_, params.partsBeforeSolver) {}
 
     SearchResult Run() {
-        reduced_ = ReduceCoverProblem(problem_, WholeProblem(problem_));
-        stats_.parts = reduced_.parts.size();
-        for (const auto& part : reduced_.parts)
-            stats_.largestRows = std::max(stats_.largestRows, part.rows.Count());
-        if (FindTiedFamilyOrGiveWay()) {
-            stats_.settledBy = "tied";
-        } else {
-            stats_.settledBy = "least cost";
-            FindLeastCost();
-            ListFirstCovers();
-            if (!familyCount_)
-                CountCovers();
-        }
+        auto tied = FindTiedFamilyOrGiveWay();
+        SearchResult result = tied ? FromFamily(*tied) : FromLeastCosts();
         stats_.solverCalls = solver_.SolverCalls();
-        const CoverFamily family{problem_, data_.freeImplicants, additiveLeast_, familyCount_,
-                                 [this](const auto& visit) { ForEachInFamily(visit); }};
-        const KeepCover keep = [this](auto& listed, const auto& members) { Keep(listed, members); };
-        return coreEmpty_ ? WithLoneTerms(family, listLimit_, keep)
-                          : WithBatchRule(family, listLimit_, keep, stop_);
+        return result;
     }
 
 private:
-    // The bar's share of each phase, in the order they run. The tie-keeping search gives up on
-    // tables of many alike covers after a fixed amount of work, so what it shows must leave
-    // room for the phases that then follow; counting those tables takes longest.
-    static constexpr double kTiedPhaseEnd = 0.15;
-    static constexpr double kCostPhaseEnd = 0.3;
-    static constexpr double kListingPhaseEnd = 0.45;
-    static constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
+    ReducedCoverProblem Reduce() {
+        watch_.Enter(SearchPhase::Reductions, 0, 0);
+        ReducedCoverProblem reduced = ReduceCoverProblem(problem_, WholeProblem(problem_));
+        stats_.parts = reduced.parts.size();
+        for (const auto& part : reduced.parts)
+            stats_.largestRows = std::max(stats_.largestRows, part.rows.Count());
+        return reduced;
+    }
 
-    // Parts weigh by their rows.
+    // The covers the tied family holds, in the batches' order.
+    SearchResult FromFamily(const TiedFamily& tied) {
+        stats_.settledBy = SettledBy::Tied;
+        stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Family);
+        return Order({problem_, question_.rowTerms, tied.additiveLeast, tied.count,
+                      [&](const auto& visit) { tied.diagram.ForEach(tied.root, visit); }});
+    }
+
+    // The least costs, the first covers and the count, and from them the covers in the
+    // batches' order.
+    SearchResult FromLeastCosts() {
+        stats_.settledBy = SettledBy::LeastCost;
+        const LeastCosts least = FindLeastCosts();
+        const FirstCovers first = ListFirstCovers(least);
+        std::optional<CoverCount> count;
+        if (first.all) {
+            count = CoverCount(static_cast<unsigned long>(first.covers.size()));
+            stats_.countedBy.assign(reduced_.parts.size(), CountedBy::Listing);
+        } else {
+            count = CountCovers(least);
+        }
+        SearchResult result =
+            Order({problem_, question_.rowTerms, least.additiveLeast, count,
+                   [&](const auto& visit) { ForEachListed(least, first, visit); }});
+        Release(first.covers);
+        return result;
+    }
+
+    // Calls f(c, progress) for each part c, progress hearing the share of that part done; parts
+    // weigh by their rows.
     template <typename F>
-    void ForEachPart(double from, double to, F f) {
+    void ForEachPart(F f) {
         int rowsDone = 0;
         int rowsTotal = 0;
         for (const auto& part : reduced_.parts)
             rowsTotal += part.rows.Count();
         for (std::size_t c = 0; c < reduced_.parts.size(); ++c) {
             const int rows = reduced_.parts[c].rows.Count();
-            f(c, [&, rows](double share) {
-                progress_.SetPhase(from, to, (rowsDone + share * rows) / rowsTotal);
-            });
+            f(c, [&, rows](double share) { watch_.Share((rowsDone + share * rows) / rowsTotal); });
             rowsDone += rows;
-            progress_.SetPhase(from, to, static_cast<double>(rowsDone) / rowsTotal);
+            watch_.Share(static_cast<double>(rowsDone) / rowsTotal);
         }
     }
 
@@ -144,287 +198,272 @@ private:
     // A first try with a part of the work settles nearly all the tables it can settle; where
     // it gives up and the frontier count can take every part, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
-    bool FindTiedFamilyOrGiveWay() {
-        if (FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
-            return true;
+    std::optional<TiedFamily> FindTiedFamilyOrGiveWay() {
+        watch_.Enter(SearchPhase::Tied, 0, kTiedPhaseEnd);
+        if (auto family = FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
+            return family;
         const bool countable =
             std::all_of(reduced_.parts.begin(), reduced_.parts.end(),
                         [&](const CoverPart& c) { return FitsFrontierCount(problem_, c); });
-        return !countable && FindTiedFamily(params_.tiedWork);
+        if (countable)
+            return std::nullopt;
+        return FindTiedFamily(params_.tiedWork);
     }
 
-    bool FindTiedFamily(long work) {
-        families_.emplace(k_, params_.tiedNodes);
-        FamilyDiagram::Node family = families_->Single(reduced_.forced);
-        additiveLeast_ = reduced_.forcedCost;
+    std::optional<TiedFamily> FindTiedFamily(long work) {
+        TiedFamily tied{FamilyDiagram(problem_.RowCount(), params_.tiedNodes),
+                        FamilyDiagram::kEmpty, reduced_.forcedCost, CoverCount(0)};
+        FamilyDiagram::Node family = tied.diagram.Single(reduced_.forced);
         std::optional<GiveUpReason> gaveUp;
-        ForEachPart(0, kTiedPhaseEnd, [&](std::size_t c, auto progress) {
+        ForEachPart([&](std::size_t c, auto progress) {
             if (gaveUp)
                 return;
-            auto part =
-                TiedCovers(problem_, reduced_.parts[c], *families_, stop_, budget_, progress, work);
+            auto part = TiedCovers(problem_, reduced_.parts[c], tied.diagram, watch_, budget_,
+                                   progress, work);
             if (!part) {
                 gaveUp = part.Reason();
                 return;
             }
-            additiveLeast_ += part->cost;
-            family = families_->Join(family, part->covers);
+            tied.additiveLeast += part->cost;
+            family = tied.diagram.Join(family, part->covers);
         });
-        if (!gaveUp && families_->Full())
+        if (!gaveUp && tied.diagram.Full())
             gaveUp = GiveUpReason::DiagramFull;
         if (gaveUp) {
             stats_.tiedGaveUp.push_back(*gaveUp);
-            families_.reset();
-            return false;
+            return std::nullopt;
         }
-        family_ = family;
-        familyCount_ = families_->Count(family);
-        stats_.countedBy.assign(reduced_.parts.size(), "family");
-        return true;
+        tied.root = family;
+        tied.count = tied.diagram.Count(family);
+        return tied;
     }
 
-    void FindLeastCost() {
-        additiveLeast_ = reduced_.forcedCost;
-        ForEachPart(kTiedPhaseEnd, kCostPhaseEnd, [&](std::size_t c, auto progress) {
+    LeastCosts FindLeastCosts() {
+        watch_.Enter(SearchPhase::LeastCost, kTiedPhaseEnd, kCostPhaseEnd);
+        LeastCosts least{{}, reduced_.forcedCost};
+        ForEachPart([&](std::size_t c, auto progress) {
             const CoverPart& part = reduced_.parts[c];
             solver_.SetProgress(progress);
             auto cover = solver_.Solve(part, solver_.GreedyCost(part));
             solver_.SetProgress(nullptr);
             assert(cover);  // the greedy cover's cost is within reach
-            additiveLeast_ += cover->cost;
-            least_.push_back(std::move(*cover));
+            least.additiveLeast += cover->cost;
+            least.perPart.push_back(std::move(*cover));
         });
+        return least;
     }
 
-    void CountCovers() {
-        familyCount_ = CoverCount(1);
-        stats_.countedBy.clear();
-        ForEachPart(kListingPhaseEnd, 1, [&](std::size_t c, auto progress) {
-            if (!familyCount_)
+    // Whether the covers are counted by listing up to `listedCount` of them: where the list
+    // takes that many anyway. A short list (--max-forms 1) does not make the least cost pay for
+    // a thousand covers to count them: the family, the frontier count and branching count
+    // them, or the count stays unknown.
+    bool CountsByListing() const { return listLimit_ >= params_.listedCount; }
+
+    // The covers the first listing takes: as many as the list may need, and one more, to know
+    // whether it holds them all. Listing every form, it takes one: the count comes first, and
+    // the batch rule lists them all after it.
+    std::size_t FirstWanted() const {
+        if (listLimit_ == std::numeric_limits<std::size_t>::max())
+            return 1;
+        return std::max(listLimit_, CountsByListing() ? params_.listedCount : 0) + 1;
+    }
+
+    // The first covers of least additive cost in combination order.
+    FirstCovers ListFirstCovers(const LeastCosts& least) {
+        watch_.Enter(SearchPhase::Listing, kCostPhaseEnd, kListingPhaseEnd);
+        const std::size_t wanted = FirstWanted();
+        const auto shown = static_cast<double>(std::min(wanted, kCapShown));
+        FirstCovers first;
+        ListLeastCostCovers(problem_, reduced_, least.perPart, solver_, [&](const auto& members) {
+            watch_.Poll();
+            assert(CoversAtLeastCost(members, least.additiveLeast));
+            Keep(first.covers, members);
+            watch_.Share(static_cast<double>(first.covers.size()) / shown);
+            return first.covers.size() < wanted;
+        });
+        first.all = first.covers.size() < wanted;
+        return first;
+    }
+
+    // The number of covers of least additive cost: the product of the parts' counts, unknown
+    // from the first part none of the ways counts.
+    std::optional<CoverCount> CountCovers(const LeastCosts& least) {
+        watch_.Enter(SearchPhase::Count, kListingPhaseEnd, kCountPhaseEnd);
+        std::optional<CoverCount> count = CoverCount(1);
+        ForEachPart([&](std::size_t c, auto progress) {
+            if (!count)
                 return;
-            const auto count = CountPart(c, progress);
-            if (count) {
-                *familyCount_ *= *count;
+            if (const auto part = CountPart(c, least.perPart[c], progress)) {
+                *count *= *part;
             } else {
-                familyCount_.reset();
+                count.reset();
             }
         });
+        return count;
     }
 
     // The cheapest way first: listing, the frontier count, then branching, which counts few
     // of the parts the frontier count leaves. A lone part has more covers than the
     // first listing took: listing it again is no use.
-    std::optional<CoverCount> CountPart(std::size_t c,
+    std::optional<CoverCount> CountPart(std::size_t c, const LeastCostCover& least,
                                         const std::function<void(double)>& progress) {
-        if (reduced_.parts.size() > 1) {
-            if (auto count = CountByListing(c)) {
-                stats_.countedBy.push_back("listing");
+        if (reduced_.parts.size() > 1 && CountsByListing()) {
+            if (auto count = CountByListing(c, least, progress)) {
+                stats_.countedBy.push_back(CountedBy::Listing);
                 return count;
             }
         }
-        auto frontier = CountByFrontier(c, progress);
+        auto frontier = CountByFrontier(c, least.cost, progress);
         if (frontier) {
-            stats_.countedBy.push_back("frontier");
+            stats_.countedBy.push_back(CountedBy::Frontier);
             return *frontier;
         }
         stats_.countGaveUp.push_back(frontier.Reason());
         auto branching = solver_.Count(reduced_.parts[c], params_.countedParts);
         if (branching) {
-            stats_.countedBy.push_back("branching");
+            stats_.countedBy.push_back(CountedBy::Branching);
             return *branching;
         }
         stats_.countGaveUp.push_back(branching.Reason());
-        stats_.countedBy.push_back("none");
+        stats_.countedBy.push_back(CountedBy::None);
         return std::nullopt;
     }
 
-    // The frontier count of part c in a room of its own, taken from the run's budget. The
-    // count's time grows with its states, and a count past that share takes longer than a
-    // user waits for a number (the counts of textbook functions that finish need a sixth of
-    // the budget at most), while the forms are shown either way.
-    Attempt<CoverCount> CountByFrontier(std::size_t c,
+    // The frontier count of part c in a room of its own, taken from the budget. The count's
+    // time grows with its states, and a count past that share takes longer than a user waits
+    // for a number (the counts of textbook functions that finish need a sixth of the budget at
+    // most), while the forms are shown either way.
+    Attempt<CoverCount> CountByFrontier(std::size_t c, int leastCost,
                                         const std::function<void(double)>& progress) {
         const ScopedCharge room(budget_,
                                 std::min(budget_.Left(), budget_.Limit() / params_.countShare));
         MemoryBudget countRoom(room.Bytes());
-        return CountLeastCostCovers(problem_, reduced_.parts[c], least_[c].cost,
+        return CountLeastCostCovers(problem_, reduced_.parts[c], leastCost,
                                     {params_.statesToCome, params_.relaxationCells}, countRoom,
-                                    stop_, progress);
+                                    watch_, progress);
     }
 
-    // The covers of least cost of part c, when they are few enough to list them all.
-    std::optional<CoverCount> CountByListing(std::size_t c) {
+    // The covers of least cost of part c, when they are few enough to list them all. Its
+    // share of the part is the share of the most it lists.
+    std::optional<CoverCount> CountByListing(std::size_t c, const LeastCostCover& least,
+                                             const std::function<void(double)>& progress) {
         ReducedCoverProblem alone;
         alone.parts.push_back(reduced_.parts[c]);
         unsigned long count = 0;
         const unsigned long most = params_.listedCount;
-        ListLeastCostCovers(problem_, alone, {least_[c]}, solver_,
-                            [&](const std::vector<int>&) { return ++count <= most; });
+        ListLeastCostCovers(problem_, alone, {least}, solver_, [&](const std::vector<int>&) {
+            progress(static_cast<double>(count) / static_cast<double>(most + 1));
+            return ++count <= most;
+        });
         if (count > most)
             return std::nullopt;
         return CoverCount(count);
     }
 
-    // The first covers of least additive cost in combination order: as many as the listing
-    // may need, and enough to count the family by listing where it is small.
-    void ListFirstCovers() {
-        const std::size_t wanted = std::max<std::size_t>(listLimit_, params_.listedCount) + 1;
-        ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
-            stop_.Poll();
-            assert(CoversAtLeastCost(members));
-            Keep(first_, members);
-            progress_.SetPhase(kCostPhaseEnd, kListingPhaseEnd,
-                               static_cast<double>(first_.size()) /
-                                   static_cast<double>(std::min(wanted, kCapShown)));
-            return first_.size() < wanted;
-        });
-        if (first_.size() < wanted) {
-            familyCount_ = CoverCount(static_cast<unsigned long>(first_.size()));
-            stats_.countedBy.assign(reduced_.parts.size(), "listing");
-        }
-    }
-
-    // The covers of least additive cost in combination order, until visit returns false.
-    void ForEachInFamily(const std::function<bool(const std::vector<int>&)>& visit) {
-        if (family_) {
-            families_->ForEach(*family_, visit);
-            return;
-        }
-        for (const auto& members : first_) {
+    // The covers of least additive cost in combination order, until visit returns false: the
+    // first ones, then, where batches that dropped covers want more, those listed again past
+    // them.
+    void ForEachListed(const LeastCosts& least, const FirstCovers& first,
+                       const std::function<bool(const std::vector<int>&)>& visit) {
+        for (const auto& members : first.covers) {
             if (!visit(members))
                 return;
         }
-        if (familyCount_ && *familyCount_ == static_cast<unsigned long>(first_.size()))
+        if (first.all)
             return;
-        // Batches that dropped covers can want more than were listed first.
         std::size_t skipped = 0;
-        ListLeastCostCovers(problem_, reduced_, least_, solver_, [&](const auto& members) {
-            return ++skipped <= first_.size() || visit(members);
+        ListLeastCostCovers(problem_, reduced_, least.perPart, solver_, [&](const auto& members) {
+            return ++skipped <= first.covers.size() || visit(members);
         });
     }
 
+    SearchResult Order(const CoverFamily& family) {
+        watch_.Enter(SearchPhase::BatchRule, kCountPhaseEnd, 1);
+        const KeepCover keep = [this](auto& listed, const auto& members) { Keep(listed, members); };
+        OrderedCovers ordered = question_.withCore ? WithBatchRule(family, listLimit_, keep, watch_)
+                                                   : WithLoneTerms(family, listLimit_, keep);
+        SearchResult result;
+        result.listed = std::move(ordered.listed);
+        result.count = std::move(ordered.count);
+        return result;
+    }
+
     // Whether the positions cover every open set at the least additive cost.
-    bool CoversAtLeastCost(const std::vector<int>& members) const {
+    bool CoversAtLeastCost(const std::vector<int>& members, int additiveLeast) const {
         OpenSets covered;
         int cost = 0;
         for (const int p : members) {
             covered |= problem_.rowCovers[Index(p)];
             cost += problem_.rowCost[Index(p)];
         }
-        return covered == problem_.allOpen && cost == additiveLeast_;
+        return covered == problem_.allOpen && cost == additiveLeast;
     }
 
     // Lists of every form (--max-forms 0) can outgrow any machine: each listed cover is
-    // charged, and past the budget the run ends with "Out of memory".
+    // charged, and past the budget the search ends with its error.
     void Keep(std::vector<std::vector<int>>& listed, const std::vector<int>& members) {
         budget_.Charge(ListedCoverBytes(members.size()));
         listed.push_back(members);
     }
 
-    const RunData& data_;
-    StopCheck& stop_;
-    SearchProgress& progress_;
-    MemoryBudget& budget_;
-    const SearchParams& params_;
-    SearchStats& stats_;
-    std::size_t listLimit_;
-    int k_;
-    CoverProblem problem_;
-    LeastCostSolver solver_;
-    ReducedCoverProblem reduced_;
-    std::vector<LeastCostCover> least_;  // per part
-    int additiveLeast_ = 0;
-    std::optional<CoverCount> familyCount_;  // covers of least additive cost
-    std::vector<std::vector<int>> first_;    // the first of them, in combination order
-    std::optional<FamilyDiagram> families_;  // all of them, where the tied search found them
-    std::optional<FamilyDiagram::Node> family_;
-    bool coreEmpty_ = false;
-};
-
-// The candidate with the core added, as flags over the prime implicants.
-CoverRow FullCover(const RunData& data, const std::vector<int>& positions) {
-    CoverRow row(data.primeImplicants.size(), 0);
-    std::vector<std::size_t> implicantOfPosition;
-    for (std::size_t i = 0; i < data.implicantOutsideCore.size(); ++i) {
-        if (data.implicantOutsideCore[i]) {
-            implicantOfPosition.push_back(i);
-        } else {
-            row[i] = 1;
-        }
+    // Gives back what Keep charged for covers no longer held.
+    void Release(const std::vector<std::vector<int>>& listed) {
+        for (const auto& members : listed)
+            budget_.Release(ListedCoverBytes(members.size()));
     }
-    for (const int p : positions)
-        row[implicantOfPosition[static_cast<std::size_t>(p)]] = 1;
-    return row;
-}
+
+    const CoverQuestion& question_;
+    const CoverProblem& problem_;
+    const SearchParams& params_;
+    PhaseWatch& watch_;
+    MemoryBudget& budget_;
+    SearchStats& stats_;
+    const std::size_t listLimit_;
+    const ReducedCoverProblem reduced_;
+    LeastCostSolver solver_;
+};
 
 }  // namespace
 
-std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar,
-                                                         const SearchParams& params,
-                                                         MemoryBudget& budget, StopCheck& stop,
-                                                         SearchStats* stats) {
-    const auto started = std::chrono::steady_clock::now();
-    const int k = data.freeImplicantCount;
-    if (k > kStopProgramThreshold) {
-        WriteStatus(host, std::to_string(k));  // also replaces a stale stop request
-        stop.StartStopProgramAfter(params.stopProgramDelay);
-    } else if (host.ReadStatusLine() == std::optional<std::string>("cancel")) {
-        // Pressed after an earlier run had ended: this search was never asked to stop.
-        WriteStatus(host, "finished");
+CoverQuestion MakeCoverQuestion(std::vector<Term> rowTerms,
+                                const std::vector<std::vector<std::uint8_t>>& rowCovers,
+                                int setCount, bool withCore) {
+    assert(rowCovers.size() == rowTerms.size());
+    OpenSets allOpen;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(setCount); ++s)
+        allOpen.Set(s);
+    std::vector<OpenSets> covers;
+    std::vector<int> costs;
+    for (std::size_t t = 0; t < rowTerms.size(); ++t) {
+        OpenSets row;
+        for (std::size_t s = 0; s < rowCovers[t].size(); ++s) {
+            if (rowCovers[t][s])
+                row.Set(s);
+        }
+        covers.push_back(row);
+        costs.push_back(AdditiveComplexity(rowTerms[t]));
     }
-    const double total = std::ldexp(1.0, k) - 1;
-    data.combinationTotal = total;
-    data.gluingLog += "-----\r\nk:" + FormatDouble(total) + "\r\n";
-
-    SearchProgress progress(bar, stop);
-    SearchStats heard;
-    SearchResult result;
-    try {
-        result = ExactSearch(data, stop, progress, budget, params, heard).Run();
-        progress.SetPhase(0, 1, 1);
-        stop.Check();
-    } catch (const SearchStopped&) {
-        return std::nullopt;
-    }
-    heard.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (stats)
-        *stats = std::move(heard);
-    data.minimalCoverCount = result.count;
-    // Each listed cover becomes a row over every prime implicant, which may take many times
-    // its size: charged as it is made, the listed one given back.
-    std::vector<CoverRow> fullCovers;
-    budget.Charge(result.listed.size() * sizeof(CoverRow));
-    fullCovers.reserve(result.listed.size());
-    for (auto& positions : result.listed) {
-        budget.Charge(CoverRowBytes(data.primeImplicants.size()));
-        fullCovers.push_back(FullCover(data, positions));
-        budget.Release(ListedCoverBytes(positions.size()));
-        std::vector<int>().swap(positions);
-    }
-    return fullCovers;
+    return {CoverProblem(std::move(covers), std::move(costs), allOpen), std::move(rowTerms),
+            withCore};
 }
 
-void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, MessageSink& messages) {
-    std::vector<int> complexities;
-    for (const auto& row : fullCovers) {
-        ComplexityTally tally;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i])
-                tally.Add(data.primeImplicants[i]);
-        }
-        complexities.push_back(tally.Value());
+SearchResult SearchCovers(const CoverQuestion& question, const SearchParams& params,
+                          const SearchEnvironment& environment) {
+    const auto started = Clock::now();
+    SearchStats stats;
+    SearchResult result;
+    {
+        PhaseWatch watch(environment, stats);
+        result = ExactSearch(question, params, watch, stats).Run();
+        watch.Finish();
     }
-    data.minimalCovers.clear();
-    const auto least = MinimumOf(complexities, static_cast<int>(complexities.size()), messages);
-    if (!least)
-        return;
-    data.minimalComplexity = *least;
-    for (std::size_t c = 0; c < fullCovers.size(); ++c) {
-        if (complexities[c] == *least)
-            data.minimalCovers.push_back(std::move(fullCovers[c]));
-    }
+    stats.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    result.stats = std::move(stats);
+    return result;
+}
+
+std::size_t ListedCoverBytes(std::size_t members) {
+    return 2 * sizeof(std::vector<int>) + HeapBlockBytes(members * sizeof(int));
 }
 
 }  // namespace bulex

@@ -16,12 +16,17 @@
 //                      positions in order and asking the least-cost solver whether a
 //                      completion within the cost is left.
 //   counting           their number per part, in cover_search.cpp: by listing, by the
-//                      frontier count (frontier_count, its states in frontier_states), or by
-//                      branching; unknown where all give up.
+//                      frontier count (frontier_count over the row orders of frontier_order,
+//                      the prices of frontier_prices and the states of frontier_states), or
+//                      by branching; unknown where all give up.
 //   batch_order        the rule of the old batches of combinations, applied to what was found.
 //
-// part_search holds what both branch and bounds share; search_params every limit, the reasons
-// for giving up and the stats.
+// Each phase is a function whose result the next one takes. part_search holds what both
+// branch and bounds share; search_params every limit, the reasons for giving up and the stats.
+//
+// The search knows nothing of a run: it takes a table and an environment, and returns the
+// covers. It includes, of the engine outside this folder, only the shared headers of terms,
+// counts, the memory budget and the monitor (tests/include_layers.cmake keeps that so).
 //
 // Invariants, asserted where cheap (the sanitizer build runs them): a listed cover covers every
 // open set at the least additive cost; a completion the listing holds lies within the rows
@@ -29,35 +34,71 @@
 // before its cost is read. Giving up is a value with a reason; only SearchStopped crosses the
 // phases as an exception.
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "cover_problem.h"
+#include "engine/cover_count.h"
 #include "engine/memory_budget.h"
-#include "engine/progress_bar.h"
-#include "engine/run_data.h"
-#include "engine/stop_check.h"
+#include "engine/search_monitor.h"
+#include "engine/term.h"
 #include "search_params.h"
 
 namespace bulex {
 
+// What the search is asked: the table of the free implicants (their additive complexities as
+// the rows' costs) against the open sets, the implicants themselves, whose lone complexity the
+// batch rule reads, and whether a core stands beside them.
+struct CoverQuestion {
+    CoverProblem table;
+    std::vector<Term> rowTerms;  // per position
+    bool withCore = false;
+};
+
+// The table of `rowTerms` against `setCount` open sets; rowCovers[t][s] flags that term t
+// covers set s.
+CoverQuestion MakeCoverQuestion(std::vector<Term> rowTerms,
+                                const std::vector<std::vector<std::uint8_t>>& rowCovers,
+                                int setCount, bool withCore);
+
+// How far the search is: the share `done` of its work, 0 to 1, never less than before, and the
+// end of the phase now at work, which a bar may approach while that phase tells nothing.
+struct SearchShare {
+    double done = 0;
+    double phaseEnd = 0;
+};
+
+// Where the search works: the monitor it polls (which throws SearchStopped to end it), the
+// budget its tables and lists charge, and who hears its progress (may be empty).
+struct SearchEnvironment {
+    SearchMonitor& monitor;
+    MemoryBudget& budget;
+    std::function<void(SearchShare)> progress;
+};
+
+// The covers found, in combination order (each its positions, ascending), their number where
+// it could be counted, and what settled the search.
+struct SearchResult {
+    std::vector<std::vector<int>> listed;
+    std::optional<CoverCount> count;
+    SearchStats stats;
+};
+
 // Finds the covering combinations of the free implicants whose complexity, core included, is
 // least, exactly as trying every combination in batches of 35000 would list them: in
-// ascending combination number (position 1 the most significant bit), without the covers
-// that a batch's own least complexity without the core dropped. Returns the first
-// `params.listLimit` of them (0: all) with the core added, one row of prime-implicant flags
-// each, and sets data.minimalCoverCount to their exact number; nullopt when a stop request
-// ("cancel") was read from the status file, about every 100 ms of work. With K > 10 it first
-// writes K to the status file, and starts the stop program once it has worked for
-// `params.stopProgramDelay`. The search's tables charge `budget`; where the count does not
-// fit, it is left unknown. `stats`, where given, hears what settled the search.
-std::optional<std::vector<CoverRow>> SearchMinimalCovers(RunData& data, RunHost& host,
-                                                         ProgressBar& bar,
-                                                         const SearchParams& params,
-                                                         MemoryBudget& budget, StopCheck& stop,
-                                                         SearchStats* stats = nullptr);
+// ascending combination number (position 1 the most significant bit), without the covers that
+// a batch's own least complexity without the core dropped. Returns the first
+// `params.listLimit` of them (0: all) and their exact number; where the count does not fit
+// the budget, or would take long while few are listed, the number is left unknown. Each
+// listed cover is charged to the budget; past it, the budget's error ends the search. Throws
+// SearchStopped where the monitor does.
+SearchResult SearchCovers(const CoverQuestion& question, const SearchParams& params,
+                          const SearchEnvironment& environment);
 
-// The covers among fullCovers whose complexity, core included, is least: fills
-// data.minimalCovers and data.minimalComplexity.
-void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, MessageSink& messages);
+// What a listed cover of `members` free implicants takes of the budget; the list may hold
+// twice its size while it grows.
+std::size_t ListedCoverBytes(std::size_t members);
 
 }  // namespace bulex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -71,20 +72,50 @@ private:
     std::variant<T, GiveUpReason> result_;
 };
 
+// What settled the search: which phase found the covers of least cost.
+enum class SettledBy {
+    Tied,       // the search that keeps every tie found them all
+    LeastCost,  // the least cost, the listing and the count did
+};
+
+// How the covers of one part were counted.
+enum class CountedBy {
+    Family,     // the family of tied covers holds them
+    Listing,    // they were few enough to list
+    Frontier,   // the frontier count
+    Branching,  // the branch and bound that counts
+    None,       // every way gave up (the reasons in SearchStats::countGaveUp)
+};
+
+// The phases of a search, in the order they run.
+enum class SearchPhase { Reductions, Tied, LeastCost, Listing, Count, BatchRule };
+inline constexpr std::size_t kSearchPhases = 6;
+
+// The work of one phase: the polls it made (a measure of its steps that does not depend on the
+// machine) and its time.
+struct PhaseWork {
+    long polls = 0;
+    double seconds = 0;
+};
+
 // What settled the search, for the benchmarks and `bulex-cli --json`.
 struct SearchStats {
     std::size_t parts = 0;  // after the reductions
     int largestRows = 0;    // rows of the largest part
-    // "tied" where the search that keeps every tie found them all; "least cost" where the
-    // least cost, the listing and the count did.
-    std::string settledBy;
+    SettledBy settledBy = SettledBy::Tied;
     std::vector<GiveUpReason> tiedGaveUp;  // each try of the tie-keeping search that gave up
     long solverCalls = 0;                  // questions the integer-programming solver took
-    // Per part, how its covers were counted: "family", "listing", "frontier",
-    // "branching", or "none" where every way gave up (with the reasons in countGaveUp).
-    std::vector<std::string> countedBy;
+    // Per part counted, in order, how its covers were; the count ends at the first part none
+    // of the ways counted.
+    std::vector<CountedBy> countedBy;
     std::vector<GiveUpReason> countGaveUp;
-    double seconds = 0;  // the benchmarks' only: the JSON report stays the same run to run
+    // Per phase; the time is the benchmarks' only, so that the JSON report stays the same run
+    // to run.
+    std::array<PhaseWork, kSearchPhases> phases{};
+    double seconds = 0;  // the whole search
+
+    PhaseWork& Of(SearchPhase phase) { return phases[static_cast<std::size_t>(phase)]; }
+    const PhaseWork& Of(SearchPhase phase) const { return phases[static_cast<std::size_t>(phase)]; }
 };
 
 }  // namespace bulex

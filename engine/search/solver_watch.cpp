@@ -6,7 +6,6 @@
 #include <CbcSolver.hpp>
 
 #include "engine/process_memory.h"
-#include "engine/run_error.h"
 
 namespace bulex {
 
@@ -26,12 +25,14 @@ bool SolverWatch::GoOn() {
     }
     try {
         monitor_.Poll();
-        ChargeGrowth();
-    } catch (const RunError&) {
-        budgetSpent_ = true;
+    } catch (...) {
         failure_ = std::current_exception();
         return false;
+    }
+    try {
+        ChargeGrowth();
     } catch (...) {
+        budgetSpent_ = true;
         failure_ = std::current_exception();
         return false;
     }

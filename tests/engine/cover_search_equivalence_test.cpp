@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "engine/search/cover_search.h"
+#include "engine/cover_search_stage.h"
 #include "reference_batch_search.h"
 #include "tests/support/recording_host.h"
 

@@ -1,4 +1,4 @@
-#include "engine/search/cover_search.h"
+#include "engine/cover_search_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ std::optional<std::vector<CoverRow>> Search(RunData& data, RunHost& host, Progre
                                             std::size_t listLimit) {
     MemoryBudget budget(std::size_t{1} << 30);
     StopCheck stop(host);
-    SearchParams params;
-    params.listLimit = listLimit;
-    params.stopProgramDelay = std::chrono::milliseconds(0);
-    return SearchMinimalCovers(data, host, bar, params, budget, stop);
+    RunParams params;
+    params.search.listLimit = listLimit;
+    params.search.stopProgramDelay = std::chrono::milliseconds(0);
+    return SearchCandidateCovers(data, {host, bar, budget, stop, params});
 }
 
 std::vector<Term> Terms(const Lines& strings) {
@@ -429,6 +429,53 @@ TEST(CoverSearchTest, ProgressOfALongSearchOnlyMovesForwardAndEndsFull) {
     EXPECT_EQ(values.back(), host.progress.back().maximum);
     values.erase(std::unique(values.begin(), values.end()), values.end());
     EXPECT_GE(values.size(), 3u) << "the bar stood still";
+}
+
+// Records each change of the bar's value with the reads of the status file before it: a read
+// is a check for a stop request, every 100 ms of work, and the bar moves at checks.
+class BarTimelineHost : public RecordingHost {
+public:
+    std::vector<int> readsAtChange;
+    int reads = 0;
+
+    void SetProgress(int minimum, int maximum, int value) override {
+        RecordingHost::SetProgress(minimum, maximum, value);
+        if (readsAtChange.empty() || value != lastValue_)
+            readsAtChange.push_back(reads);
+        lastValue_ = value;
+    }
+    StopAnswer StopRequested() override {
+        ++reads;
+        return RecordingHost::StopRequested();
+    }
+
+private:
+    int lastValue_ = -1;
+};
+
+// Every phase moves the bar, by its own share or, where it tells nothing, towards its end: the
+// longest pause, counted in checks rather than in time, is one check, so the bar never stands
+// for more than about 100 ms of work.
+TEST(CoverSearchTest, TheBarMovesAtEveryCheckOfALongSearch) {
+    auto run = Minimise(test::NearSymmetric("00111100", 2, 1, 10));
+    ASSERT_EQ(run->ending, RunEnding::Normal);
+    for (const long tiedWork : {SearchParams{}.tiedWork, 0L}) {
+        BarTimelineHost host;
+        ProgressBar bar(host);
+        MemoryBudget budget(std::size_t{1} << 30);
+        StopCheck stop(host);
+        RunParams params;
+        params.search.tiedWork = tiedWork;
+        RunData data = run->data;
+        ASSERT_TRUE(SearchCandidateCovers(data, {host, bar, budget, stop, params}).has_value());
+        // The last read is the one after the search, with the bar full.
+        std::vector<int> reads = host.readsAtChange;
+        reads.push_back(host.reads);
+        int longest = 0;
+        for (std::size_t i = 1; i < reads.size(); ++i)
+            longest = std::max(longest, reads[i] - reads[i - 1]);
+        EXPECT_LE(longest, 1) << tiedWork << ": " << ::testing::PrintToString(reads);
+    }
 }
 
 // All 26 250 768 forms of "exactly 2 or 3 ones of 6" cannot be listed within 4 MiB: the run
