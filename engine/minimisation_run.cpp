@@ -30,6 +30,10 @@ constexpr double kResultShare = 0.05;
 constexpr double kGluingShare = 0.25;
 constexpr double kAbsorptionShare = 0.15;
 
+// A table of up to this many arguments is minimised, every form listed, in well under a
+// millisecond, long before the stop check's first tick: its thread would cost more than the run.
+constexpr int kUntickedArguments = 4;
+
 char OtherValue(char value) {
     return value == '1' ? '0' : '1';
 }
@@ -52,7 +56,7 @@ public:
           host_(host),
           bar_(host),
           budget_(params.memoryBudgetBytes),
-          stop_(host),
+          stop_(host, table.ArgumentCount() > kUntickedArguments),
           context_{host, bar_, budget_, stop_, params_} {
         outcome_.tables = std::move(tables);
     }
