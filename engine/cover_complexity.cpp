@@ -28,18 +28,4 @@ int AdditiveComplexity(Term t) {
     return 1 + (literals >= 2 ? literals : 0);
 }
 
-std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {
-    if (count < 1) {
-        messages.ShowMessage(
-            "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента");
-        return std::nullopt;
-    }
-    int minimum = values[0];
-    for (int i = 1; i < count; ++i) {
-        if (values[static_cast<std::size_t>(i)] < minimum)
-            minimum = values[static_cast<std::size_t>(i)];
-    }
-    return minimum;
-}
-
 }  // namespace bulex

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "run_host.h"
 #include "term.h"
 
 namespace bulex {
@@ -30,9 +28,5 @@ int CoverComplexity(const std::vector<Term>& terms);
 // its literals when it has two or more. The search adds these shares; ComplexityTally adds
 // the same and settles the lone term.
 int AdditiveComplexity(Term t);
-
-// The least of values[0..count-1], the first of equals. Reports count < 1 through `messages`
-// and returns nullopt.
-std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages);
 
 }  // namespace bulex

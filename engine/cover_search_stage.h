@@ -26,6 +26,10 @@ bool FindMinimalCovers(RunData& data, const StageContext& context);
 std::optional<std::vector<CoverRow>> SearchCandidateCovers(RunData& data,
                                                            const StageContext& context);
 
+// The least of values[0..count-1], the first of equals. Reports count < 1 through `messages`
+// and returns nullopt.
+std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages);
+
 // The covers among fullCovers whose complexity, core included, is least: fills
 // data.minimalCovers and data.minimalComplexity.
 void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, MessageSink& messages);

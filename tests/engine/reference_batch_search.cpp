@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/cover_complexity.h"
+#include "engine/cover_search_stage.h"
 #include "engine/double_text.h"
 #include "engine/run_error.h"
 #include "engine/stop_check.h"
