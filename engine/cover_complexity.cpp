@@ -1,5 +1,7 @@
 #include "cover_complexity.h"
 
+#include "i18n/translation.h"
+
 namespace bulex {
 
 void ComplexityTally::AddLiterals(int literals) {
@@ -31,7 +33,8 @@ int AdditiveComplexity(Term t) {
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {
     if (count < 1) {
         messages.ShowMessage(
-            "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента");
+            BULEX_TR("RunError",
+                     "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента"));
         return std::nullopt;
     }
     int minimum = values[0];

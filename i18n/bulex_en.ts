@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Ответ неверен: на наборе %1 значение формы отличается от функции.</source>
+        <translation>Wrong answer: at set %1 the form&apos;s value differs from the function.</translation>
+    </message>
+    <message>
+        <source>Ответ неверен: на наборах %1 значение формы отличается от функции.</source>
+        <translation>Wrong answer: at sets %1 the form&apos;s value differs from the function.</translation>
+    </message>
+    <message>
+        <source>Ответ неверен: на наборах %1 и ещё на %2 наборе значение формы отличается от функции.</source>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
+    </message>
+    <message>
+        <source>Ответ неверен: на наборах %1 и ещё на %2 наборах значение формы отличается от функции.</source>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
+    </message>
+    <message>
+        <source>Ответ равносилен функции, но не минимален: сложность %1, наименьшая среди КНФ — %2.</source>
+        <translation>The answer is equivalent to the function but not minimal: complexity %1, the least among the CNFs %2.</translation>
+    </message>
+    <message>
+        <source>Ответ равносилен функции, но не минимален: сложность %1, наименьшая — %2.</source>
+        <translation>The answer is equivalent to the function but not minimal: complexity %1, the least %2.</translation>
+    </message>
+    <message>
+        <source>Ответ равносилен функции, но это не ДНФ и не КНФ: минимальность оценивается только для этих форм.</source>
+        <translation>The answer is equivalent to the function, but it is neither a DNF nor a CNF: minimality is judged for these forms only.</translation>
+    </message>
+    <message>
+        <source>Ответ равносилен функции; его минимальность не оценена: минимизация не закончена.</source>
+        <translation>The answer is equivalent to the function; its minimality is not judged: the minimisation did not finish.</translation>
+    </message>
+    <message>
+        <source>Ответ верен: форма минимальна.</source>
+        <translation>The answer is right: the form is minimal.</translation>
+    </message>
+    <message>
+        <source> Ответ сравнивался с функцией F, а не с её отрицанием, формы которого выведены.</source>
+        <translation> The answer was compared with the function F, not with its negation, whose forms are printed.</translation>
+    </message>
+</context>
+<context>
     <name>CliFiles</name>
     <message>
         <source>нельзя записать стандартный вывод: он закрыт</source>
@@ -471,6 +514,57 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>Formula</name>
+    <message>
+        <source>Непонятный символ «%1» в позиции %2.</source>
+        <translation>Unknown character &apos;%1&apos; at position %2.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» не входит в аргументы.</source>
+        <translation>The name &apos;%1&apos; is not one of the arguments.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» носят несколько аргументов.</source>
+        <translation>Several arguments bear the name &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Формула пуста.</source>
+        <translation>The formula is empty.</translation>
+    </message>
+    <message>
+        <source>Перед знаком «%1» в позиции %2 нет операнда.</source>
+        <translation>No operand before the sign &apos;%1&apos; at position %2.</translation>
+    </message>
+    <message>
+        <source>После знака «%1» в позиции %2 нет операнда.</source>
+        <translation>No operand after the sign &apos;%1&apos; at position %2.</translation>
+    </message>
+    <message>
+        <source>После открывающей скобки в позиции %1 нет операнда.</source>
+        <translation>No operand after the opening bracket at position %1.</translation>
+    </message>
+    <message>
+        <source>Пустые скобки в позиции %1.</source>
+        <translation>Empty brackets at position %1.</translation>
+    </message>
+    <message>
+        <source>Не хватает закрывающей скобки.</source>
+        <translation>A closing bracket is missing.</translation>
+    </message>
+    <message>
+        <source>Лишняя закрывающая скобка в позиции %1.</source>
+        <translation>An extra closing bracket at position %1.</translation>
+    </message>
+    <message>
+        <source>Не хватает знака операции перед «%1» в позиции %2.</source>
+        <translation>An operation sign is missing before &apos;%1&apos; at position %2.</translation>
+    </message>
+    <message>
+        <source>Слишком глубокое вложение скобок в позиции %1.</source>
+        <translation>Brackets nested too deep at position %1.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionFile</name>
     <message>
         <source>первая строка пуста</source>
@@ -502,6 +596,144 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>Names</name>
+    <message>
+        <source>Имя %1 — не текст UTF-8.</source>
+        <translation>Name %1 is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Имя %1 содержит управляющий символ %2: его не показать.</source>
+        <translation>Name %1 holds the control character %2, which cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Имя %1 содержит знак направления письма %2: формулы с этим именем показывались бы не так, как записаны.</source>
+        <translation>Name %1 holds the writing direction mark %2: formulas with this name would not show as written.</translation>
+    </message>
+    <message>
+        <source>Имя %1 содержит разделитель строк %2: он разорвал бы формулу.</source>
+        <translation>Name %1 holds the line separator %2, which would break the formula.</translation>
+    </message>
+    <message>
+        <source>Имя %1 пусто: в формуле его не записать.</source>
+        <translation>Name %1 is empty: a formula cannot name it.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» — константа формул: в формуле их было бы не различить.</source>
+        <translation>The name &apos;%1&apos; is a constant of the formulas: a formula could not tell them apart.</translation>
+    </message>
+    <message>
+        <source>В имени «%1» есть пробел: в формуле пробел разделяет имена.</source>
+        <translation>The name &apos;%1&apos; holds a blank: in a formula a blank separates names.</translation>
+    </message>
+    <message>
+        <source>В имени «%1» есть знак формул «%2»: формула с этим именем читалась бы иначе.</source>
+        <translation>The name &apos;%1&apos; holds the formula sign &apos;%2&apos;: a formula with this name would read otherwise.</translation>
+    </message>
+</context>
+<context>
+    <name>Pla</name>
+    <message>
+        <source>Файл длиннее %1 МиБ: функция до восьми аргументов столько места не занимает.</source>
+        <translation>The file is longer than %1 MiB: a function of up to eight arguments takes no such room.</translation>
+    </message>
+    <message>
+        <source>Строка %1: управляющий символ — это не текстовый файл PLA.</source>
+        <translation>Line %1: a control character: this is not a PLA text file.</translation>
+    </message>
+    <message>
+        <source>Строка %1: текст не в кодировке UTF-8 и не в Windows-1251.</source>
+        <translation>Line %1: the text is neither UTF-8 nor Windows-1251.</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестное ключевое слово «%2»; читаются .i, .o, .ilb, .ob, .p, .type и .e.</source>
+        <translation>Line %1: unknown keyword &apos;%2&apos;; .i, .o, .ilb, .ob, .p, .type and .e are read.</translation>
+    </message>
+    <message>
+        <source>Строка %1: ключевое слово «%2» уже стояло в строке %3.</source>
+        <translation>Line %1: the keyword &apos;%2&apos; already stood on line %3.</translation>
+    </message>
+    <message>
+        <source>Строка %1: после «%2» должно стоять число.</source>
+        <translation>Line %1: a number must follow &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Строка %1: после «%2» должно стоять одно число, а стоит «%3».</source>
+        <translation>Line %1: one number must follow &apos;%2&apos;, not &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Строка %1: число входов — %2, а Булекс минимизирует функции от 1 до %3 аргументов.</source>
+        <translation>Line %1: %2 inputs, and Bulex minimises functions of 1 to %3 arguments.</translation>
+    </message>
+    <message>
+        <source>Строка %1: число выходов — %2, а их должно быть от 1 до %3.</source>
+        <translation>Line %1: %2 outputs, and there must be 1 to %3.</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» должно стоять раньше куба.</source>
+        <translation>Line %1: &apos;%2&apos; must come before a cube.</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» должно стоять раньше «%3».</source>
+        <translation>Line %1: &apos;%2&apos; must come before &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>Строка %1: в «%2» имён — %3, а входов — %4.</source>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 inputs.</translation>
+    </message>
+    <message>
+        <source>Строка %1: в «%2» имён — %3, а выходов — %4.</source>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 outputs.</translation>
+    </message>
+    <message>
+        <source>Строка %1: после «.type» должен стоять тип: f, fd, fr, fdr, r или dr.</source>
+        <translation>Line %1: a type must follow &apos;.type&apos;: f, fd, fr, fdr, r or dr.</translation>
+    </message>
+    <message>
+        <source>Строка %1: неизвестный тип «%2»; тип бывает f, fd, fr, fdr, r или dr.</source>
+        <translation>Line %1: unknown type &apos;%2&apos;; a type is f, fd, fr, fdr, r or dr.</translation>
+    </message>
+    <message>
+        <source>Строка %1: «.type» должно стоять раньше кубов.</source>
+        <translation>Line %1: &apos;.type&apos; must come before the cubes.</translation>
+    </message>
+    <message>
+        <source>Строка %1: в кубе знаков — %2, а должно быть %3: входов — %4, выходов — %5.</source>
+        <translation>Line %1: the cube has %2 signs instead of %3: %4 inputs, %5 outputs.</translation>
+    </message>
+    <message>
+        <source>Строка %1: знак «%2» на месте входа %3; входы пишутся знаками 0, 1, - и 2.</source>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of input %3; inputs are written with 0, 1, - and 2.</translation>
+    </message>
+    <message>
+        <source>Строка %1: знак «%2» на месте выхода %3; выходы пишутся знаками 0, 1, -, ~, 2, 3 и 4.</source>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of output %3; outputs are written with 0, 1, -, ~, 2, 3 and 4.</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» описывает многозначные переменные — такие функции Булекс не минимизирует, только функции двоичных аргументов.</source>
+        <translation>Line %1: &apos;%2&apos; describes multiple-valued variables: Bulex minimises no such functions, only functions of binary arguments.</translation>
+    </message>
+    <message>
+        <source>Строка %1: «%2» описывает конечный автомат — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
+        <translation>Line %1: &apos;%2&apos; describes a finite state machine: Bulex minimises no machines, only functions of binary arguments.</translation>
+    </message>
+    <message>
+        <source>Строка %1: куб описывает переход конечного автомата из «%2» в «%3» — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
+        <translation>Line %1: the cube describes a transition of a finite state machine from &apos;%2&apos; to &apos;%3&apos;: Bulex minimises no machines, only functions of binary arguments.</translation>
+    </message>
+    <message>
+        <source>Строка %1: на наборе %2 (%3) выход %4 равен %5, а в строке %6 — %7.</source>
+        <translation>Line %1: at set %2 (%3) output %4 is %5, and %7 on line %6.</translation>
+    </message>
+    <message>
+        <source>Строка %1: в «.p» указано %2, а кубов в файле — %3.</source>
+        <translation>Line %1: &apos;.p&apos; gives %2, and the file has %3 cubes.</translation>
+    </message>
+    <message>
+        <source>Строка %1: файл кончился, а «%2» в нём так и не было.</source>
+        <translation>Line %1: the file ended without &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>RunError</name>
     <message>
         <source>Ошибка 7:
@@ -510,6 +742,186 @@ and never one half-written.</translation>
         <translation>Error 7:
 Out of memory
 </translation>
+    </message>
+    <message>
+        <source>Ошибка при нахождении минимума:<byte value="xd"/>
+Массив не содержит ни одного элемента</source>
+        <translation>Error while finding the minimum:<byte value="xd"/>
+The array holds no element</translation>
+    </message>
+    <message>
+        <source>%1 КиБ</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 МиБ</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>Полный вывод склеивания потребовал бы около %1 памяти, а предел — %2.</source>
+        <translation>The full gluing output would need about %1 of memory, and the limit is %2.</translation>
+    </message>
+    <message>
+        <source>Полный вывод склеивания дал бы %1 термов, а склеивание держит не более %2.</source>
+        <translation>The full gluing output would give %1 terms, and the gluing holds at most %2.</translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>Переполнение</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Ошибка %1:</source>
+        <translation>Error %1:</translation>
+    </message>
+</context>
+<context>
+    <name>System</name>
+    <message>
+        <source>Число аргументов системы должно быть от 1 до 8.</source>
+        <translation>A system has 1 to 8 arguments.</translation>
+    </message>
+    <message>
+        <source>В системе нет ни одного выхода.</source>
+        <translation>The system has no output.</translation>
+    </message>
+    <message>
+        <source>В системе выходов — %1, а можно не более %2.</source>
+        <translation>The system has %1 outputs, and at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Столбец выхода %1 содержит %2 значений, а должен — %3.</source>
+        <translation>The column of output %1 holds %2 values instead of %3.</translation>
+    </message>
+    <message>
+        <source>Столбец выхода %1 содержит знак, отличный от «0», «1» и «-».</source>
+        <translation>The column of output %1 holds a sign other than &apos;0&apos;, &apos;1&apos; and &apos;-&apos;.</translation>
+    </message>
+    <message>
+        <source>Имён аргументов — %1, а аргументов — %2.</source>
+        <translation>%1 argument names for %2 arguments.</translation>
+    </message>
+    <message>
+        <source>Имён выходов — %1, а выходов — %2.</source>
+        <translation>%1 output names for %2 outputs.</translation>
+    </message>
+    <message>
+        <source>У выхода нет имени.</source>
+        <translation>An output has no name.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» носят несколько выходов.</source>
+        <translation>Several outputs bear the name &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>Нет такого файла или каталога</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Отказано в доступе</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Операция не позволена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Это каталог</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Это не каталог</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>На устройстве не осталось свободного места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Файловая система доступна только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Файл уже существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов в системе</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Слишком много уровней символических ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Обрыв канала</source>
+        <translation>Broken pipe</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Текстовый файл занят</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Устройство или ресурс занято</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства или адреса</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Недопустимый аргумент</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Неправильный дескриптор файла</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Неверная ссылка между устройствами</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Ресурс временно недоступен</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>Превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Системная ошибка с кодом %1</source>
+        <translation>System error %1</translation>
+    </message>
+    <message>
+        <source>Это не обычный файл, он оставлен как есть</source>
+        <translation>Not a regular file: it was left as it is</translation>
+    </message>
+    <message>
+        <source>Переход по ссылке %1 не выполнен: ссылка лежит в общем каталоге и принадлежит другому пользователю</source>
+        <translation>The link %1 is not followed: it lies in a shared folder and belongs to another user</translation>
     </message>
 </context>
 </TS>

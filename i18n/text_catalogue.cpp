@@ -41,8 +41,7 @@ const char* Translate(const char* context, const char* source) {
     return translation != nullptr ? translation : source;
 }
 
-std::string WithArguments(std::string_view pattern,
-                          std::initializer_list<std::string_view> arguments) {
+std::string WithArguments(std::string_view pattern, std::span<const std::string_view> arguments) {
     std::string text;
     text.reserve(pattern.size());
     for (std::size_t at = 0; at < pattern.size(); ++at) {
@@ -53,7 +52,7 @@ std::string WithArguments(std::string_view pattern,
             ++at;
         } else if (c == '%' && next >= '1' && next <= '9' &&
                    static_cast<std::size_t>(next - '1') < arguments.size()) {
-            text += *(arguments.begin() + (next - '1'));
+            text += arguments[static_cast<std::size_t>(next - '1')];
             ++at;
         } else {
             text += c;

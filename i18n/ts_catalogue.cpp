@@ -29,6 +29,35 @@ QByteArray Literal(const QByteArray& text) {
     return literal + '"';
 }
 
+// The text of the element the reader is on, its control characters written as
+// <byte value="xd"/> as lupdate writes them.
+QByteArray TextWithBytes(QXmlStreamReader& xml) {
+    QByteArray text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml.text().toUtf8();
+                break;
+            case QXmlStreamReader::StartElement: {
+                QStringView value = xml.attributes().value("value");
+                const bool hex = value.startsWith(u'x');
+                bool ok = false;
+                const uint byte = (hex ? value.mid(1) : value).toUInt(&ok, hex ? 16 : 10);
+                if (xml.name() != QLatin1String("byte") || !ok || byte > 0x7F)
+                    xml.raiseError(QStringLiteral("unexpected element in a text"));
+                text += static_cast<char>(byte);
+                xml.skipCurrentElement();
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                return text;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
 bool Finished(const QXmlStreamAttributes& translation) {
     const QStringView type = translation.value("type");
     return type.isEmpty();
@@ -43,10 +72,10 @@ void ReadMessage(QXmlStreamReader& xml, const QByteArray& context,
     const bool plural = xml.attributes().value("numerus") == QLatin1String("yes");
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText().toUtf8();
+            source = TextWithBytes(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             finished = Finished(xml.attributes());
-            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8();
+            translation = TextWithBytes(xml);
         } else {
             xml.skipCurrentElement();
         }

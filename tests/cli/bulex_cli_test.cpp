@@ -863,7 +863,7 @@ TEST_P(BulexCliErrorTest, PrintsTheRunsErrorAndExits3) {
 // Full output refused by its estimate says what it would take: one to seven ones of seven
 // would keep 1.2 * 10^14 terms; two to six, 66 241 of them, about 2 MiB.
 const std::string kFullOutputPast =
-    "Error 7:\nOut of memory\nПолный вывод склеивания потребовал бы около ";
+    "Ошибка 7:\nНедостаточно памяти\nПолный вывод склеивания потребовал бы около ";
 const QString kOneToSevenOfSeven = QString::fromStdString(bulex::test::SymmetricValues("01111111"));
 const QString kTwoToSixOfSeven = QString::fromStdString(bulex::test::SymmetricValues("00111110"));
 

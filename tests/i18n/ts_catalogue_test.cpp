@@ -11,9 +11,9 @@ const QByteArray kTs = R"(<?xml version="1.0" encoding="utf-8"?>
 <context>
     <name>Б</name>
     <message>
-        <source>Ошибка %1:
+        <source>Ошибка %1:<byte value="xd"/>
 Недостаточно памяти</source>
-        <translation>Error %1:
+        <translation>Error %1:<byte value="xd"/>
 Out of memory</translation>
     </message>
     <message>
@@ -42,9 +42,9 @@ TEST(CatalogueSourceTest, CompilesTheFinishedTranslationsSortedAndEscaped) {
     const QByteArray first = R"({"А", "«%1» и \042\134\042",)"
                              "\n     "
                              R"("'%1' and \042\134\042"},)";
-    const QByteArray second = R"({"Б", "Ошибка %1:\012Недостаточно памяти",)"
+    const QByteArray second = R"({"Б", "Ошибка %1:\015\012Недостаточно памяти",)"
                               "\n     "
-                              R"("Error %1:\012Out of memory"},)";
+                              R"("Error %1:\015\012Out of memory"},)";
     EXPECT_TRUE(source.contains(first)) << source.toStdString();
     EXPECT_TRUE(source.contains(second)) << source.toStdString();
     EXPECT_LT(source.indexOf(first), source.indexOf(second));  // "А" before "Б", as bytes
