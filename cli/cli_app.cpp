@@ -87,6 +87,10 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     RunOutcome outcome = RunMinimisation(table, params, host);
     std::optional<AnswerVerdict> verdict;
     if (answer && outcome.Normal() && !halted()) {
+        // The report's values stay as scripts have read them, whatever the language.
+        std::optional<LanguageScope> reportLanguage;
+        if (options.json)
+            reportLanguage.emplace(Language::Russian);
         CheckOutcome checked = CheckAnswer(*answer, table, params, outcome.data, host);
         outcome.ending = checked.ending;
         verdict = std::move(checked.verdict);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "composed_text.h"
 #include "i18n/translation.h"
 
 namespace bulex::cli {
@@ -22,6 +23,12 @@ std::string Description(std::string_view description) {
 
 std::string LocalisedRunMessage(const std::string& text) {
     const std::string_view whole = text;
+    if (std::optional<std::string> refusal = TranslatedComposition(
+            "RunRefusal",
+            BULEX_TR_NOOP("RunRefusal",
+                          "Функция должна принимать значение %1\r\nхотя бы  на одном наборе."),
+            whole))
+        return *refusal;
     if (!whole.starts_with(kHeader))
         return text;
     const std::size_t colon = whole.find(':', kHeader.size());

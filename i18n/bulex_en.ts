@@ -734,6 +734,49 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>ResultLines</name>
+    <message>
+        <source>Fмднф%1=%2</source>
+        <translation>Fmdnf%1=%2</translation>
+    </message>
+    <message>
+        <source>Fмкнф%1=%2</source>
+        <translation>Fmcnf%1=%2</translation>
+    </message>
+    <message>
+        <source>Сложность: %1</source>
+        <translation>Complexity: %1</translation>
+    </message>
+    <message>
+        <source>Показана первая %1 минимальная форма; их общее число не подсчитано.</source>
+        <translation>Minimal forms shown: the first %1; their total was not counted.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 минимальные формы; их общее число не подсчитано.</source>
+        <translation>Minimal forms shown: the first %1; their total was not counted.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 минимальных форм; их общее число не подсчитано.</source>
+        <translation>Minimal forms shown: the first %1; their total was not counted.</translation>
+    </message>
+    <message>
+        <source>Показана первая %1 из %2 минимальной формы.</source>
+        <translation>Minimal forms shown: the first %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Показана первая %1 из %2 минимальных форм.</source>
+        <translation>Minimal forms shown: the first %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 из %2 минимальной формы.</source>
+        <translation>Minimal forms shown: the first %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Показаны первые %1 из %2 минимальных форм.</source>
+        <translation>Minimal forms shown: the first %1 of %2.</translation>
+    </message>
+</context>
+<context>
     <name>RunError</name>
     <message>
         <source>Ошибка 7:
@@ -776,6 +819,15 @@ The array holds no element</translation>
     <message>
         <source>Ошибка %1:</source>
         <translation>Error %1:</translation>
+    </message>
+</context>
+<context>
+    <name>RunRefusal</name>
+    <message>
+        <source>Функция должна принимать значение %1<byte value="xd"/>
+хотя бы  на одном наборе.</source>
+        <translation>The function must take the value %1<byte value="xd"/>
+at least at one set.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,10 @@ void InstallCatalogue(const TextCatalogue* catalogue) {
     installed.store(catalogue, std::memory_order_release);
 }
 
+const TextCatalogue* InstalledCatalogue() {
+    return installed.load(std::memory_order_acquire);
+}
+
 const char* Translate(const char* context, const char* source) {
     const TextCatalogue* catalogue = installed.load(std::memory_order_acquire);
     if (catalogue == nullptr)

@@ -19,6 +19,7 @@ public:
         : entries_(sortedEntries) {}
     // The translation of `source`, or nullptr where the catalogue has none.
     const char* Find(const char* context, const char* source) const;
+    std::span<const CatalogueEntry> Entries() const { return entries_; }
 
 private:
     std::span<const CatalogueEntry> entries_;
@@ -27,5 +28,6 @@ private:
 // The catalogue Translate uses from now on, for the whole program as Qt's installed translator
 // is; nullptr for the Russian sources. Installed once, as the program chooses its language.
 void InstallCatalogue(const TextCatalogue* catalogue);
+const TextCatalogue* InstalledCatalogue();
 
 }  // namespace bulex

@@ -1,0 +1,128 @@
+// bulex-cli speaks one language at a time: no Cyrillic in its English interface, no English
+// words in its Russian one, but for names and symbols. Checked on every text of the catalogue
+// and on what the program prints for a table of inputs, good and bad.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "i18n/language_choice.h"
+
+namespace bulex::cli {
+namespace {
+
+// Names and symbols either language may show: the program's and the formats' names, the value
+// names of the options, the words of the option values, the signals, and the formulas' letters.
+const std::set<std::string> kNames = {
+    "ANSWER", "BASIS",  "COST",    "EXPR",    "FILE",  "LANG", "MIB",     "NAMES", "PATH",
+    "VALUES", "PLA",    "JSON",    "HTML",    "SVG",   "UTF",  "Windows", "MiB",   "KiB",
+    "Ctrl",   "SIGINT", "SIGTERM", "SIGKILL", "and",   "or",   "not",     "nand",  "nor",
+    "price",  "terms",  "ru",      "en",      "bulex", "cli",  "ab",      "aVb",   "ilb",
+    "ob",     "type",   "fd",      "fr",      "fdr",   "dr",   "kiss",    "mv",    "symbolic",
+    "output", "label",  "pla",     "txt",     "html"};
+
+bool HasCyrillic(std::string_view text) {
+    // Cyrillic letters are U+0400 to U+04FF: lead bytes D0 to D3.
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xD0 && byte <= 0xD3)
+            return true;
+    }
+    return false;
+}
+
+// The words of two Latin letters or more that are not names: options (--name), paths, what
+// the user gave, quoted («quine»), and argument names (X1, V1) left out first.
+std::vector<std::string> EnglishWords(const std::string& text) {
+    static const std::regex kSkipped(
+        R"(«[^»]*»|--?[A-Za-z][A-Za-z-]*|/[^\s:]*|[A-Za-z]+[0-9]+|U\+[0-9A-F]+)");
+    const std::string rest = std::regex_replace(text, kSkipped, " ");
+    static const std::regex kWord("[A-Za-z]{2,}");
+    std::vector<std::string> words;
+    for (auto word = std::sregex_iterator(rest.begin(), rest.end(), kWord);
+         word != std::sregex_iterator(); ++word) {
+        if (!kNames.contains(word->str()))
+            words.push_back(word->str());
+    }
+    return words;
+}
+
+TEST(InterfaceLanguageTest, EveryTextOfTheCatalogueIsInItsOwnLanguage) {
+    for (const CatalogueEntry& entry : EnglishCatalogue().Entries()) {
+        EXPECT_FALSE(HasCyrillic(entry.translation)) << entry.context << ": " << entry.translation;
+        EXPECT_EQ(EnglishWords(entry.source), std::vector<std::string>{})
+            << entry.context << ": " << entry.source;
+    }
+    EXPECT_GT(EnglishCatalogue().Entries().size(), 150u);
+}
+
+struct InterfaceCase {
+    const char* label;
+    std::vector<std::string> args;
+    std::string input;
+};
+
+class InterfaceLanguageRunTest : public ::testing::TestWithParam<InterfaceCase> {
+protected:
+    void TearDown() override { UseLanguage(Language::Russian); }
+
+    // What the program prints, standard output and error together.
+    static std::string Printed(const char* language) {
+        std::vector<std::string> args{"bulex-cli", "--language", language};
+        args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+        std::istringstream in(GetParam().input);
+        std::ostringstream out;
+        std::ostringstream err;
+        RunCli(args, {in, out, err});
+        return out.str() + err.str();
+    }
+};
+
+TEST_P(InterfaceLanguageRunTest, EnglishHasNoCyrillicAndRussianNoEnglishWords) {
+    const std::string english = Printed("en");
+    EXPECT_FALSE(english.empty());
+    EXPECT_FALSE(HasCyrillic(english)) << english;
+    const std::string russian = Printed("ru");
+    EXPECT_EQ(EnglishWords(russian), std::vector<std::string>{}) << russian;
+    EXPECT_NE(english, russian);
+}
+
+const std::string kHardFunction = "0" + std::string(127, '1');
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InterfaceLanguageRunTest,
+    ::testing::Values(
+        InterfaceCase{"help", {"--help"}, ""},
+        InterfaceCase{"result_lines", {"--values", "11100111"}, ""},
+        InterfaceCase{"conjunctive_forms", {"--values", "0110", "--cnf"}, ""},
+        InterfaceCase{"forms_not_listed", {"--values", "11100111", "--max-forms", "1"}, ""},
+        InterfaceCase{"answer_check", {"--letters", "--formula", "ab", "--check", "a"}, ""},
+        InterfaceCase{"refusal", {"--values", "0000"}, ""},
+        InterfaceCase{
+            "run_error", {"--full", "--memory-limit", "1", "--values", kHardFunction}, ""},
+        InterfaceCase{"unknown_option", {"--quine"}, ""},
+        InterfaceCase{"missing_value", {"--values"}, ""},
+        InterfaceCase{"wrong_length", {"--values", "011"}, ""},
+        InterfaceCase{"names_count", {"--values", "0110", "--names", "a"}, ""},
+        InterfaceCase{"name_fault", {"--values", "0110", "--names", "a\tb"}, ""},
+        InterfaceCase{"excluded_options", {"--print-values", "--json", "--values", "01"}, ""},
+        InterfaceCase{"formula_fault", {"--letters", "--formula", "a+(b"}, ""},
+        InterfaceCase{"unknown_name", {"--formula", "q"}, ""},
+        InterfaceCase{"pla_fault", {"--pla", "-"}, ".i 2\n.o 1\n11 x\n.e\n"},
+        InterfaceCase{"pla_outputs", {"--pla", "-"}, ".i 1\n.o 2\n1 11\n.e\n"},
+        InterfaceCase{"empty_function_file", {"-"}, ""},
+        InterfaceCase{"bad_function_file", {"-"}, "9x\n"},
+        InterfaceCase{"missing_file", {"/nonexistent/f.txt"}, ""},
+        InterfaceCase{"unwritable_page", {"--html", "/nonexistent/p.html", "--values", "0110"}, ""},
+        InterfaceCase{"system_columns", {"--system", "--values", "0110,01"}, ""},
+        InterfaceCase{"system_needs_input", {"--system", "-"}, ""}),
+    [](const ::testing::TestParamInfo<InterfaceCase>& input) {
+        return std::string(input.param.label);
+    });
+
+}  // namespace
+}  // namespace bulex::cli
