@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Every line the result text is made of, with its numbers and formulas as placeholders.
+// Every line a result text is made of, with its numbers and formulas as placeholders.
 constexpr const char* kLines[] = {
     BULEX_TR_NOOP("ResultLines", "Fмднф%1=%2"),
     BULEX_TR_NOOP("ResultLines", "Fмкнф%1=%2"),
@@ -23,6 +23,37 @@ constexpr const char* kLines[] = {
     BULEX_TR_NOOP("ResultLines", "Показана первая %1 из %2 минимальных форм."),
     BULEX_TR_NOOP("ResultLines", "Показаны первые %1 из %2 минимальной формы."),
     BULEX_TR_NOOP("ResultLines", "Показаны первые %1 из %2 минимальных форм."),
+    // A system's lines.
+    BULEX_TR_NOOP("ResultLines", "Общие конъюнкции: %1"),
+    BULEX_TR_NOOP("ResultLines", "Конъюнкций: %1, букв: %2, цена: %3. Минимум по цене доказан."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Минимум по числу конъюнкций доказан."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее "
+                  "найденное, минимум по цене не доказан."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее "
+                  "найденное, минимум по цене не доказан; нижняя граница цены: %4."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее "
+                  "найденное, минимум по числу конъюнкций не доказан."),
+    BULEX_TR_NOOP(
+        "ResultLines",
+        "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее найденное, минимум "
+        "по числу конъюнкций не доказан; нижняя граница числа конъюнкций: %4."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее "
+                  "найденное, минимум по цене не доказан."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее "
+                  "найденное, минимум по цене не доказан; нижняя граница цены: %4."),
+    BULEX_TR_NOOP("ResultLines",
+                  "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее "
+                  "найденное, минимум по числу конъюнкций не доказан."),
+    BULEX_TR_NOOP(
+        "ResultLines",
+        "Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее найденное, "
+        "минимум по числу конъюнкций не доказан; нижняя граница числа конъюнкций: %4."),
 };
 
 std::string LocalisedLine(std::string_view line) {

@@ -12,6 +12,7 @@
 #include "export/system_html.h"
 #include "export/system_pla.h"
 #include "output_streams.h"
+#include "result_lines.h"
 #include "run_outputs.h"
 #include "system_input.h"
 #include "system_report.h"
@@ -61,7 +62,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
         if (options.json)
             WriteSystemReport(out, outcome, options.cost, circuit ? &circuit->netlist : nullptr);
         else
-            WriteLfLines(out, outcome.resultText);
+            WriteLfLines(out, LocalisedResultText(outcome.resultText));
     }
     outputs.Commit();
     return kExitDone;

@@ -775,6 +775,50 @@ and never one half-written.</translation>
         <source>Показаны первые %1 из %2 минимальных форм.</source>
         <translation>Minimal forms shown: the first %1 of %2.</translation>
     </message>
+    <message>
+        <source>Общие конъюнкции: %1</source>
+        <translation>Shared terms: %1</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Минимум по цене доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The least price is proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Минимум по числу конъюнкций доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The fewest terms are proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее найденное, минимум по цене не доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The memory limit was reached: this is the best found, the least price is not proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее найденное, минимум по цене не доказан; нижняя граница цены: %4.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The memory limit was reached: this is the best found, the least price is not proved; the price is at least %4.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее найденное, минимум по числу конъюнкций не доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The memory limit was reached: this is the best found, the fewest terms are not proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел памяти: это лучшее найденное, минимум по числу конъюнкций не доказан; нижняя граница числа конъюнкций: %4.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The memory limit was reached: this is the best found, the fewest terms are not proved; the terms are at least %4.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее найденное, минимум по цене не доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The time limit was reached: this is the best found, the least price is not proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее найденное, минимум по цене не доказан; нижняя граница цены: %4.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The time limit was reached: this is the best found, the least price is not proved; the price is at least %4.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее найденное, минимум по числу конъюнкций не доказан.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The time limit was reached: this is the best found, the fewest terms are not proved.</translation>
+    </message>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3. Исчерпан предел времени: это лучшее найденное, минимум по числу конъюнкций не доказан; нижняя граница числа конъюнкций: %4.</source>
+        <translation>Terms: %1, letters: %2, price: %3. The time limit was reached: this is the best found, the fewest terms are not proved; the terms are at least %4.</translation>
+    </message>
 </context>
 <context>
     <name>RunError</name>

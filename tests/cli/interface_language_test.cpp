@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceCase{"bad_function_file", {"-"}, "9x\n"},
         InterfaceCase{"missing_file", {"/nonexistent/f.txt"}, ""},
         InterfaceCase{"unwritable_page", {"--html", "/nonexistent/p.html", "--values", "0110"}, ""},
+        InterfaceCase{"system", {"--system", "--values", "0110,0111"}, ""},
         InterfaceCase{"system_columns", {"--system", "--values", "0110,01"}, ""},
         InterfaceCase{"system_needs_input", {"--system", "-"}, ""}),
     [](const ::testing::TestParamInfo<InterfaceCase>& input) {
