@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "composed_text.h"
+#include "export/composed_text.h"
 #include "i18n/translation.h"
 
 namespace bulex::cli {

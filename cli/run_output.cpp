@@ -1,6 +1,6 @@
 #include "run_output.h"
 
-#include "result_lines.h"
+#include "export/result_lines.h"
 #include "text_lines.h"
 
 namespace bulex::cli {
@@ -13,7 +13,7 @@ void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData&
         return;
     }
     if (options.log)
-        WriteLfLines(out, texts.log);
+        WriteLfLines(out, LocalisedResultText(texts.log));
     WriteLfLines(out, LocalisedResultText(texts.result));
     if (verdict)
         out << verdict->text << '\n';

@@ -64,6 +64,7 @@ struct InterfaceCase {
     const char* label;
     std::vector<std::string> args;
     std::string input;
+    bool markup = false;  // a page or a drawing: its tags are English in both
 };
 
 class InterfaceLanguageRunTest : public ::testing::TestWithParam<InterfaceCase> {
@@ -87,7 +88,9 @@ TEST_P(InterfaceLanguageRunTest, EnglishHasNoCyrillicAndRussianNoEnglishWords) {
     EXPECT_FALSE(english.empty());
     EXPECT_FALSE(HasCyrillic(english)) << english;
     const std::string russian = Printed("ru");
-    EXPECT_EQ(EnglishWords(russian), std::vector<std::string>{}) << russian;
+    if (!GetParam().markup) {
+        EXPECT_EQ(EnglishWords(russian), std::vector<std::string>{}) << russian;
+    }
     EXPECT_NE(english, russian);
 }
 
@@ -97,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, InterfaceLanguageRunTest,
     ::testing::Values(
         InterfaceCase{"help", {"--help"}, ""},
+        InterfaceCase{"gluing_log", {"--values", "11100111", "--log"}, ""},
+        InterfaceCase{"page", {"--values", "11100111", "--html", "-"}, "", true},
+        InterfaceCase{"circuit", {"--values", "11100111", "--circuit", "-"}, "", true},
+        InterfaceCase{
+            "system_page", {"--system", "--values", "0110,0111", "--html", "-"}, "", true},
         InterfaceCase{"result_lines", {"--values", "11100111"}, ""},
         InterfaceCase{"conjunctive_forms", {"--values", "0110", "--cnf"}, ""},
         InterfaceCase{"forms_not_listed", {"--values", "11100111", "--max-forms", "1"}, ""},

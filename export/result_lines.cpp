@@ -3,7 +3,7 @@
 #include "composed_text.h"
 #include "i18n/translation.h"
 
-namespace bulex::cli {
+namespace bulex {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -23,6 +23,9 @@ constexpr const char* kLines[] = {
     BULEX_TR_NOOP("ResultLines", "Показана первая %1 из %2 минимальных форм."),
     BULEX_TR_NOOP("ResultLines", "Показаны первые %1 из %2 минимальной формы."),
     BULEX_TR_NOOP("ResultLines", "Показаны первые %1 из %2 минимальных форм."),
+    // The gluing log's and the gluing tables' headings.
+    BULEX_TR_NOOP("ResultLines", "%1-й ранг"),
+    BULEX_TR_NOOP("ResultLines", "Импл.:"),
     // A system's lines.
     BULEX_TR_NOOP("ResultLines", "Общие конъюнкции: %1"),
     BULEX_TR_NOOP("ResultLines", "Конъюнкций: %1, букв: %2, цена: %3. Минимум по цене доказан."),
@@ -80,4 +83,4 @@ std::string LocalisedResultText(std::string_view text) {
     return localised;
 }
 
-}  // namespace bulex::cli
+}  // namespace bulex

@@ -1,10 +1,10 @@
-#include "cli/result_lines.h"
+#include "export/result_lines.h"
 
 #include <gtest/gtest.h>
 
 #include "i18n/language_choice.h"
 
-namespace bulex::cli {
+namespace bulex {
 namespace {
 
 class ResultLinesTest : public ::testing::Test {
@@ -48,4 +48,4 @@ TEST_F(ResultLinesTest, KeepsTheLineBreaksOfTheText) {
 }
 
 }  // namespace
-}  // namespace bulex::cli
+}  // namespace bulex

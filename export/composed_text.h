@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace bulex::cli {
+namespace bulex {
 
 // `text`, which the engine composed in Russian from `pattern` (its numbers and names in the
 // places of %1 ... %9, each placeholder once), in the language in force; nullopt where `text`
@@ -13,4 +13,4 @@ namespace bulex::cli {
 std::optional<std::string> TranslatedComposition(const char* context, const char* pattern,
                                                  std::string_view text);
 
-}  // namespace bulex::cli
+}  // namespace bulex

@@ -5,7 +5,7 @@
 
 #include "i18n/translation.h"
 
-namespace bulex::cli {
+namespace bulex {
 namespace {
 
 bool IsPlaceholder(std::string_view pattern, std::size_t at) {
@@ -58,4 +58,4 @@ std::optional<std::string> TranslatedComposition(const char* context, const char
     return WithArguments(Translate(context, pattern), *values);
 }
 
-}  // namespace bulex::cli
+}  // namespace bulex
