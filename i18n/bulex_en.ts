@@ -1087,6 +1087,13 @@ at least at one set.</translation>
     </message>
 </context>
 <context>
+    <name>SystemPla</name>
+    <message>
+        <source>Конъюнкций: %1, букв: %2, цена: %3</source>
+        <translation>Terms: %1, letters: %2, price: %3</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>Нет такого файла или каталога</source>

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceCase{"circuit", {"--values", "11100111", "--circuit", "-"}, "", true},
         InterfaceCase{
             "system_page", {"--system", "--values", "0110,0111", "--html", "-"}, "", true},
+        InterfaceCase{"system_pla",
+                      {"--system", "--values", "0110,0111", "--write-pla", "-", "--minimal"},
+                      ""},
         InterfaceCase{"result_lines", {"--values", "11100111"}, ""},
         InterfaceCase{"conjunctive_forms", {"--values", "0110", "--cnf"}, ""},
         InterfaceCase{"forms_not_listed", {"--values", "11100111", "--max-forms", "1"}, ""},
