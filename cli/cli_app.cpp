@@ -15,6 +15,8 @@
 #include "export/pla_writer.h"
 #include "export/process_html.h"
 #include "function_input.h"
+#include "i18n/language_choice.h"
+#include "i18n/translation.h"
 #include "output_streams.h"
 #include "run_output.h"
 #include "run_outputs.h"
@@ -50,8 +52,10 @@ Circuit FirstCircuit(const RunData& run, const CircuitChoice& choice) {
     std::optional<Circuit> circuit = DrawnCircuitOf(run, choice.basis, 0, choice.netlist).circuit;
     if (!circuit)
         throw CliFailure(kExitRunError,
-                         "--circuit: the run gave no minimal form to draw in the basis " +
-                             std::string(BasisKey(choice.basis)),
+                         WithArguments(BULEX_TR("CliMessages",
+                                                "--circuit: прогон не дал минимальной формы, "
+                                                "которую можно нарисовать в базисе %1"),
+                                       {BasisKey(choice.basis)}),
                          false);
     return std::move(*circuit);
 }
@@ -83,6 +87,10 @@ int Run(const CliOptions& options, CliStreams streams, const CliProcess& process
     RunOutcome outcome = RunMinimisation(table, params, host);
     std::optional<AnswerVerdict> verdict;
     if (answer && outcome.Normal() && !halted()) {
+        // The report's values stay as scripts have read them, whatever the language.
+        std::optional<LanguageScope> reportLanguage;
+        if (options.json)
+            reportLanguage.emplace(Language::Russian);
         CheckOutcome checked = CheckAnswer(*answer, table, params, outcome.data, host);
         outcome.ending = checked.ending;
         verdict = std::move(checked.verdict);
@@ -135,15 +143,19 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
             return *status;
         streams.err << kProgram << ": " << failure.what() << '\n';
         if (failure.PointToHelp())
-            streams.err << "Try '" << kProgram << " --help' for more information.\n";
+            streams.err << WithArguments(BULEX_TR("CliUsage", "Подробнее: «%1 --help»."),
+                                         {kProgram})
+                        << '\n';
         return failure.ExitStatus();
     } catch (const std::bad_alloc&) {
         // Outside the run's budget, as in it: the machine's memory is spent.
-        streams.err << "Error 7:\nOut of memory\n";
+        streams.err << BULEX_TR("RunError", "Ошибка 7:\nНедостаточно памяти\n");
         return kExitRunError;
     } catch (const std::exception& e) {
         // The run catches its own failures; anything else is a fault of this program.
-        streams.err << kProgram << ": internal error: " << e.what() << '\n';
+        streams.err << kProgram << ": "
+                    << WithArguments(BULEX_TR("CliMessages", "внутренняя ошибка: %1"), {e.what()})
+                    << '\n';
         return kExitRunError;
     }
 }
@@ -152,11 +164,16 @@ int Guarded(CliStreams streams, const CliProcess& process, Body run) {
 
 int RunCli(const std::vector<std::string>& arguments, CliStreams streams,
            const CliProcess& process) {
+    if (process.systemLanguage)
+        UseLanguage(*process.systemLanguage);
     return Guarded(streams, process, [&] {
+        if (const std::optional<Language> language = LanguageOption(arguments))
+            UseLanguage(*language);
         const CommandLine commandLine = ParseCommandLine(arguments);
         // Every action ends by printing: with nowhere to print, none is worth doing.
         if (process.outputClosed)
-            throw WriteFailure("cannot write the standard output: it is closed");
+            throw WriteFailure(
+                BULEX_TR("CliFiles", "нельзя записать стандартный вывод: он закрыт"));
         switch (commandLine.action) {
             case CliAction::Help:
                 streams.out << commandLine.helpText;

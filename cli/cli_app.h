@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "end_request.h"
 #include "engine/run_host.h"
+#include "i18n/messages_language.h"
 #include "temporary_files.h"
 
 namespace bulex::cli {
@@ -22,13 +24,15 @@ struct CliStreams {
 // temporary files are listed for a signal to remove, where it has one, the question just
 // before the outputs are renamed into place after which no request counts (see RunOutputs),
 // whether its standard output was closed when it started, and where a run lends its stop
-// listener so that a request is seen at once rather than at the next tick.
+// listener so that a request is seen at once rather than at the next tick; and the system's
+// messages language, which --language overrides (none: the texts stay as they are).
 struct CliProcess {
     std::function<EndRequest()> endRequested = [] { return EndRequest::None; };
     TemporaryFiles* temporaries = nullptr;
     std::function<EndRequest()> finalEndRequest = nullptr;
     bool outputClosed = false;
     std::function<void(StopListener*)> lendStopListener = nullptr;
+    std::optional<Language> systemLanguage = std::nullopt;
 };
 
 // The whole of bulex-cli: parses `arguments` (the program name first), reads the function,

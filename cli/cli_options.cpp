@@ -8,157 +8,206 @@
 
 #include "cli_failure.h"
 #include "command_line_parser.h"
+#include "i18n/translation.h"
 
 namespace bulex::cli {
 namespace {
 
-const char* const kDescription =
-    "Minimises a Boolean function of 1 to 8 arguments by Quine's method and prints its\n"
-    "minimal disjunctive normal forms and their complexity.\n"
-    "\n"
-    "The function comes from the first line of a function file (FILE, or - for standard\n"
-    "input), from a PLA file (FILE ending in .pla, or any FILE with --pla; its labels name\n"
-    "the arguments), from --values, the value column as 2^n characters 0, 1 or -, set 0\n"
-    "first, or from --formula over the argument names: -a !a ~a ¬a a' for negation,\n"
-    "a•b a*b a&b a∧b a b (and ab where every name is one letter) for conjunction, aVb a+b\n"
-    "a|b a∨b for disjunction, a^b a⊕b, a->b a→b, a=b a<->b a≡b, the constants 0 and 1,\n"
-    "and brackets.\n"
-    "Numbered names X1 to X8, and with --letters the letters a to h, set the count to the\n"
-    "highest one used.\n"
-    "\n"
-    "--cnf adds the minimal conjunctive forms; --check ANSWER prints after the result whether\n"
-    "ANSWER, a formula over the same names, is equivalent to the function, where it is not,\n"
-    "and whether it is a minimal disjunctive or conjunctive form.\n"
-    "\n"
-    "--circuit FILE draws the two-level circuit of the first minimal form as SVG: in the\n"
-    "basis and-or-not (AND, OR, NOT; inverters shared), nand (NAND-NAND) or nor (NOR-NOR,\n"
-    "from the first minimal conjunctive form, which --basis nor adds as --cnf does), with\n"
-    "its gates, Quine's price (gate inputs, inverters not counted) and depth under it.\n"
-    "\n"
-    "--system minimises every output of a PLA FILE, or the columns of --values V1,V2,...\n"
-    "(all of one length), as one system of functions with shared terms: each output's form\n"
-    "under its name, the terms shared by several outputs, and a line with the terms,\n"
-    "letters and price, and whether the least was proved. --cost price (the default) is the\n"
-    "price of the circuit with shared AND gates: the letters of each distinct term of two\n"
-    "or more letters once, and each output's number of terms when it has several (1 for a\n"
-    "lone term of one letter); --cost terms takes the fewest terms, then the fewest letters.\n"
-    "--write-pla --minimal writes the system's terms as a PLA file of several outputs;\n"
-    "--circuit draws the system's circuit, with one AND gate per shared term.\n"
-    "\n"
-    "The files asked for are written with the usual output as one set: each to a temporary\n"
-    "file beside it, renamed into place only once every output was written, so a failure\n"
-    "leaves every old file as it was.\n"
-    "\n"
-    "Exit status: 0 done; 1 the function was refused (the reason on standard error);\n"
-    "2 usage error, bad file, a formula or an answer that cannot be read, or the --html,\n"
-    "--write-pla or --circuit file cannot be written there; 3 the run failed; 4 an output\n"
-    "could not be written (a full disk, a closed pipe, a standard output closed at the\n"
-    "start; the reason on standard error);\n"
-    "130 interrupted by Ctrl+C; 143 ended by SIGTERM.\n"
-    "On any status but 0 the output is not to be used: it may be cut short or empty.\n"
-    "0 means every file asked for is new and in place, 130 and 143 that every old file is\n"
-    "as it was; only SIGKILL while the files are renamed can leave old and new ones mixed,\n"
-    "and never one half-written.";
+// The help's text after its first line.
+std::string Description() {
+    return BULEX_TR(
+        "CliHelp",
+        "Минимизирует булеву функцию от 1 до 8 аргументов методом Квайна и выводит её\n"
+        "минимальные дизъюнктивные нормальные формы и их сложность.\n"
+        "\n"
+        "Функция берётся из первой строки файла функции (FILE или - для стандартного ввода),\n"
+        "из файла PLA (FILE с окончанием .pla или любой FILE с --pla; его метки именуют\n"
+        "аргументы), из --values — столбца значений из 2^n символов 0, 1 или -, начиная с\n"
+        "набора 0, — или из --formula над именами аргументов: -a !a ~a ¬a a' — отрицание,\n"
+        "a•b a*b a&b a∧b a b (и ab, когда каждое имя — одна буква) — конъюнкция, aVb a+b\n"
+        "a|b a∨b — дизъюнкция, a^b a⊕b, a->b a→b, a=b a<->b a≡b, константы 0 и 1\n"
+        "и скобки.\n"
+        "Нумерованные имена от X1 до X8, а с --letters буквы от a до h задают число\n"
+        "аргументов по старшему из использованных.\n"
+        "\n"
+        "--cnf добавляет минимальные конъюнктивные формы; --check ANSWER выводит после\n"
+        "результата, равносилен ли функции ответ ANSWER — формула над теми же именами, —\n"
+        "где он с ней расходится и является ли он минимальной дизъюнктивной или\n"
+        "конъюнктивной формой.\n"
+        "\n"
+        "--circuit FILE рисует двухуровневую схему первой минимальной формы в SVG: в базисе\n"
+        "and-or-not (И, ИЛИ, НЕ; инверторы общие), nand (И-НЕ — И-НЕ) или nor (ИЛИ-НЕ —\n"
+        "ИЛИ-НЕ, по первой минимальной конъюнктивной форме, которую --basis nor добавляет,\n"
+        "как --cnf), с её элементами, ценой по Квайну (входы элементов без инверторов)\n"
+        "и глубиной под ней.\n"
+        "\n"
+        "--system минимизирует все выходы файла PLA FILE или столбцы --values V1,V2,...\n"
+        "(все одной длины) как одну систему функций с общими термами: форма каждого выхода\n"
+        "под его именем, термы, общие для нескольких выходов, и строка с числом термов,\n"
+        "букв и ценой и с тем, доказан ли минимум. --cost price (по умолчанию) — цена\n"
+        "схемы с общими элементами И: буквы каждого различного терма из двух и более букв\n"
+        "по одному разу и число термов каждого выхода, если их несколько (1 для\n"
+        "единственного терма из одной буквы); --cost terms берёт наименьшее число термов,\n"
+        "затем букв. --write-pla --minimal записывает термы системы файлом PLA с\n"
+        "несколькими выходами; --circuit рисует схему системы с одним элементом И на\n"
+        "каждый общий терм.\n"
+        "\n"
+        "Запрошенные файлы записываются вместе с обычным выводом как одно целое: каждый —\n"
+        "во временный файл рядом с ним, переименовываемый на место, лишь когда записаны\n"
+        "все выводы, так что при сбое все старые файлы остаются как были.\n"
+        "\n"
+        "Код возврата: 0 — готово; 1 — функция отвергнута (причина в стандартном потоке\n"
+        "ошибок); 2 — ошибка в командной строке, плохой файл, нечитаемые формула или ответ\n"
+        "или файл --html, --write-pla или --circuit нельзя записать в указанное место;\n"
+        "3 — прогон завершился ошибкой; 4 — вывод не удалось записать (диск полон, канал\n"
+        "закрыт, стандартный вывод закрыт при запуске; причина в стандартном потоке ошибок);\n"
+        "130 — прервано по Ctrl+C; 143 — завершено сигналом SIGTERM.\n"
+        "При любом коде, кроме 0, вывод использовать нельзя: он может быть оборван или пуст.\n"
+        "0 означает, что каждый запрошенный файл новый и на месте, 130 и 143 — что каждый\n"
+        "старый файл остался как был; лишь SIGKILL во время переименования файлов может\n"
+        "оставить старые и новые вперемешку, но никогда — записанный наполовину.");
+}
 
 struct Options {
-    CommandLineOption help{{"h", "help"}, "Show this help."};
-    CommandLineOption version{{"version"}, "Show the version."};
-    CommandLineOption negate{{"negate"}, "Minimise the negation of the function."};
-    CommandLineOption full{{"full"}, "Full gluing output: keep a term once per pair gluing it."};
-    CommandLineOption log{{"log"}, "Print the gluing log before the result."};
+    CommandLineOption help{{"h", "help"}, BULEX_TR("CliHelp", "Показать эту справку.")};
+    CommandLineOption version{{"version"}, BULEX_TR("CliHelp", "Показать версию.")};
+    CommandLineOption negate{{"negate"}, BULEX_TR("CliHelp", "Минимизировать отрицание функции.")};
+    CommandLineOption full{
+        {"full"},
+        BULEX_TR("CliHelp",
+                 "Полный вывод склеивания: терм сохраняется для каждой склеившей его пары.")};
+    CommandLineOption log{{"log"},
+                          BULEX_TR("CliHelp", "Вывести журнал склеивания перед результатом.")};
     CommandLineOption json{
-        {"json"}, "Print one JSON object with the run's data, gluing log included, instead."};
-    CommandLineOption tables{{"tables"}, "With --json: add the six process tables."};
-    CommandLineOption letters{{"letters"}, "Name the arguments a, b, c, ..."};
+        {"json"},
+        BULEX_TR(
+            "CliHelp",
+            "Вывести вместо этого один объект JSON с данными прогона, включая журнал склеивания.")};
+    CommandLineOption tables{{"tables"},
+                             BULEX_TR("CliHelp", "С --json: добавить шесть таблиц процесса.")};
+    CommandLineOption letters{{"letters"}, BULEX_TR("CliHelp", "Назвать аргументы a, b, c, ...")};
     CommandLineOption names{{"names"},
-                            "Name the arguments by NAMES, separated by single spaces; "
-                            "their number must equal the number of arguments.",
+                            BULEX_TR("CliHelp",
+                                     "Назвать аргументы именами NAMES через одиночные пробелы; их "
+                                     "должно быть столько же, сколько аргументов."),
                             "NAMES"};
-    CommandLineOption values{{"values"}, "The function's values, set 0 first.", "VALUES"};
+    CommandLineOption values{
+        {"values"}, BULEX_TR("CliHelp", "Значения функции, начиная с набора 0."), "VALUES"};
     CommandLineOption formula{
-        {"formula"}, "The function as a formula over the argument names.", "EXPR"};
+        {"formula"}, BULEX_TR("CliHelp", "Функция в виде формулы над именами аргументов."), "EXPR"};
     CommandLineOption dontCare{
-        {"dont-care"}, "With --formula: the value does not matter where EXPR is 1.", "EXPR"};
+        {"dont-care"},
+        BULEX_TR("CliHelp", "С --formula: значение безразлично там, где EXPR равно 1."),
+        "EXPR"};
     CommandLineOption printValues{
-        {"print-values"}, "Print the function's values as --values takes them, instead of a run."};
-    CommandLineOption cnf{{"cnf"},
-                          "Also minimise the negation and print the minimal conjunctive forms."};
-    CommandLineOption check{{"check"},
-                            "After the result, judge ANSWER, a disjunctive or conjunctive form "
-                            "written as for --formula: equivalent or not, and minimal or not.",
-                            "ANSWER"};
-    CommandLineOption maxForms{{"max-forms"},
-                               "List at most M minimal forms (0: all; default 1000). All are "
-                               "counted, as far as the memory limit allows.",
-                               "M",
-                               "1000"};
-    CommandLineOption memoryLimit{{"memory-limit"},
-                                  "Let the whole run use at most MIB MiB of memory (default "
-                                  "1024). Past it the run ends with \"Out of memory\", or the "
-                                  "minimal forms are listed without their count.",
-                                  "MIB"};
+        {"print-values"},
+        BULEX_TR(
+            "CliHelp",
+            "Вывести значения функции в том виде, в каком их принимает --values, вместо прогона.")};
+    CommandLineOption cnf{
+        {"cnf"},
+        BULEX_TR("CliHelp",
+                 "Минимизировать также отрицание и вывести минимальные конъюнктивные формы.")};
+    CommandLineOption check{
+        {"check"},
+        BULEX_TR("CliHelp",
+                 "После результата оценить ANSWER, дизъюнктивную или конъюнктивную форму, "
+                 "записанную как для --formula: равносильна ли она функции и минимальна ли."),
+        "ANSWER"};
+    CommandLineOption maxForms{
+        {"max-forms"},
+        BULEX_TR("CliHelp",
+                 "Перечислить не более M минимальных форм (0 — все; по умолчанию 1000). "
+                 "Подсчитываются все, насколько позволяет предел памяти."),
+        "M",
+        "1000"};
+    CommandLineOption memoryLimit{
+        {"memory-limit"},
+        BULEX_TR("CliHelp",
+                 "Разрешить всему прогону не более MIB МиБ памяти (по умолчанию 1024). Сверх этого "
+                 "прогон заканчивается сообщением «Недостаточно памяти» или минимальные формы "
+                 "перечисляются без их числа."),
+        "MIB"};
     CommandLineOption html{{"html"},
-                           "Also write the whole process as one HTML file to FILE; - prints "
-                           "it in place of the usual output.",
+                           BULEX_TR("CliHelp",
+                                    "Записать также весь процесс одним файлом HTML в FILE; - "
+                                    "выводит его вместо обычного вывода."),
                            "FILE"};
-    CommandLineOption pla{{"pla"}, "Read FILE as a PLA file, whatever its name."};
+    CommandLineOption pla{
+        {"pla"}, BULEX_TR("CliHelp", "Читать FILE как файл PLA, каково бы ни было его имя.")};
     CommandLineOption output{
-        {"output"}, "Of a PLA file with several outputs, minimise output N (from 1).", "N"};
-    CommandLineOption writePla{
-        {"write-pla"},
-        "Also write the function's values as a PLA file of minterms to PATH; - prints it in "
-        "place of the usual output.",
-        "PATH"};
-    CommandLineOption minimal{{"minimal"},
-                              "With --write-pla: write the first minimal form as its cubes."};
+        {"output"},
+        BULEX_TR("CliHelp",
+                 "Из файла PLA с несколькими выходами минимизировать выход N (начиная с 1)."),
+        "N"};
+    CommandLineOption writePla{{"write-pla"},
+                               BULEX_TR("CliHelp",
+                                        "Записать также значения функции файлом PLA из минтермов в "
+                                        "PATH; - выводит его вместо обычного вывода."),
+                               "PATH"};
+    CommandLineOption minimal{
+        {"minimal"},
+        BULEX_TR("CliHelp", "С --write-pla: записать первую минимальную форму её кубами.")};
     CommandLineOption circuit{{"circuit"},
-                              "Also draw the circuit of the first minimal form as an SVG file "
-                              "FILE; - prints it in place of the usual output.",
+                              BULEX_TR("CliHelp",
+                                       "Нарисовать также схему первой минимальной формы файлом SVG "
+                                       "в FILE; - выводит её вместо обычного вывода."),
                               "FILE"};
     CommandLineOption basis{
-        {"basis"}, "With --circuit: the basis, and-or-not (the default), nand or nor.", "BASIS"};
+        {"basis"},
+        BULEX_TR("CliHelp", "С --circuit: базис — and-or-not (по умолчанию), nand или nor."),
+        "BASIS"};
     CommandLineOption invertedInputs{
         {"inverted-inputs"},
-        "With --circuit: every argument comes in both polarities, so no input is inverted by a "
-        "gate."};
+        BULEX_TR("CliHelp",
+                 "С --circuit: каждый аргумент подаётся в обеих полярностях, так что ни один вход "
+                 "не инвертируется элементом.")};
     CommandLineOption system{{"system"},
-                             "Minimise every output of the PLA FILE, or every column of "
-                             "--values V1,V2,..., as one system with shared terms."};
-    CommandLineOption cost{{"cost"},
-                           "With --system: the cost to make least, price (the default) or "
-                           "terms.",
-                           "COST"};
-    CommandLineOption usSymbols{{"us-symbols"},
-                                "With --circuit: draw the gates in the US distinctive shapes."};
+                             BULEX_TR("CliHelp",
+                                      "Минимизировать все выходы файла PLA FILE или все столбцы "
+                                      "--values V1,V2,... как одну систему с общими термами.")};
+    CommandLineOption cost{
+        {"cost"},
+        BULEX_TR("CliHelp",
+                 "С --system: наименьшей делается стоимость price (по умолчанию) или terms."),
+        "COST"};
+    CommandLineOption language{
+        {"language"},
+        BULEX_TR("CliHelp", "Язык текстов: ru или en (по умолчанию как в системе)."),
+        "LANG"};
+    CommandLineOption usSymbols{
+        {"us-symbols"},
+        BULEX_TR("CliHelp", "С --circuit: рисовать элементы в американских обозначениях.")};
 };
 
 void AddAll(CommandLineParser& parser, const Options& o) {
-    parser.SetDescription(kDescription);
+    parser.SetDescription(Description());
     for (const CommandLineOption* option :
-         {&o.help,      &o.version,     &o.negate,      &o.full,  &o.log,
-          &o.json,      &o.tables,      &o.letters,     &o.names, &o.values,
-          &o.formula,   &o.dontCare,    &o.printValues, &o.cnf,   &o.check,
-          &o.maxForms,  &o.memoryLimit, &o.html,        &o.pla,   &o.output,
-          &o.writePla,  &o.minimal,     &o.circuit,     &o.basis, &o.invertedInputs,
-          &o.usSymbols, &o.system,      &o.cost})
+         {&o.help,      &o.version,     &o.negate,      &o.full,    &o.log,
+          &o.json,      &o.tables,      &o.letters,     &o.names,   &o.values,
+          &o.formula,   &o.dontCare,    &o.printValues, &o.cnf,     &o.check,
+          &o.maxForms,  &o.memoryLimit, &o.html,        &o.pla,     &o.output,
+          &o.writePla,  &o.minimal,     &o.circuit,     &o.basis,   &o.invertedInputs,
+          &o.usSymbols, &o.system,      &o.cost,        &o.language})
         parser.AddOption(*option);
-    parser.AddPositionalArgument("FILE", "A function file or a PLA file; - reads standard input.",
-                                 "[FILE]");
+    parser.AddPositionalArgument(
+        "FILE", BULEX_TR("CliHelp", "Файл функции или файл PLA; - читает стандартный ввод."),
+        "[FILE]");
 }
 
 // Exactly one source of the function.
 void CheckInput(const CommandLineParser& parser, const Options& o) {
     const std::size_t files = parser.PositionalArguments().size();
     if (files > 1)
-        throw UsageError("only one FILE can be given");
+        throw UsageError(BULEX_TR("CliUsage", "можно указать только один FILE"));
     if (parser.IsSet(o.dontCare) && !parser.IsSet(o.formula))
-        throw UsageError("--dont-care needs --formula");
+        throw UsageError(BULEX_TR("CliUsage", "--dont-care требует --formula"));
     if (parser.IsSet(o.formula) && (files == 1 || parser.IsSet(o.values)))
-        throw UsageError("--formula excludes FILE and --values");
+        throw UsageError(BULEX_TR("CliUsage", "--formula несовместим с FILE и --values"));
     if (files == 1 && parser.IsSet(o.values))
-        throw UsageError("give either FILE or --values");
+        throw UsageError(BULEX_TR("CliUsage", "укажите либо FILE, либо --values"));
     if (files == 0 && !parser.IsSet(o.values) && !parser.IsSet(o.formula))
-        throw UsageError("give FILE or --values, or --formula");
+        throw UsageError(BULEX_TR("CliUsage", "укажите FILE, --values или --formula"));
 }
 
 // "--name", as the user writes the option.
@@ -175,15 +224,16 @@ void CheckStandardOutput(const CommandLineParser& parser, const Options& o) {
             printing.push_back(OptionName(*file) + " -");
     }
     if (printing.size() > 1)
-        throw UsageError(printing[0] + " and " + printing[1] +
-                         " cannot both print to standard output");
+        throw UsageError(
+            WithArguments(BULEX_TR("CliUsage", "%1 и %2 не могут оба выводить в стандартный вывод"),
+                          {printing[0], printing[1]}));
     if (printing.empty())
         return;
     for (const CommandLineOption* other : {&o.json, &o.log, &o.check}) {
         if (parser.IsSet(*other))
-            throw UsageError(printing.front() +
-                             " prints in place of the usual output and excludes " +
-                             OptionName(*other));
+            throw UsageError(WithArguments(
+                BULEX_TR("CliUsage", "%1 выводит вместо обычного вывода и несовместим с %2"),
+                {printing.front(), OptionName(*other)}));
     }
 }
 
@@ -193,7 +243,8 @@ void CheckCircuitOptions(const CommandLineParser& parser, const Options& o) {
         return;
     for (const CommandLineOption* option : {&o.basis, &o.invertedInputs, &o.usSymbols}) {
         if (parser.IsSet(*option))
-            throw UsageError(OptionName(*option) + " needs --circuit");
+            throw UsageError(
+                WithArguments(BULEX_TR("CliUsage", "%1 требует --circuit"), {OptionName(*option)}));
     }
 }
 
@@ -201,7 +252,8 @@ SystemCost CostOption(const std::string& text) {
     const std::string& key = text;
     if (const std::optional<SystemCost> cost = SystemCostOfKey(key))
         return *cost;
-    throw UsageError("--cost takes price or terms, not \"" + key + "\"");
+    throw UsageError(
+        WithArguments(BULEX_TR("CliUsage", "--cost принимает price или terms, а не «%1»"), {key}));
 }
 
 bool NamesAPlaFile(const std::string& file) {
@@ -218,45 +270,48 @@ bool NamesAPlaFile(const std::string& file) {
 void CheckSystemOptions(const CommandLineParser& parser, const Options& o) {
     if (!parser.IsSet(o.system)) {
         if (parser.IsSet(o.cost))
-            throw UsageError("--cost needs --system");
+            throw UsageError(BULEX_TR("CliUsage", "--cost требует --system"));
         return;
     }
     for (const CommandLineOption* single :
          {&o.negate, &o.full, &o.log, &o.tables, &o.formula, &o.dontCare, &o.printValues, &o.cnf,
           &o.check, &o.output, &o.maxForms}) {
         if (parser.IsSet(*single))
-            throw UsageError("--system excludes " + OptionName(*single));
+            throw UsageError(WithArguments(BULEX_TR("CliUsage", "--system несовместим с %1"),
+                                           {OptionName(*single)}));
     }
     if (!parser.IsSet(o.values) && !parser.IsSet(o.pla) &&
         !(parser.PositionalArguments().size() == 1 &&
           NamesAPlaFile(parser.PositionalArguments().front())))
-        throw UsageError("--system needs a PLA FILE or --values V1,V2,...");
+        throw UsageError(
+            BULEX_TR("CliUsage", "--system требует файла PLA FILE или --values V1,V2,..."));
 }
 
 void CheckCombinations(const CommandLineParser& parser, const Options& o) {
     if (parser.IsSet(o.letters) && parser.IsSet(o.names))
-        throw UsageError("--letters and --names exclude each other");
+        throw UsageError(BULEX_TR("CliUsage", "--letters и --names несовместимы"));
     if (parser.IsSet(o.tables) && !parser.IsSet(o.json))
-        throw UsageError("--tables needs --json");
+        throw UsageError(BULEX_TR("CliUsage", "--tables требует --json"));
     if (parser.IsSet(o.printValues) &&
         (parser.IsSet(o.json) || parser.IsSet(o.log) || parser.IsSet(o.html) ||
          parser.IsSet(o.minimal) || parser.IsSet(o.cnf) || parser.IsSet(o.check) ||
          parser.IsSet(o.circuit)))
-        throw UsageError(
-            "--print-values excludes --json, --log, --html, --minimal, --cnf, "
-            "--check and --circuit");
+        throw UsageError(BULEX_TR("CliUsage",
+                                  "--print-values несовместим с --json, --log, --html, --minimal, "
+                                  "--cnf, --check и --circuit"));
     if (parser.IsSet(o.minimal) && !parser.IsSet(o.writePla))
-        throw UsageError("--minimal needs --write-pla");
+        throw UsageError(BULEX_TR("CliUsage", "--minimal требует --write-pla"));
     if (parser.IsSet(o.pla) && parser.PositionalArguments().empty())
-        throw UsageError("--pla needs FILE");
+        throw UsageError(BULEX_TR("CliUsage", "--pla требует FILE"));
     CheckStandardOutput(parser, o);
     CheckCircuitOptions(parser, o);
     CheckSystemOptions(parser, o);
     for (const CommandLineOption* single :
          {&o.names, &o.values, &o.formula, &o.dontCare, &o.check, &o.maxForms, &o.memoryLimit,
-          &o.html, &o.output, &o.writePla, &o.circuit, &o.basis, &o.cost}) {
+          &o.html, &o.output, &o.writePla, &o.circuit, &o.basis, &o.cost, &o.language}) {
         if (parser.Values(*single).size() > 1)
-            throw UsageError(OptionName(*single) + " is given more than once");
+            throw UsageError(WithArguments(BULEX_TR("CliUsage", "%1 указан более одного раза"),
+                                           {OptionName(*single)}));
     }
     CheckInput(parser, o);
 }
@@ -287,10 +342,12 @@ std::size_t MaxForms(const std::string& text) {
     const std::string& digits = text;
     const Decimal count = ReadDecimal(digits, SIZE_MAX);
     if (count.kind == Decimal::TooLarge)
-        throw UsageError("--max-forms takes at most " + std::to_string(SIZE_MAX) + " forms, not " +
-                         digits);
+        throw UsageError(
+            WithArguments(BULEX_TR("CliUsage", "--max-forms принимает не более %1 форм, а не %2"),
+                          {std::to_string(SIZE_MAX), digits}));
     if (count.kind == Decimal::NotDigits)
-        throw UsageError("--max-forms needs a number of forms, 0 for all, not \"" + digits + "\"");
+        throw UsageError(WithArguments(
+            BULEX_TR("CliUsage", "--max-forms требует числа форм, 0 — все, а не «%1»"), {digits}));
     return count.value;
 }
 
@@ -300,10 +357,13 @@ std::size_t MemoryLimitMib(const std::string& text) {
     const std::string& digits = text;
     const Decimal mib = ReadDecimal(digits, kMaxMib);
     if (mib.kind == Decimal::TooLarge)
-        throw UsageError("--memory-limit takes at most " + std::to_string(kMaxMib) + " MiB, not " +
-                         digits);
+        throw UsageError(
+            WithArguments(BULEX_TR("CliUsage", "--memory-limit принимает не более %1 МиБ, а не %2"),
+                          {std::to_string(kMaxMib), digits}));
     if (mib.kind == Decimal::NotDigits || mib.value == 0)
-        throw UsageError("--memory-limit needs a positive number of MiB, not \"" + digits + "\"");
+        throw UsageError(WithArguments(
+            BULEX_TR("CliUsage", "--memory-limit требует положительного числа МиБ, а не «%1»"),
+            {digits}));
     return mib.value;
 }
 
@@ -312,7 +372,9 @@ std::size_t OutputNumber(const std::string& text) {
     const std::string& digits = text;
     const Decimal number = ReadDecimal(digits, 999999);
     if (number.kind != Decimal::Number || number.value == 0)
-        throw UsageError("--output needs the number of an output, from 1, not \"" + digits + "\"");
+        throw UsageError(WithArguments(
+            BULEX_TR("CliUsage", "--output требует номера выхода, начиная с 1, а не «%1»"),
+            {digits}));
     return number.value;
 }
 
@@ -320,7 +382,8 @@ std::size_t OutputNumber(const std::string& text) {
 std::string WritePath(const CommandLineParser& parser, const CommandLineOption& option) {
     std::string path = parser.Value(option);
     if (path.empty())
-        throw UsageError(OptionName(option) + " needs a file name");
+        throw UsageError(
+            WithArguments(BULEX_TR("CliUsage", "%1 требует имени файла"), {OptionName(option)}));
     return path;
 }
 
@@ -328,7 +391,8 @@ Basis BasisOption(const std::string& text) {
     const std::string& key = text;
     if (const std::optional<Basis> basis = BasisOfKey(key))
         return *basis;
-    throw UsageError("--basis takes and-or-not, nand or nor, not \"" + key + "\"");
+    throw UsageError(WithArguments(
+        BULEX_TR("CliUsage", "--basis принимает and-or-not, nand или nor, а не «%1»"), {key}));
 }
 
 CircuitChoice CircuitChoiceOf(const CommandLineParser& parser, const Options& o) {
@@ -384,13 +448,28 @@ CliOptions Collect(const CommandLineParser& parser, const Options& o) {
     }
     if (parser.IsSet(o.output)) {
         if (!options.pla)
-            throw UsageError("--output needs a PLA file");
+            throw UsageError(BULEX_TR("CliUsage", "--output требует файла PLA"));
         options.output = OutputNumber(parser.Value(o.output));
     }
     return options;
 }
 
 }  // namespace
+
+std::optional<Language> LanguageOption(const std::vector<std::string>& arguments) {
+    CommandLineParser parser;
+    const Options o;
+    AddAll(parser, o);
+    // Whatever else is wrong is told by the parse that follows, in the language found here.
+    parser.Parse(arguments);
+    if (!parser.IsSet(o.language))
+        return std::nullopt;
+    const std::string key = parser.Value(o.language);
+    if (const std::optional<Language> language = LanguageOfKey(key))
+        return language;
+    throw UsageError(
+        WithArguments(BULEX_TR("CliUsage", "--language принимает ru или en, а не «%1»"), {key}));
+}
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineParser parser;

@@ -7,6 +7,7 @@
 
 #include "engine/system/system_cost.h"
 #include "export/circuit_svg.h"
+#include "i18n/messages_language.h"
 
 namespace bulex::cli {
 
@@ -61,5 +62,10 @@ struct CommandLine {
 // options are the bytes given. Throws a usage CliFailure for unknown options, a missing or
 // doubled input, and options that exclude each other.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The language --language asks for among `arguments`, read before the rest so that the help
+// and every message are in it; nullopt without the option. Throws a UsageError for a value that
+// names no language.
+std::optional<Language> LanguageOption(const std::vector<std::string>& arguments);
 
 }  // namespace bulex::cli

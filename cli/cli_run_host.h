@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/run_host.h"
+#include "run_message.h"
 
 namespace bulex::cli {
 
@@ -20,7 +21,9 @@ public:
     // Without `lendListener`, an interrupt is seen at the stop check's next tick.
     explicit CliRunHost(std::function<bool()> interruptRequested, LendListener lendListener = {});
 
-    void ShowMessage(const std::string& text) override { messages_.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        messages_.push_back(LocalisedRunMessage(text));
+    }
 
     void SetBusyPointer(bool) override {}
     void SetProgressVisible(bool) override {}

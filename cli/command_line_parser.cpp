@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "i18n/translation.h"
 #include "utf8_repair.h"
 
 namespace bulex::cli {
@@ -149,7 +150,8 @@ bool CommandLineParser::TakeValue(const std::string& name, const std::string& ar
     if (options_[index]->valueName.empty()) {
         if (assign == std::string::npos)
             return true;
-        errorText_ = "Unexpected value after '" + Shown(argument.substr(0, assign)) + "'.";
+        errorText_ = WithArguments(BULEX_TR("CliUsage", "Лишнее значение после «%1»."),
+                                   {Shown(argument.substr(0, assign))});
         return false;
     }
     if (assign != std::string::npos) {
@@ -157,7 +159,8 @@ bool CommandLineParser::TakeValue(const std::string& name, const std::string& ar
         return true;
     }
     if (++next == end) {
-        errorText_ = "Missing value after '" + Shown(argument) + "'.";
+        errorText_ =
+            WithArguments(BULEX_TR("CliUsage", "Нет значения после «%1»."), {Shown(argument)});
         return false;
     }
     values_[index].push_back(*next);
@@ -228,13 +231,14 @@ std::string CommandLineParser::ErrorText() const {
     if (!errorText_.empty())
         return errorText_;
     if (unknownNames_.size() == 1)
-        return "Unknown option '" + unknownNames_.front() + "'.";
+        return WithArguments(BULEX_TR("CliUsage", "Неизвестный параметр «%1»."),
+                             {unknownNames_.front()});
     if (unknownNames_.empty())
         return {};
     std::string names = unknownNames_.front();
     for (std::size_t i = 1; i < unknownNames_.size(); ++i)
         names += ", " + unknownNames_[i];
-    return "Unknown options: " + names + ".";
+    return WithArguments(BULEX_TR("CliUsage", "Неизвестные параметры: %1."), {names});
 }
 
 bool CommandLineParser::IsSet(const CommandLineOption& option) const {
@@ -259,15 +263,15 @@ std::vector<std::string> CommandLineParser::Values(const CommandLineOption& opti
 std::string CommandLineParser::HelpText() const {
     std::string usage = programName_;
     if (!options_.empty())
-        usage += " [options]";
+        usage += BULEX_TR("CliHelp", " [параметры]");
     for (const Positional& positional : positionalDefinitions_)
         usage += ' ' + positional.syntax;
-    std::string text = "Usage: " + usage + '\n';
+    std::string text = WithArguments(BULEX_TR("CliHelp", "Использование: %1"), {usage}) + '\n';
     if (!description_.empty())
         text += description_ + '\n';
     text += '\n';
     if (!options_.empty())
-        text += "Options:\n";
+        text += BULEX_TR("CliHelp", "Параметры:\n");
     std::vector<std::string> names;
     std::size_t namesWidth = 0;
     for (const CommandLineOption* option : options_) {
@@ -280,7 +284,7 @@ std::string CommandLineParser::HelpText() const {
     if (!positionalDefinitions_.empty()) {
         if (!options_.empty())
             text += '\n';
-        text += "Arguments:\n";
+        text += BULEX_TR("CliHelp", "Аргументы:\n");
         for (const Positional& positional : positionalDefinitions_)
             text += Entry(positional.name, namesWidth, positional.description);
     }

@@ -5,6 +5,7 @@
 
 #include "cli_failure.h"
 #include "common/error_reason.h"
+#include "i18n/translation.h"
 
 namespace bulex::cli {
 
@@ -32,7 +33,8 @@ inline int ExitStatusOf(EndRequest request) {
 
 // The message of an ending that has one: the reason a write to the closed pipe would give.
 inline std::string OutputClosedMessage() {
-    return "cannot write the standard output: " + ErrorReason(EPIPE);
+    return WithArguments(BULEX_TR("CliFiles", "нельзя записать стандартный вывод: %1"),
+                         {ErrorReason(EPIPE)});
 }
 
 }  // namespace bulex::cli

@@ -6,6 +6,7 @@
 #include "engine/formula_function.h"
 #include "engine/truth_table.h"
 #include "engine/typed_names.h"
+#include "i18n/translation.h"
 
 namespace bulex::cli {
 namespace {
@@ -19,9 +20,9 @@ FormulaArguments StartingArguments(const CliOptions& options) {
         std::vector<std::string> names = CommandLineNames(options.namesText);
         // Where the names window gives way to numbered names, the command line refuses.
         if (static_cast<int>(names.size()) > kMaxTypedNames)
-            throw UsageError("--names gives " + std::to_string(names.size()) +
-                             " names; a function has at most " + std::to_string(kMaxTypedNames) +
-                             " arguments");
+            throw UsageError(WithArguments(
+                BULEX_TR("CliUsage", "--names: имён %1, а аргументов у функции не больше %2"),
+                {std::to_string(names.size()), std::to_string(kMaxTypedNames)}));
         const int count = static_cast<int>(names.size());
         return {ArgumentNaming::Typed, count, std::move(names)};
     }

@@ -14,6 +14,7 @@
 #include "engine/typed_names.h"
 #include "engine/utf8_text.h"
 #include "formula_input.h"
+#include "i18n/translation.h"
 #include "pla_input.h"
 
 namespace bulex::cli {
@@ -24,7 +25,7 @@ constexpr int kMaxArguments = 8;
 FunctionLine ParseLine(const std::string& label, std::istream& in) {
     const std::optional<std::string> bytes = ReadFunctionFileLine(in);
     if (!bytes)
-        throw InputError(label + ": cannot be read");
+        throw InputError(WithArguments(BULEX_TR("CliFiles", "%1: не удаётся прочитать"), {label}));
     FunctionLineResult parsed = ParseFunctionLine(*bytes);
     if (!parsed.function)
         throw InputError(label + ": " + parsed.error);
@@ -35,8 +36,9 @@ std::vector<std::string> CheckedCount(std::vector<std::string> names, int n,
                                       const std::string& source, bool fromCommandLine) {
     if (static_cast<int>(names.size()) == n)
         return names;
-    const std::string message = source + " gives " + std::to_string(names.size()) +
-                                " names for a function of " + std::to_string(n) + " arguments";
+    const std::string message =
+        WithArguments(BULEX_TR("CliFiles", "%1: имён %2, а у функции аргументов %3"),
+                      {source, std::to_string(names.size()), std::to_string(n)});
     throw fromCommandLine ? UsageError(message) : InputError(message);
 }
 
@@ -54,7 +56,8 @@ std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::stri
     if (saved.naming == ArgumentNaming::Letters)
         return LetterNames(line.n);
     if (saved.naming == ArgumentNaming::Typed && !saved.names.empty()) {
-        const std::string source = inputLabel + ": the names text";
+        const std::string source =
+            WithArguments(BULEX_TR("CliFiles", "%1: текст имён"), {inputLabel});
         std::vector<std::string> names = CheckedCount(saved.names, line.n, source, false);
         RefuseUnreadableNames(names, source, false);
         return names;
@@ -67,13 +70,14 @@ std::vector<std::string> NamesFromLine(const FunctionLine& line, const std::stri
 FunctionLine ParseValuesOption(const std::string& values) {
     const std::size_t length = values.size();
     if (length < 2 || length > (std::size_t{1} << kMaxArguments) || !std::has_single_bit(length))
-        throw UsageError(
-            "--values needs 2^n values for n = 1..8 (2, 4, 8, ... 256 characters), "
-            "not " +
-            std::to_string(CharacterCount(values)));
+        throw UsageError(WithArguments(
+            BULEX_TR(
+                "CliUsage",
+                "--values требует 2^n значений при n = 1..8 (2, 4, 8, ... 256 символов), а не %1"),
+            {std::to_string(CharacterCount(values))}));
     if (!std::all_of(values.begin(), values.end(),
                      [](char c) { return c == '0' || c == '1' || c == '-'; }))
-        throw UsageError("--values takes only the characters 0, 1 and -");
+        throw UsageError(BULEX_TR("CliUsage", "--values принимает только символы 0, 1 и -"));
     FunctionLine line;
     line.n = std::countr_zero(length);
     line.values = values;
@@ -81,7 +85,7 @@ FunctionLine ParseValuesOption(const std::string& values) {
 }
 
 std::string InputLabel(const std::string& file) {
-    return file == "-" ? "standard input" : file;
+    return file == "-" ? std::string(BULEX_TR("CliFiles", "стандартный ввод")) : file;
 }
 
 std::ifstream OpenInputFile(const std::string& file) {
@@ -135,10 +139,12 @@ std::vector<std::string> CommandLineNames(const std::string& text) {
     // mistake in a script.
     if (text.empty())
         throw UsageError(
-            "--names is empty: give one name per argument, separated by single spaces");
+            BULEX_TR("CliUsage",
+                     "--names пуст: укажите по одному имени на аргумент через одиночные пробелы"));
     // The file reader refuses the same in a names text.
     if (!IsPlainText(text))
-        throw UsageError("--names takes UTF-8 text without control characters");
+        throw UsageError(
+            BULEX_TR("CliUsage", "--names принимает текст UTF-8 без управляющих символов"));
     std::vector<std::string> names = SplitTypedNames(text);
     RefuseUnreadableNames(names, "--names", true);
     return names;

@@ -1,10 +1,12 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "argument_bytes.h"
 #include "cli_app.h"
 #include "descriptor_output.h"
+#include "i18n/messages_language.h"
 #include "signal_watch.h"
 #include "standard_descriptors.h"
 
@@ -19,7 +21,8 @@ int main(int argc, char* argv[]) {
     // Every byte of standard output through one writer whose failures are seen.
     bulex::cli::DescriptorOutput standardOutput(STDOUT_FILENO, halted);
     std::ostream out(&standardOutput);
-    return bulex::cli::RunCli(bulex::cli::ArgumentList(argc, argv), {std::cin, out, std::cerr},
-                              {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest,
-                               closed.output, bulex::cli::TellEndRequestsTo});
+    return bulex::cli::RunCli(
+        bulex::cli::ArgumentList(argc, argv), {std::cin, out, std::cerr},
+        {bulex::cli::EndRequested, &temporaries, bulex::cli::FinalEndRequest, closed.output,
+         bulex::cli::TellEndRequestsTo, bulex::SystemMessagesLanguage(std::getenv)});
 }

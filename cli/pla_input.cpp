@@ -5,13 +5,10 @@
 #include "cli_failure.h"
 #include "common/pla_reader.h"
 #include "engine/typed_names.h"
+#include "i18n/translation.h"
 
 namespace bulex::cli {
 namespace {
-
-std::string OutputCount(std::size_t outputs) {
-    return std::to_string(outputs) + (outputs == 1 ? " output" : " outputs");
-}
 
 std::size_t ChosenOutput(const PlaFunction& function, const CliOptions& options,
                          const std::string& label) {
@@ -19,12 +16,18 @@ std::size_t ChosenOutput(const PlaFunction& function, const CliOptions& options,
     if (!options.output) {
         if (outputs == 1)
             return 0;
-        throw UsageError(label + " has " + OutputCount(outputs) +
-                         ": choose one with --output N, from 1 to " + std::to_string(outputs));
+        throw UsageError(WithArguments(
+            BULEX_TR("CliUsage", "%1: выходов %2; выберите один: --output N, от 1 до %2"),
+            {label, std::to_string(outputs)}));
     }
     if (*options.output > outputs)
-        throw UsageError(label + " has " + OutputCount(outputs) + "; --output takes 1 to " +
-                         std::to_string(outputs));
+        throw UsageError(
+            outputs == 1
+                ? WithArguments(BULEX_TR("CliUsage", "%1: выход один; --output принимает только 1"),
+                                {label})
+                : WithArguments(
+                      BULEX_TR("CliUsage", "%1: выходов %2; --output принимает от 1 до %2"),
+                      {label, std::to_string(outputs)}));
     return *options.output - 1;
 }
 
@@ -50,7 +53,7 @@ PlaFunction ReadPlaFile(const std::string& file, std::istream& standardInput) {
         bytes = ReadPlaBytes(in);
     }
     if (!bytes)
-        throw InputError(label + ": cannot be read");
+        throw InputError(WithArguments(BULEX_TR("CliFiles", "%1: не удаётся прочитать"), {label}));
     PlaReadResult read = ReadPla(*bytes);
     if (!read.function)
         throw InputError(label + ": " + read.error.message);

@@ -1,5 +1,6 @@
 #include "run_output.h"
 
+#include "export/result_lines.h"
 #include "text_lines.h"
 
 namespace bulex::cli {
@@ -12,8 +13,8 @@ void WriteRunOutput(std::ostream& out, const CliOptions& options, const RunData&
         return;
     }
     if (options.log)
-        WriteLfLines(out, texts.log);
-    WriteLfLines(out, texts.result);
+        WriteLfLines(out, LocalisedResultText(texts.log));
+    WriteLfLines(out, LocalisedResultText(texts.result));
     if (verdict)
         out << verdict->text << '\n';
 }

@@ -8,6 +8,7 @@
 #include "common/error_reason.h"
 #include "common/file_replace.h"
 #include "descriptor_output.h"
+#include "i18n/translation.h"
 #include "rename_check.h"
 
 namespace bulex::cli {
@@ -48,6 +49,10 @@ std::string WriteFailureReason(const std::ostream& out) {
     return ErrorReason(descriptor && descriptor->Error() != 0 ? descriptor->Error() : EIO);
 }
 
+std::string CannotWrite(const std::string& path, const std::string& reason) {
+    return WithArguments(BULEX_TR("CliFiles", "нельзя записать %1: %2"), {path, reason});
+}
+
 }  // namespace
 
 RunOutputs::RunOutputs(std::ostream& standardOutput, const CliProcess& process)
@@ -65,16 +70,19 @@ RunOutputs::~RunOutputs() = default;
 std::ostream& RunOutputs::File(const std::string& path) {
     FileReplacement::Opened opened = FileReplacement::Open(path);
     if (!opened.replacement && !opened.unfollowedLink.empty())
-        throw OutputError("cannot write " + path + ": the link " + opened.unfollowedLink.string() +
-                          " is not followed: it lies in a shared folder and belongs to another "
-                          "user");
+        throw OutputError(
+            WithArguments(BULEX_TR("CliFiles",
+                                   "нельзя записать %1: переход по ссылке %2 не выполнен: ссылка "
+                                   "лежит в общем каталоге и принадлежит другому пользователю"),
+                          {path, opened.unfollowedLink.string()}));
     if (!opened.replacement)
-        throw OutputError("cannot write " + path + ": " + opened.refusal);
+        throw OutputError(CannotWrite(path, opened.refusal));
     if (const std::optional<std::string> refusal = RenameRefusal(opened.replacement->Target()))
-        throw OutputError("cannot write " + path + ": " + *refusal);
+        throw OutputError(CannotWrite(path, *refusal));
     for (const auto& file : files_) {
         if (SameFile(file->replacement, *opened.replacement))
-            throw UsageError(path + " is named as two outputs");
+            throw UsageError(
+                WithArguments(BULEX_TR("CliUsage", "%1 назван как два вывода"), {path}));
     }
     files_.push_back(
         std::make_unique<FileOutput>(path, std::move(*opened.replacement), temporaries_,
@@ -91,21 +99,23 @@ void RunOutputs::Commit() {
         else
             reason = file->replacement.Finish();
         if (reason)
-            throw WriteFailure("cannot write " + file->path + ": " + *reason);
+            throw WriteFailure(CannotWrite(file->path, *reason));
     }
     standardOutput_.flush();
     auto* descriptor = dynamic_cast<DescriptorOutput*>(standardOutput_.rdbuf());
     if (standardOutput_ && descriptor && !descriptor->Close())
         standardOutput_.setstate(std::ios::badbit);
     if (!standardOutput_)
-        throw WriteFailure("cannot write the standard output: " +
-                           WriteFailureReason(standardOutput_));
+        throw WriteFailure(
+            WithArguments(BULEX_TR("CliFiles", "нельзя записать стандартный вывод: %1"),
+                          {WriteFailureReason(standardOutput_)}));
     const EndRequest request = finalEndRequest_ ? finalEndRequest_() : Requested();
     if (request == EndRequest::Interrupt || request == EndRequest::Terminate)
-        throw WriteFailure("asked to end before the files were renamed into place");
+        throw WriteFailure(BULEX_TR(
+            "CliFiles", "получен запрос на завершение до того, как файлы переименованы на место"));
     for (const auto& file : files_) {
         if (const std::optional<std::string> reason = file->replacement.Install())
-            throw WriteFailure("cannot write " + file->path + ": " + *reason);
+            throw WriteFailure(CannotWrite(file->path, *reason));
     }
 }
 

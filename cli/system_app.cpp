@@ -9,6 +9,7 @@
 #include "engine/circuit/system_circuit.h"
 #include "engine/system/system_run.h"
 #include "export/circuit_svg.h"
+#include "export/result_lines.h"
 #include "export/system_html.h"
 #include "export/system_pla.h"
 #include "output_streams.h"
@@ -61,7 +62,7 @@ int RunSystem(const CliOptions& options, CliStreams streams, const CliProcess& p
         if (options.json)
             WriteSystemReport(out, outcome, options.cost, circuit ? &circuit->netlist : nullptr);
         else
-            WriteLfLines(out, outcome.resultText);
+            WriteLfLines(out, LocalisedResultText(outcome.resultText));
     }
     outputs.Commit();
     return kExitDone;

@@ -5,6 +5,7 @@
 #include "cli_failure.h"
 #include "engine/typed_names.h"
 #include "function_input.h"
+#include "i18n/translation.h"
 #include "pla_input.h"
 
 namespace bulex::cli {
@@ -25,8 +26,9 @@ std::vector<std::string> SplitColumns(const std::string& text) {
 FunctionSystem ValuesSystem(const CliOptions& options) {
     const std::vector<std::string> columns = SplitColumns(*options.values);
     if (columns.size() > static_cast<std::size_t>(kMaxSystemOutputs))
-        throw UsageError("--values gives " + std::to_string(columns.size()) +
-                         " columns; a system takes at most " + std::to_string(kMaxSystemOutputs));
+        throw UsageError(WithArguments(
+            BULEX_TR("CliUsage", "--values: столбцов %1, а в системе их не больше %2"),
+            {std::to_string(columns.size()), std::to_string(kMaxSystemOutputs)}));
     FunctionSystem system;
     FunctionLine first;
     for (std::size_t o = 0; o < columns.size(); ++o) {
@@ -34,10 +36,12 @@ FunctionSystem ValuesSystem(const CliOptions& options) {
         if (o == 0)
             first = line;
         else if (line.n != first.n)
-            throw UsageError("--values: column " + std::to_string(o + 1) + " has " +
-                             std::to_string(columns[o].size()) + " values, column 1 has " +
-                             std::to_string(columns[0].size()) +
-                             "; every column of a system has the same length");
+            throw UsageError(
+                WithArguments(BULEX_TR("CliUsage",
+                                       "--values: в столбце %1 значений %2, в столбце 1 — %3; все "
+                                       "столбцы системы одной длины"),
+                              {std::to_string(o + 1), std::to_string(columns[o].size()),
+                               std::to_string(columns[0].size())}));
         system.outputs.push_back(line.values);
     }
     system.n = first.n;
@@ -51,8 +55,9 @@ FunctionSystem PlaSystem(const CliOptions& options, std::istream& standardInput)
     PlaFunction function = ReadPlaFile(*options.file, standardInput);
     const std::size_t outputs = function.outputs.size();
     if (outputs > static_cast<std::size_t>(kMaxSystemOutputs))
-        throw InputError(label + " has " + std::to_string(outputs) +
-                         " outputs; a system takes at most " + std::to_string(kMaxSystemOutputs));
+        throw InputError(
+            WithArguments(BULEX_TR("CliFiles", "%1: выходов %2, а в системе их не больше %3"),
+                          {label, std::to_string(outputs), std::to_string(kMaxSystemOutputs)}));
     if (options.naming == NamingChoice::FromInput)
         RefuseUnreadableNames(function.inputNames, label + ": .ilb", false);
     FunctionLine line;

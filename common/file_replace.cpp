@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "error_reason.h"
+#include "i18n/translation.h"
 
 namespace bulex {
 namespace {
@@ -26,7 +27,9 @@ std::string Reason(int error) {
     return ErrorReason(error);
 }
 
-constexpr const char* kNotAFile = "Это не обычный файл, он оставлен как есть";
+std::string NotAFile() {
+    return BULEX_TR("SystemReason", "Это не обычный файл, он оставлен как есть");
+}
 
 // More links than this in a row are taken for a loop, as the system itself does.
 constexpr int kMaxLinks = 40;
@@ -57,8 +60,11 @@ bool MayFollow(const struct stat& link, const fs::path& directory) {
 }
 
 std::string UnfollowedLinkReason(const fs::path& link) {
-    return "Переход по ссылке " + link.string() +
-           " не выполнен: ссылка лежит в общем каталоге и принадлежит другому пользователю";
+    return WithArguments(BULEX_TR("SystemReason",
+                                  "Переход по ссылке %1 не выполнен: ссылка лежит "
+                                  "в общем каталоге и принадлежит другому "
+                                  "пользователю"),
+                         {link.string()});
 }
 
 // Resolves the name one component at a time, as the system does, so that every link on the
@@ -97,7 +103,7 @@ Followed FollowLinks(const fs::path& path) {
             continue;
         }
         if (InProcessFileSystem(resolved))
-            return {{}, kNotAFile, {}};
+            return {{}, NotAFile(), {}};
         if (!MayFollow(status, resolved))
             return {{}, UnfollowedLinkReason(next), next};
         if (++links > kMaxLinks)
@@ -110,7 +116,7 @@ Followed FollowLinks(const fs::path& path) {
         pending.insert(pending.begin(), link.begin(), link.end());
     }
     if (InProcessFileSystem(resolved.parent_path()))
-        return {{}, kNotAFile, {}};
+        return {{}, NotAFile(), {}};
     return {resolved, std::nullopt, {}};
 }
 
@@ -236,7 +242,7 @@ FileReplacement::Opened FileReplacement::Open(const fs::path& path) {
     if (followed.refusal)
         return {std::nullopt, *followed.refusal, std::move(followed.unfollowedLink)};
     if (!IsRegularOrMissing(followed.path))
-        return {std::nullopt, kNotAFile, {}};
+        return {std::nullopt, NotAFile(), {}};
     if (const int error = CheckReplaceable(followed.path))
         return {std::nullopt, Reason(error), {}};
     const Temporary temporary = CreateTemporaryBeside(followed.path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "i18n/translation.h"
 #include "text_encoding.h"
 
 namespace bulex {
@@ -39,32 +40,38 @@ FunctionLineResult ParseFunctionLine(std::string_view bytes) {
     if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     if (bytes.empty())
-        return Refuse("the first line is empty");
+        return Refuse(BULEX_TR("FunctionFile", "первая строка пуста"));
     if (bytes.size() > kMaxFunctionLineBytes)
-        return Refuse("the first line is longer than " + std::to_string(kMaxFunctionLineBytes) +
-                      " bytes");
+        return Refuse(WithArguments(BULEX_TR("FunctionFile", "первая строка длиннее %1 байт"),
+                                    {std::to_string(kMaxFunctionLineBytes)}));
     const std::optional<std::string> text = DecodeUtf8OrWindows1251(bytes);
     if (!text)
-        return Refuse("the first line is neither UTF-8 nor Windows-1251 text");
+        return Refuse(
+            BULEX_TR("FunctionFile", "первая строка — текст ни в UTF-8, ни в Windows-1251"));
     // The names typed on bulex-cli's command line pass the same check.
     if (!IsPlainText(*text))
-        return Refuse("the file is not text: its first line holds control characters");
+        return Refuse(BULEX_TR("FunctionFile",
+                               "файл не текстовый: в его первой строке есть управляющие символы"));
 
     const char countDigit = (*text)[0];
     if (countDigit < '1' || countDigit > '8')
-        return Refuse("the first character must be the argument count, a digit from 1 to 8");
+        return Refuse(BULEX_TR("FunctionFile",
+                               "первым символом должно быть число аргументов, цифра от 1 до 8"));
 
     FunctionLine function;
     function.n = countDigit - '0';
     const std::size_t setCount = std::size_t{1} << function.n;
     if (text->size() < 1 + setCount)
-        return Refuse("the first line is too short for the " + std::to_string(setCount) +
-                      " values of a function of " + std::to_string(function.n) + " arguments");
+        return Refuse(WithArguments(
+            BULEX_TR("FunctionFile",
+                     "первая строка слишком коротка для %1 значений функции от %2 аргументов"),
+            {std::to_string(setCount), std::to_string(function.n)}));
     function.values = text->substr(1, setCount);
     const auto bad = std::find_if_not(function.values.begin(), function.values.end(), IsValue);
     if (bad != function.values.end())
-        return Refuse("value " + std::to_string(bad - function.values.begin() + 1) +
-                      " is not \"0\", \"1\" or \"-\"");
+        return Refuse(
+            WithArguments(BULEX_TR("FunctionFile", "значение %1 — не «0», не «1» и не «-»"),
+                          {std::to_string(bad - function.values.begin() + 1)}));
 
     const std::size_t namingAt = 1 + setCount;
     if (namingAt < text->size())

@@ -6,6 +6,7 @@
 
 #include "count_agreement.h"
 #include "formula_value.h"
+#include "i18n/translation.h"
 
 namespace bulex {
 namespace {
@@ -30,29 +31,52 @@ bool IsNormalForm(const NormalFormShape& shape) {
     return shape.disjunctive || shape.conjunctive;
 }
 
-// "наборе" or "наборах" after "на" and a count.
-const char* SetsWord(std::size_t count) {
-    return FormAfterCount(std::to_string(count)) == CountForm::One ? "наборе" : "наборах";
-}
-
-// "на наборах 3, 5, 12", the sets past the first twenty counted: "… и ещё на 4 наборах".
-std::string WhereText(const std::vector<int>& sets) {
-    if (sets.size() == 1)
-        return "на наборе " + std::to_string(sets.front());
-    std::string text = "на наборах ";
+// The sets as the verdict lists them: "3, 5, 12", the first twenty at most.
+std::string SetList(const std::vector<int>& sets) {
+    std::string text;
     const std::size_t listed = std::min(sets.size(), kListedSets);
     for (std::size_t i = 0; i < listed; ++i)
         text += (i == 0 ? "" : ", ") + std::to_string(sets[i]);
-    if (const std::size_t rest = sets.size() - listed; rest > 0)
-        text += " и ещё на " + std::to_string(rest) + " " + SetsWord(rest);
     return text;
 }
 
-// Before the least complexity: a conjunctive answer is held against the conjunctive forms,
-// which a result of disjunctive forms alone does not show.
-const char* LeastWords(const NormalFormShape& shape) {
-    return shape.conjunctive && !shape.disjunctive ? ", наименьшая среди КНФ — "
-                                                   : ", наименьшая — ";
+// "Ответ неверен: на наборах 3, 5, 12 …", the sets past the first twenty counted: "… и ещё на
+// 4 наборах …", the count's form chosen by the count.
+std::string WrongAnswerText(const std::vector<int>& sets) {
+    if (sets.size() == 1)
+        return WithArguments(
+            BULEX_TR("AnswerCheck",
+                     "Ответ неверен: на наборе %1 значение формы отличается от функции."),
+            {std::to_string(sets.front())});
+    const std::size_t rest = sets.size() - std::min(sets.size(), kListedSets);
+    if (rest == 0)
+        return WithArguments(
+            BULEX_TR("AnswerCheck",
+                     "Ответ неверен: на наборах %1 значение формы отличается от функции."),
+            {SetList(sets)});
+    const std::string count = std::to_string(rest);
+    return WithArguments(FormAfterCount(count) == CountForm::One
+                             ? BULEX_TR("AnswerCheck",
+                                        "Ответ неверен: на наборах %1 и ещё на %2 наборе значение "
+                                        "формы отличается от функции.")
+                             : BULEX_TR("AnswerCheck",
+                                        "Ответ неверен: на наборах %1 и ещё на %2 наборах значение "
+                                        "формы отличается от функции."),
+                         {SetList(sets), count});
+}
+
+// A conjunctive answer is held against the conjunctive forms, which a result of disjunctive
+// forms alone does not show.
+std::string NotMinimalText(const NormalFormShape& shape, int least) {
+    const std::string complexity = std::to_string(shape.complexity);
+    return WithArguments(
+        shape.conjunctive && !shape.disjunctive
+            ? BULEX_TR("AnswerCheck",
+                       "Ответ равносилен функции, но не минимален: сложность %1, наименьшая среди "
+                       "КНФ — %2.")
+            : BULEX_TR("AnswerCheck",
+                       "Ответ равносилен функции, но не минимален: сложность %1, наименьшая — %2."),
+        {complexity, std::to_string(least)});
 }
 
 }  // namespace
@@ -100,28 +124,26 @@ AnswerVerdict JudgeAgainstFunction(const AnswerComparison& comparison,
         verdict.complexity = comparison.shape.complexity;
     if (!verdict.equivalent) {
         verdict.minimal = false;
-        verdict.text = "Ответ неверен: " + WhereText(comparison.differingSets) +
-                       " значение формы отличается от функции.";
+        verdict.text = WrongAnswerText(comparison.differingSets);
         return verdict;
     }
     if (!normalForm) {
-        verdict.text =
-            "Ответ равносилен функции, но это не ДНФ и не КНФ: минимальность оценивается "
-            "только для этих форм.";
+        verdict.text = BULEX_TR("AnswerCheck",
+                                "Ответ равносилен функции, но это не ДНФ и не КНФ: минимальность "
+                                "оценивается только для этих форм.");
         return verdict;
     }
     const std::optional<int> leastComplexity = LeastFor(comparison.shape, least);
     if (!leastComplexity) {
-        verdict.text =
-            "Ответ равносилен функции; его минимальность не оценена: минимизация не закончена.";
+        verdict.text = BULEX_TR(
+            "AnswerCheck",
+            "Ответ равносилен функции; его минимальность не оценена: минимизация не закончена.");
         return verdict;
     }
     verdict.minimal = comparison.shape.complexity <= *leastComplexity;
     verdict.text = *verdict.minimal
-                       ? "Ответ верен: форма минимальна."
-                       : "Ответ равносилен функции, но не минимален: сложность " +
-                             std::to_string(comparison.shape.complexity) +
-                             LeastWords(comparison.shape) + std::to_string(*leastComplexity) + ".";
+                       ? std::string(BULEX_TR("AnswerCheck", "Ответ верен: форма минимальна."))
+                       : NotMinimalText(comparison.shape, *leastComplexity);
     return verdict;
 }
 
@@ -131,8 +153,9 @@ AnswerVerdict JudgeAnswer(const AnswerComparison& comparison, const LeastComplex
                           ShownForms shown) {
     AnswerVerdict verdict = JudgeAgainstFunction(comparison, least);
     if (shown == ShownForms::Negation)
-        verdict.text +=
-            " Ответ сравнивался с функцией F, а не с её отрицанием, формы которого выведены.";
+        verdict.text += BULEX_TR(
+            "AnswerCheck",
+            " Ответ сравнивался с функцией F, а не с её отрицанием, формы которого выведены.");
     return verdict;
 }
 

@@ -1,5 +1,7 @@
 #include "cover_complexity.h"
 
+#include "i18n/translation.h"
+
 namespace bulex {
 
 void ComplexityTally::AddLiterals(int literals) {

@@ -6,6 +6,7 @@
 
 #include "cover_complexity.h"
 #include "double_text.h"
+#include "i18n/translation.h"
 #include "search/cover_search.h"
 #include "stop_check.h"
 
@@ -178,7 +179,8 @@ void SelectMinimalCovers(RunData& data, std::vector<CoverRow> fullCovers, Messag
 std::optional<int> MinimumOf(const std::vector<int>& values, int count, MessageSink& messages) {
     if (count < 1) {
         messages.ShowMessage(
-            "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента");
+            BULEX_TR("RunError",
+                     "Ошибка при нахождении минимума:\r\nМассив не содержит ни одного элемента"));
         return std::nullopt;
     }
     int minimum = values[0];

@@ -2,76 +2,92 @@
 
 #include <string>
 
+#include "i18n/translation.h"
 #include "utf8_text.h"
 
 namespace bulex {
 namespace {
-
-std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
-}
-
-std::string At(int position) {
-    return " в позиции " + std::to_string(position);
-}
 
 // A fault that spans `text` from `position`.
 FormulaError Spanning(std::string message, std::string_view text, int position) {
     return {std::move(message), position, CharacterCount(text)};
 }
 
+std::string Number(int position) {
+    return std::to_string(position);
+}
+
 }  // namespace
 
 FormulaError UnknownCharacter(std::string_view character, int position) {
-    return Spanning("Непонятный символ " + Quoted(character) + At(position) + ".", character,
-                    position);
+    return Spanning(WithArguments(BULEX_TR("Formula", "Непонятный символ «%1» в позиции %2."),
+                                  {character, Number(position)}),
+                    character, position);
 }
 
 FormulaError UnknownName(std::string_view name, int position) {
-    return Spanning("Имя " + Quoted(name) + " не входит в аргументы.", name, position);
+    return Spanning(WithArguments(BULEX_TR("Formula", "Имя «%1» не входит в аргументы."), {name}),
+                    name, position);
 }
 
 FormulaError SharedName(std::string_view name, int position) {
-    return Spanning("Имя " + Quoted(name) + " носят несколько аргументов.", name, position);
+    return Spanning(
+        WithArguments(BULEX_TR("Formula", "Имя «%1» носят несколько аргументов."), {name}), name,
+        position);
 }
 
 FormulaError EmptyFormula(int position) {
-    return {"Формула пуста.", position, 0};
+    return {BULEX_TR("Formula", "Формула пуста."), position, 0};
 }
 
 FormulaError MissingOperandBefore(std::string_view sign, int position) {
-    return Spanning("Перед знаком " + Quoted(sign) + At(position) + " нет операнда.", sign,
-                    position);
+    return Spanning(
+        WithArguments(BULEX_TR("Formula", "Перед знаком «%1» в позиции %2 нет операнда."),
+                      {sign, Number(position)}),
+        sign, position);
 }
 
 FormulaError MissingOperandAfter(std::string_view sign, int position) {
-    return Spanning("После знака " + Quoted(sign) + At(position) + " нет операнда.", sign,
-                    position);
+    return Spanning(
+        WithArguments(BULEX_TR("Formula", "После знака «%1» в позиции %2 нет операнда."),
+                      {sign, Number(position)}),
+        sign, position);
 }
 
 FormulaError MissingOperandInBrackets(int openPosition) {
-    return {"После открывающей скобки" + At(openPosition) + " нет операнда.", openPosition};
+    return {
+        WithArguments(BULEX_TR("Formula", "После открывающей скобки в позиции %1 нет операнда."),
+                      {Number(openPosition)}),
+        openPosition};
 }
 
 FormulaError EmptyBrackets(int openPosition) {
-    return {"Пустые скобки" + At(openPosition) + ".", openPosition};
+    return {
+        WithArguments(BULEX_TR("Formula", "Пустые скобки в позиции %1."), {Number(openPosition)}),
+        openPosition};
 }
 
 FormulaError MissingClosingBracket(int openPosition) {
-    return {"Не хватает закрывающей скобки.", openPosition};
+    return {BULEX_TR("Formula", "Не хватает закрывающей скобки."), openPosition};
 }
 
 FormulaError ExtraClosingBracket(int position) {
-    return {"Лишняя закрывающая скобка" + At(position) + ".", position};
+    return {WithArguments(BULEX_TR("Formula", "Лишняя закрывающая скобка в позиции %1."),
+                          {Number(position)}),
+            position};
 }
 
 FormulaError MissingSign(std::string_view next, int position) {
-    return Spanning("Не хватает знака операции перед " + Quoted(next) + At(position) + ".", next,
-                    position);
+    return Spanning(
+        WithArguments(BULEX_TR("Formula", "Не хватает знака операции перед «%1» в позиции %2."),
+                      {next, Number(position)}),
+        next, position);
 }
 
 FormulaError NestedTooDeep(int openPosition) {
-    return {"Слишком глубокое вложение скобок" + At(openPosition) + ".", openPosition};
+    return {WithArguments(BULEX_TR("Formula", "Слишком глубокое вложение скобок в позиции %1."),
+                          {Number(openPosition)}),
+            openPosition};
 }
 
 }  // namespace bulex

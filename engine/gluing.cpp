@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "double_text.h"
+#include "i18n/translation.h"
 #include "run_error.h"
 
 namespace bulex {
@@ -106,8 +107,9 @@ std::string SizeText(double bytes) {
     constexpr double kKib = 1024.0;
     constexpr double kMib = kKib * kKib;
     if (bytes < kMib)
-        return FormatDouble(std::ceil(bytes / kKib)) + " КиБ";
-    return FormatDouble(std::ceil(bytes / kMib)) + " МиБ";
+        return WithArguments(BULEX_TR("RunError", "%1 КиБ"),
+                             {FormatDouble(std::ceil(bytes / kKib))});
+    return WithArguments(BULEX_TR("RunError", "%1 МиБ"), {FormatDouble(std::ceil(bytes / kMib))});
 }
 
 // The positions of every term of a rank, by term: slot s stands for the distinct term
@@ -308,13 +310,17 @@ private:
         for (const RankPlan& rank : plan)
             terms += rank.terms;
         // Past the limit the size says most; within it only the count of terms can be the cause.
-        const std::string line = bytes > static_cast<double>(budget_.Limit())
-                                     ? "Полный вывод склеивания потребовал бы около " +
-                                           SizeText(bytes) + " памяти, а предел — " +
-                                           SizeText(static_cast<double>(budget_.Limit())) + "."
-                                     : "Полный вывод склеивания дал бы " + FormatDouble(terms) +
-                                           " термов, а склеивание держит не более " +
-                                           std::to_string(kMaxOutputTerms) + ".";
+        const std::string line =
+            bytes > static_cast<double>(budget_.Limit())
+                ? WithArguments(
+                      BULEX_TR(
+                          "RunError",
+                          "Полный вывод склеивания потребовал бы около %1 памяти, а предел — %2."),
+                      {SizeText(bytes), SizeText(static_cast<double>(budget_.Limit()))})
+                : WithArguments(BULEX_TR("RunError",
+                                         "Полный вывод склеивания дал бы %1 термов, а склеивание "
+                                         "держит не более %2."),
+                                {FormatDouble(terms), std::to_string(kMaxOutputTerms)});
         return RunError(kErrorOutOfMemory, OutOfMemoryError().Description() + "\r\n" + line);
     }
 

@@ -5,6 +5,8 @@
 
 #include "grid.h"
 
+#include "i18n/translation.h"
+
 namespace bulex {
 
 struct ProcessTables;
@@ -52,12 +54,12 @@ private:
 
 constexpr std::array<ProcessView, 3> ProcessTables::Views() {
     return {{
-        {"quine", "Квайна", &ProcessTables::Grid11, "Grid11", &ProcessTables::Grid12, "Grid12",
-         true},
-        {"quine-mccluskey", "Квайна-Мак-Класки", &ProcessTables::Grid21, "Grid21",
-         &ProcessTables::Grid22, "Grid22", true},
-        {"coefficients", "Неопределённых коэффициентов", &ProcessTables::grid31, "grid31",
-         &ProcessTables::Grid32, "Grid32", false},
+        {"quine", BULEX_TR_NOOP("ProcessViews", "Квайна"), &ProcessTables::Grid11, "Grid11",
+         &ProcessTables::Grid12, "Grid12", true},
+        {"quine-mccluskey", BULEX_TR_NOOP("ProcessViews", "Квайна-Мак-Класки"),
+         &ProcessTables::Grid21, "Grid21", &ProcessTables::Grid22, "Grid22", true},
+        {"coefficients", BULEX_TR_NOOP("ProcessViews", "Неопределённых коэффициентов"),
+         &ProcessTables::grid31, "grid31", &ProcessTables::Grid32, "Grid32", false},
     }};
 }
 

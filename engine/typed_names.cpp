@@ -1,6 +1,7 @@
 #include "typed_names.h"
 
 #include "formula_tokens.h"
+#include "i18n/translation.h"
 #include "utf8_text.h"
 
 namespace bulex {
@@ -67,20 +68,26 @@ bool IsLineSeparator(char32_t c) {
 
 // The fault of the first character that cannot be shown in a name, or nullopt.
 std::optional<std::string> HiddenCharacterFault(std::string_view name, int number) {
-    const std::string which = "Имя " + std::to_string(number);
+    const std::string which = std::to_string(number);
     for (std::size_t offset = 0; offset < name.size();) {
         const Utf8Character c = DecodeUtf8At(name, offset);
         offset += c.length;
         if (c.code == kReplacementCharacter && c.length == 1)
-            return which + " — не текст UTF-8.";
+            return WithArguments(BULEX_TR("Names", "Имя %1 — не текст UTF-8."), {which});
         const std::string code = CodePointText(c.code);
         if (IsControl(c.code))
-            return which + " содержит управляющий символ " + code + ": его не показать.";
+            return WithArguments(
+                BULEX_TR("Names", "Имя %1 содержит управляющий символ %2: его не показать."),
+                {which, code});
         if (IsBidiFormatting(c.code))
-            return which + " содержит знак направления письма " + code +
-                   ": формулы с этим именем показывались бы не так, как записаны.";
+            return WithArguments(BULEX_TR("Names",
+                                          "Имя %1 содержит знак направления письма %2: формулы с "
+                                          "этим именем показывались бы не так, как записаны."),
+                                 {which, code});
         if (IsLineSeparator(c.code))
-            return which + " содержит разделитель строк " + code + ": он разорвал бы формулу.";
+            return WithArguments(
+                BULEX_TR("Names", "Имя %1 содержит разделитель строк %2: он разорвал бы формулу."),
+                {which, code});
     }
     return std::nullopt;
 }
@@ -89,17 +96,24 @@ std::optional<std::string> HiddenCharacterFault(std::string_view name, int numbe
 
 std::optional<std::string> NameFault(std::string_view name, int number) {
     if (name.empty())
-        return "Имя " + std::to_string(number) + " пусто: в формуле его не записать.";
+        return WithArguments(BULEX_TR("Names", "Имя %1 пусто: в формуле его не записать."),
+                             {std::to_string(number)});
     if (std::optional<std::string> fault = HiddenCharacterFault(name, number))
         return fault;
-    const std::string quoted = "«" + std::string(name) + "»";
     if (name == "0" || name == "1")
-        return "Имя " + quoted + " — константа формул: в формуле их было бы не различить.";
+        return WithArguments(
+            BULEX_TR("Names", "Имя «%1» — константа формул: в формуле их было бы не различить."),
+            {name});
     if (name.find(' ') != std::string_view::npos)
-        return "В имени " + quoted + " есть пробел: в формуле пробел разделяет имена.";
+        return WithArguments(
+            BULEX_TR("Names", "В имени «%1» есть пробел: в формуле пробел разделяет имена."),
+            {name});
     if (const std::string_view sign = NotationSignIn(name); !sign.empty())
-        return "В имени " + quoted + " есть знак формул «" + std::string(sign) +
-               "»: формула с этим именем читалась бы иначе.";
+        return WithArguments(
+            BULEX_TR(
+                "Names",
+                "В имени «%1» есть знак формул «%2»: формула с этим именем читалась бы иначе."),
+            {name, sign});
     return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #include "grid_html.h"
 
+#include "i18n/translation.h"
+#include "result_lines.h"
+
 #include <algorithm>
 
 #include "html_text.h"
@@ -73,8 +76,11 @@ void AppendRow(std::string& out, const Grid& grid, int row, CellColourClasses& c
     out += "<tr>";
     for (int col = 0; col < grid.Cols(); ++col) {
         AppendCellStart(out, grid, row, col, colours);
-        AppendCellText(out, grid.Text(row, col));
-        out += row < grid.FixedRows() || col < grid.FixedCols() ? "</th>" : "</td>";
+        const bool header = row < grid.FixedRows() || col < grid.FixedCols();
+        // The headings the stages write ("2-й ранг") in the page's language.
+        AppendCellText(out,
+                       header ? LocalisedResultText(grid.Text(row, col)) : grid.Text(row, col));
+        out += header ? "</th>" : "</td>";
     }
     out += "</tr>\n";
 }
@@ -108,7 +114,7 @@ std::string CellColourClasses::StyleRules() const {
 void WriteGridHtml(std::ostream& stream, const Grid& grid, std::string_view id,
                    CellColourClasses& colours) {
     if (grid.Rows() == 0 || grid.Cols() == 0) {
-        stream << "<p class=\"empty\">Таблица пуста.</p>\n";
+        stream << "<p class=\"empty\">" << BULEX_TR("Page", "Таблица пуста.") << "</p>\n";
         return;
     }
     constexpr std::size_t kPieceBytes = std::size_t{64} << 10;

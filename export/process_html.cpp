@@ -1,5 +1,8 @@
 #include "process_html.h"
 
+#include "i18n/translation.h"
+#include "result_lines.h"
+
 #include <algorithm>
 #include <cassert>
 #include <sstream>
@@ -17,7 +20,9 @@
 namespace bulex {
 namespace {
 
-constexpr std::string_view kTitle = "Булекс — процесс вычислений";
+std::string Title() {
+    return BULEX_TR("Page", "Булекс — процесс вычислений");
+}
 
 // Colour rules come after these, as ".grid .bgFFFF00": they outrank the headers' grey. A struck
 // term is lighter, and its strike line runs over the upper half of the letters: a minus lies at
@@ -55,10 +60,12 @@ void WriteView(PageWriter& page, const ProcessTables& tables, const ProcessView&
     out += "<section id=\"";
     out += view.key;
     out += "\"><h2>";
-    out += view.caption;
-    out += "</h2>\n<h3>Склеивание:</h3>\n";
+    out += Translate("ProcessViews", view.caption.data());  // a literal, ended by its NUL
+    out += "</h2>\n<h3>";
+    out += BULEX_TR("Page", "Склеивание:");
+    out += "</h3>\n";
     WriteGridHtml(page.Stream(), tables.*view.gluing, view.gluingName, colours);
-    page.Text() += "<h3>Таблица покрытий:</h3>\n";
+    page.Text() += std::string("<h3>") + BULEX_TR("Page", "Таблица покрытий:") + "</h3>\n";
     WriteGridHtml(page.Stream(), tables.*view.cover, view.coverName, colours);
     page.Text() += "</section>\n";
 }
@@ -89,7 +96,7 @@ void AppendFormula(std::string& out, std::string_view formula) {
 void AppendKarnaughMap(std::string& out, const ProcessReport& report) {
     const RunData& run = report.run;
     if (report.chosenCover < run.coverItems.size())
-        AppendFormula(out, run.coverItems[report.chosenCover]);
+        AppendFormula(out, LocalisedResultText(run.coverItems[report.chosenCover]));
     out += "<div class=\"map\">";
     out += KarnaughSvg(CoverMap(run, report.chosenCover, run.names));
     out += "</div>\n";
@@ -104,7 +111,7 @@ void AppendCircuit(std::string& out, const ProcessReport& report) {
         out += "</p>\n";
         return;
     }
-    AppendFormula(out, drawn.formula);
+    AppendFormula(out, LocalisedResultText(drawn.formula));
     out += "<div class=\"circuit\">";
     out += CircuitSvg(*drawn.circuit, report.circuit.symbols);
     out += "</div>\n";
@@ -121,26 +128,26 @@ void AppendSectionStart(std::string& out, std::string_view id, std::string_view 
 void WriteBody(PageWriter& page, const ProcessReport& report, CellColourClasses& colours) {
     std::string& body = page.Text();
     body += "<h1>";
-    body += kTitle;
+    body += Title();
     body += "</h1>\n";
-    AppendSectionStart(body, "truth-table", "Таблица истинности");
+    AppendSectionStart(body, "truth-table", BULEX_TR("Page", "Таблица истинности"));
     const std::vector<char> values = RunValues(report.run);
     WriteTruthTableHtml(page, "truth", report.run.names, {"F"},
                         {std::string(values.begin(), values.end())});
     body += "</section>\n";
-    AppendSectionStart(body, "gluing", "Склеивание");
-    WritePreformatted(page, "log", report.log);
+    AppendSectionStart(body, "gluing", BULEX_TR("Page", "Склеивание"));
+    WritePreformatted(page, "log", LocalisedResultText(report.log));
     body += "</section>\n";
     for (const ProcessView& view : ProcessTables::Views())
         WriteView(page, report.tables, view, colours);
-    AppendSectionStart(body, "result", "Результат");
-    WritePreformatted(page, "result-lines", report.result);
+    AppendSectionStart(body, "result", BULEX_TR("Page", "Результат"));
+    WritePreformatted(page, "result-lines", LocalisedResultText(report.result));
     body += "</section>\n";
-    AppendSectionStart(body, "karnaugh", "Карта Карно");
+    AppendSectionStart(body, "karnaugh", BULEX_TR("Page", "Карта Карно"));
     AppendKarnaughMap(body, report);
     body += "</section>\n";
     page.Spill();
-    AppendSectionStart(body, "circuit", "Схема");
+    AppendSectionStart(body, "circuit", BULEX_TR("Page", "Схема"));
     AppendCircuit(body, report);
     body += "</section>\n";
 }
@@ -161,13 +168,15 @@ void WriteProcessHtml(std::ostream& stream, const ProcessReport& report) {
     assert(report.run.n >= 1 && report.run.n <= 8);
     CellColourClasses colours = ColoursOf(report.tables);
     PageWriter page(stream);
-    AppendPageHead(page.Text(), kTitle, colours.StyleRules());
+    AppendPageHead(page.Text(), Title(), colours.StyleRules());
     WriteBody(page, report, colours);
     page.Text() += "</body>\n</html>\n";
 }
 
 void AppendPageHead(std::string& out, std::string_view title, std::string_view styleRules) {
-    out += "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\"/>\n";
+    // The page's language, as the catalogue names it.
+    out += std::string("<!DOCTYPE html>\n<html lang=\"") + BULEX_TR("Page", "ru") +
+           "\">\n<head>\n<meta charset=\"utf-8\"/>\n";
     out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n<title>";
     AppendEscapedHtml(out, title);
     out += "</title>\n<style>\n";

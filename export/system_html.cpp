@@ -1,5 +1,8 @@
 #include "system_html.h"
 
+#include "i18n/translation.h"
+#include "result_lines.h"
+
 #include <algorithm>
 #include <cassert>
 #include <string_view>
@@ -16,7 +19,9 @@
 namespace bulex {
 namespace {
 
-constexpr std::string_view kPageTitle = "Булекс — система функций";
+std::string PageTitle() {
+    return BULEX_TR("Page", "Булекс — система функций");
+}
 // As the process page shows its chosen cover.
 constexpr Rgb kChosenColour = kYellow;
 
@@ -75,21 +80,24 @@ void AppendTableStart(std::string& out, std::string_view id, std::string_view cl
 constexpr std::string_view kTableEnd = "</tbody></table></div>\n";
 
 void WriteTruthTable(PageWriter& section, const FunctionSystem& system) {
-    AppendHeading(section.Text(), "Таблица истинности:");
+    AppendHeading(section.Text(), BULEX_TR("Page", "Таблица истинности:"));
     WriteTruthTableHtml(section, "system-truth", system.names, system.outputNames, system.outputs);
 }
 
 void WritePrimes(PageWriter& section, const FunctionSystem& system,
                  const SystemMinimisation& forms) {
     std::string& out = section.Text();
-    AppendHeading(out, "Простые импликанты системы:");
+    AppendHeading(out, BULEX_TR("Page", "Простые импликанты системы:"));
     if (forms.table.primes.empty()) {
-        out += "<p class=\"empty\">Простых импликант нет: все выходы равны 0.</p>\n";
+        out += std::string("<p class=\"empty\">") +
+               BULEX_TR("Page", "Простых импликант нет: все выходы равны 0.") + "</p>\n";
         return;
     }
     AppendTableStart(out, "system-primes", {});
     out += "<thead><tr>";
-    for (const std::string_view heading : {"№", "Конъюнкция", "Куб", "Выходы"})
+    for (const std::string_view heading :
+         {std::string_view("№"), std::string_view(BULEX_TR("Page", "Конъюнкция")),
+          std::string_view(BULEX_TR("Page", "Куб")), std::string_view(BULEX_TR("Page", "Выходы"))})
         AppendCell(out, "th", heading);
     out += "</tr></thead>\n<tbody>";
     const std::string chosen = ChosenClass();
@@ -128,8 +136,8 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
                      const SystemMinimisation& forms, const std::vector<std::string>& classes) {
     const int columns = static_cast<int>(forms.table.primes.size());
     out += "<thead><tr>";
-    AppendCell(out, "th", "Выход");
-    AppendCell(out, "th", "Набор");
+    AppendCell(out, "th", BULEX_TR("Page", "Выход"));
+    AppendCell(out, "th", BULEX_TR("Page", "Набор"));
     std::string label;
     for (int column = 0; column < columns; ++column) {
         const SystemImplicant& prime = forms.table.primes[static_cast<std::size_t>(column)];
@@ -141,7 +149,7 @@ void AppendCoverHead(std::string& out, const FunctionSystem& system,
         AppendNumber(out, column + 1);
         out += "</th>";
     }
-    out += "</tr>\n<tr><th colspan=\"2\">Ядро</th>";
+    out += std::string("</tr>\n<tr><th colspan=\"2\">") + BULEX_TR("Page", "Ядро") + "</th>";
     for (int column = 0; column < columns; ++column) {
         AppendCell(out, "th", Holds(forms.table.core, column) ? "*" : "",
                    classes[static_cast<std::size_t>(column)]);
@@ -153,9 +161,10 @@ void WriteCoverTable(PageWriter& section, const FunctionSystem& system,
                      const SystemMinimisation& forms) {
     const SystemCoverTable& table = forms.table;
     std::string& out = section.Text();
-    AppendHeading(out, "Таблица покрытий:");
+    AppendHeading(out, BULEX_TR("Page", "Таблица покрытий:"));
     if (table.rows.empty()) {
-        out += "<p class=\"empty\">Таблица пуста: ни один выход не равен 1.</p>\n";
+        out += std::string("<p class=\"empty\">") +
+               BULEX_TR("Page", "Таблица пуста: ни один выход не равен 1.") + "</p>\n";
         return;
     }
     const std::string chosen = ChosenClass();
@@ -193,7 +202,7 @@ void WriteConjunctiveForms(PageWriter& section, const FunctionSystem& system,
     for (int output = 0; output < system.OutputCount(); ++output)
         lines += system.outputNames[static_cast<std::size_t>(output)] + "=" +
                  SystemConjunctiveForm(system, negation, output) + "\r\n";
-    AppendHeading(section.Text(), "Конъюнктивные формы (по отрицанию системы):");
+    AppendHeading(section.Text(), BULEX_TR("Page", "Конъюнктивные формы (по отрицанию системы):"));
     WritePreformatted(section, "system-cnf", lines);
 }
 
@@ -205,12 +214,14 @@ void WriteSystemHtml(std::ostream& out, const FunctionSystem& system,
     assert(system.n >= 1 && system.n <= 8);
     assert(system.outputNames.size() == system.outputs.size());
     PageWriter section(out);
-    section.Text() += "<section id=\"system\"><h2>Система функций</h2>\n";
+    section.Text() += std::string("<section id=\"system\"><h2>") +
+                      BULEX_TR("Page", "Система функций") + "</h2>\n";
     WriteTruthTable(section, system);
     WritePrimes(section, system, forms);
     WriteCoverTable(section, system, forms);
-    AppendHeading(section.Text(), "Результат:");
-    WritePreformatted(section, "system-result", SystemResultText(system, forms, cost));
+    AppendHeading(section.Text(), BULEX_TR("Page", "Результат:"));
+    WritePreformatted(section, "system-result",
+                      LocalisedResultText(SystemResultText(system, forms, cost)));
     if (negation)
         WriteConjunctiveForms(section, system, *negation);
     section.Text() += "</section>\n";
@@ -227,9 +238,9 @@ void WriteSystemPage(std::ostream& out, const FunctionSystem& system,
                      const SystemMinimisation& forms, SystemCost cost,
                      const std::optional<SystemMinimisation>& negation) {
     std::string head;
-    AppendPageHead(head, kPageTitle, SystemStyleRules());
+    AppendPageHead(head, PageTitle(), SystemStyleRules());
     head += "<h1>";
-    head += kPageTitle;
+    head += PageTitle();
     head += "</h1>\n";
     out << head;
     WriteSystemHtml(out, system, forms, cost, negation);

@@ -1,5 +1,7 @@
 #include "system_pla.h"
 
+#include "i18n/translation.h"
+
 #include <cassert>
 #include <vector>
 
@@ -16,9 +18,9 @@ void AssertLaidOut([[maybe_unused]] const FunctionSystem& system) {
 
 // "Конъюнкций: 3, букв: 6, цена: 8", as the result's last line begins.
 std::string MeasuresLine(const SystemMeasures& measures) {
-    return "Конъюнкций: " + std::to_string(measures.termCount) +
-           ", букв: " + std::to_string(measures.literalCount) +
-           ", цена: " + std::to_string(measures.price);
+    return WithArguments(BULEX_TR("SystemPla", "Конъюнкций: %1, букв: %2, цена: %3"),
+                         {std::to_string(measures.termCount), std::to_string(measures.literalCount),
+                          std::to_string(measures.price)});
 }
 
 }  // namespace

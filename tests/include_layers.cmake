@@ -13,6 +13,8 @@ set(forbidden_export cli ui cancel tests bench)
 set(forbidden_cli ui cancel tests bench)
 set(forbidden_ui cli cancel tests bench)
 set(forbidden_cancel engine export cli ui tests bench)
+# The texts' marking and lookup, which every layer includes, include no layer.
+set(forbidden_i18n engine common export cli ui cancel tests bench)
 
 # The engine's headers each inner folder may include besides its own.
 set(shared_search
@@ -31,7 +33,7 @@ set(public_search
 set(forwarded_by_solver engine/search/covering_mip.h)
 
 set(faults "")
-foreach(layer engine common export cli ui cancel)
+foreach(layer engine common export cli ui cancel i18n)
     file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -65,6 +67,10 @@ foreach(source IN LISTS engine_sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+        # The texts' marking and lookup are every layer's, the inner folders' too.
+        if(header MATCHES "^i18n/")
+            continue()
+        endif()
         engine_header("${source}" "${header}" named)
         get_filename_component(named_folder "${named}" DIRECTORY)
         if(folder STREQUAL named_folder)

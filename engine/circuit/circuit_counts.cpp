@@ -1,5 +1,7 @@
 #include "circuit_counts.h"
 
+#include "i18n/translation.h"
+
 #include <algorithm>
 
 namespace bulex {
@@ -30,17 +32,26 @@ CircuitCounts CountCircuit(const Netlist& netlist) {
 std::vector<std::string> CircuitCaption(const Netlist& netlist, const CircuitCounts& counts,
                                         int complexity, CaptionOf of) {
     std::vector<std::string> lines;
-    lines.push_back("Базис: " + std::string(BasisTitle(netlist.basis)));
-    std::string gates = "Элементов: " + std::to_string(counts.gates);
-    if (counts.inverters > 0)
-        gates += ", из них инверторов: " + std::to_string(counts.inverters);
-    lines.push_back(std::move(gates));
-    std::string price =
-        "Цена по Квайну (входы элементов без инверторов): " + std::to_string(counts.inputs);
+    lines.push_back(WithArguments(BULEX_TR("Circuit", "Базис: %1"), {BasisTitle(netlist.basis)}));
+    const std::string gates = std::to_string(counts.gates);
+    lines.push_back(counts.inverters > 0
+                        ? WithArguments(BULEX_TR("Circuit", "Элементов: %1, из них инверторов: %2"),
+                                        {gates, std::to_string(counts.inverters)})
+                        : WithArguments(BULEX_TR("Circuit", "Элементов: %1"), {gates}));
+    const std::string inputs = std::to_string(counts.inputs);
+    const char* price = BULEX_TR("Circuit", "Цена по Квайну (входы элементов без инверторов): %1");
     if (counts.inputs == complexity)
-        price += of == CaptionOf::System ? " — равна цене системы" : " — равна сложности формы";
-    lines.push_back(std::move(price));
-    lines.push_back("Глубина: " + std::to_string(counts.depth));
+        price =
+            of == CaptionOf::System
+                ? BULEX_TR(
+                      "Circuit",
+                      "Цена по Квайну (входы элементов без инверторов): %1 — равна цене системы")
+                : BULEX_TR("Circuit",
+                           "Цена по Квайну (входы элементов без инверторов): %1 — равна сложности "
+                           "формы");
+    lines.push_back(WithArguments(price, {inputs}));
+    lines.push_back(
+        WithArguments(BULEX_TR("Circuit", "Глубина: %1"), {std::to_string(counts.depth)}));
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "netlist.h"
 
+#include "i18n/translation.h"
+
 #include <algorithm>
 #include <array>
 
@@ -13,11 +15,11 @@ constexpr std::array<std::string_view, 3> kBasisKeys = {"and-or-not", "nand", "n
 std::string_view BasisTitle(Basis basis) {
     switch (basis) {
         case Basis::AndOrNot:
-            return "И, ИЛИ, НЕ";
+            return BULEX_TR("Circuit", "И, ИЛИ, НЕ");
         case Basis::Nand:
-            return "И-НЕ";
+            return BULEX_TR("Circuit", "И-НЕ");
         case Basis::Nor:
-            return "ИЛИ-НЕ";
+            return BULEX_TR("Circuit", "ИЛИ-НЕ");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "run_circuit.h"
 
+#include "i18n/translation.h"
+
 namespace bulex {
 namespace {
 
@@ -46,8 +48,10 @@ DrawnCircuit DrawnCircuitOf(const RunData& run, Basis basis, std::size_t chosenC
     drawn.missing = kind == FormKind::Conjunctive && !run.conjunctiveForms
                         ? NoCircuit::ConjunctiveFormsNotAsked
                         : NoCircuit::NoForm;
-    drawn.note = std::string("Схемы нет: в этом прогоне не получена минимальная ") +
-                 (kind == FormKind::Conjunctive ? "КНФ" : "ДНФ") + ".";
+    drawn.note =
+        kind == FormKind::Conjunctive
+            ? BULEX_TR("Circuit", "Схемы нет: в этом прогоне не получена минимальная КНФ.")
+            : BULEX_TR("Circuit", "Схемы нет: в этом прогоне не получена минимальная ДНФ.");
     return drawn;
 }
 

@@ -1,40 +1,45 @@
 #include "function_system.h"
 
+#include "i18n/translation.h"
+
 #include <set>
 
 namespace bulex {
 
 std::optional<std::string> SystemFault(const FunctionSystem& system, int maxOutputs) {
     if (system.n < 1 || system.n > 8)
-        return "Число аргументов системы должно быть от 1 до 8.";
+        return BULEX_TR("System", "Число аргументов системы должно быть от 1 до 8.");
     const int outputs = system.OutputCount();
     if (outputs == 0)
-        return "В системе нет ни одного выхода.";
+        return BULEX_TR("System", "В системе нет ни одного выхода.");
     if (outputs > maxOutputs)
-        return "В системе выходов — " + std::to_string(outputs) + ", а можно не более " +
-               std::to_string(maxOutputs) + ".";
+        return WithArguments(BULEX_TR("System", "В системе выходов — %1, а можно не более %2."),
+                             {std::to_string(outputs), std::to_string(maxOutputs)});
     const std::size_t sets = std::size_t{1} << system.n;
     for (int o = 0; o < outputs; ++o) {
         const std::string& column = system.outputs[static_cast<std::size_t>(o)];
-        const std::string which = "Столбец выхода " + std::to_string(o + 1);
+        const std::string which = std::to_string(o + 1);
         if (column.size() != sets)
-            return which + " содержит " + std::to_string(column.size()) + " значений, а должен — " +
-                   std::to_string(sets) + ".";
+            return WithArguments(
+                BULEX_TR("System", "Столбец выхода %1 содержит %2 значений, а должен — %3."),
+                {which, std::to_string(column.size()), std::to_string(sets)});
         if (column.find_first_not_of("01-") != std::string::npos)
-            return which + " содержит знак, отличный от «0», «1» и «-».";
+            return WithArguments(
+                BULEX_TR("System", "Столбец выхода %1 содержит знак, отличный от «0», «1» и «-»."),
+                {which});
     }
     if (static_cast<int>(system.names.size()) != system.n)
-        return "Имён аргументов — " + std::to_string(system.names.size()) + ", а аргументов — " +
-               std::to_string(system.n) + ".";
+        return WithArguments(BULEX_TR("System", "Имён аргументов — %1, а аргументов — %2."),
+                             {std::to_string(system.names.size()), std::to_string(system.n)});
     if (static_cast<int>(system.outputNames.size()) != outputs)
-        return "Имён выходов — " + std::to_string(system.outputNames.size()) + ", а выходов — " +
-               std::to_string(outputs) + ".";
+        return WithArguments(BULEX_TR("System", "Имён выходов — %1, а выходов — %2."),
+                             {std::to_string(system.outputNames.size()), std::to_string(outputs)});
     std::set<std::string> seen;
     for (const std::string& name : system.outputNames) {
         if (name.empty())
-            return "У выхода нет имени.";
+            return BULEX_TR("System", "У выхода нет имени.");
         if (!seen.insert(name).second)
-            return "Имя «" + name + "» носят несколько выходов.";
+            return WithArguments(BULEX_TR("System", "Имя «%1» носят несколько выходов."), {name});
     }
     return std::nullopt;
 }

@@ -515,7 +515,7 @@ TEST_P(BulexCliHtmlFailureTest, ExitsWith2AndPrintsNothing) {
     EXPECT_EQ(outcome.status, kExitUsage);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err,
-              "bulex-cli: cannot write " + path.toStdString() + ": " + GetParam().reason + "\n");
+              "bulex-cli: нельзя записать " + path.toStdString() + ": " + GetParam().reason + "\n");
     EXPECT_EQ(Entries(), QStringList{});
 }
 
@@ -532,7 +532,7 @@ TEST_F(BulexCliHtmlTest, AFifoIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(outcome.status, kExitUsage);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err,
-              "bulex-cli: cannot write " + HtmlPath().toStdString() + ": " + kNotAFile + "\n");
+              "bulex-cli: нельзя записать " + HtmlPath().toStdString() + ": " + kNotAFile + "\n");
     EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(HtmlPath()).toStdString()));
     EXPECT_EQ(Entries(), QStringList{"process.html"});
 }
@@ -551,10 +551,10 @@ TEST_F(BulexCliHtmlTest, AnotherUsersLinkInASharedFolderIsRefusedBeforeTheRun) {
     const Outcome outcome = RunCli({"--html", HtmlPath(), "--values", kExample});
     EXPECT_EQ(outcome.status, kExitUsage);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "bulex-cli: cannot write " + link.string() + ": the link " +
+    EXPECT_EQ(outcome.err, "bulex-cli: нельзя записать " + link.string() + ": переход по ссылке " +
                                link.string() +
-                               " is not followed: it lies in a shared folder and belongs to "
-                               "another user\n");
+                               " не выполнен: ссылка лежит в общем каталоге и принадлежит "
+                               "другому пользователю\n");
     EXPECT_TRUE(victim.Untouched());
     EXPECT_EQ(Entries(), QStringList{"process.html"});
 }
@@ -569,7 +569,8 @@ TEST_F(BulexCliHtmlTest, StandardOutputByItsLinkIsRefusedAndKeepsWhatItHeld) {
     ASSERT_TRUE(process.waitForStarted());
     const Outcome outcome = Finish(process);
     EXPECT_EQ(outcome.status, kExitUsage);
-    EXPECT_EQ(outcome.err, std::string("bulex-cli: cannot write /dev/stdout: ") + kNotAFile + "\n");
+    EXPECT_EQ(outcome.err,
+              std::string("bulex-cli: нельзя записать /dev/stdout: ") + kNotAFile + "\n");
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old lines\n");
@@ -611,7 +612,7 @@ TEST_F(BulexCliTest, NamesTypedAsBytesNotUtf8AreRefused) {
     const Outcome outcome = RunCliWithBytes({"--names", "\xFF \xFE", "--values", "0110"}, dir);
     EXPECT_EQ(outcome.status, kExitUsage);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_NE(outcome.err.find("--names takes UTF-8 text"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("--names принимает текст UTF-8"), std::string::npos) << outcome.err;
 }
 
 struct NoPageCase {
@@ -652,7 +653,7 @@ TEST(BulexCliStdinTest, DashReadsTheFunctionFromStandardInput) {
 TEST(BulexCliStdinTest, EmptyStandardInputIsABadFile) {
     const Outcome outcome = RunCli({"-"}, "");
     EXPECT_EQ(outcome.status, kExitUsage);
-    EXPECT_NE(outcome.err.find("standard input: "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("стандартный ввод: "), std::string::npos) << outcome.err;
 }
 
 // A file named .pla is read as one; its second output is the worked example over a, b, c.
@@ -862,7 +863,7 @@ TEST_P(BulexCliErrorTest, PrintsTheRunsErrorAndExits3) {
 // Full output refused by its estimate says what it would take: one to seven ones of seven
 // would keep 1.2 * 10^14 terms; two to six, 66 241 of them, about 2 MiB.
 const std::string kFullOutputPast =
-    "Error 7:\nOut of memory\nПолный вывод склеивания потребовал бы около ";
+    "Ошибка 7:\nНедостаточно памяти\nПолный вывод склеивания потребовал бы около ";
 const QString kOneToSevenOfSeven = QString::fromStdString(bulex::test::SymmetricValues("01111111"));
 const QString kTwoToSixOfSeven = QString::fromStdString(bulex::test::SymmetricValues("00111110"));
 
@@ -965,7 +966,7 @@ private:
 };
 
 const std::string kXorLines = Lines({"Fмднф1=(-X2•X1)V(X2•-X1)", "Сложность: 6"});
-const std::string kOutputClosed = "bulex-cli: cannot write the standard output: it is closed\n";
+const std::string kOutputClosed = "bulex-cli: нельзя записать стандартный вывод: он закрыт\n";
 
 struct ClosedDescriptorCase {
     const char* label;
@@ -1010,7 +1011,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"-"},
                              kExitUsage,
                              "",
-                             "bulex-cli: standard input: the first line is empty\n"},
+                             "bulex-cli: стандартный ввод: первая строка пуста\n"},
         ClosedDescriptorCase{
             "standard input closed, the function given", 0, {"--values", "0110"}, 0, kXorLines, ""},
         ClosedDescriptorCase{"standard error closed", 2, {"--values", "0110"}, 0, kXorLines, ""},
@@ -1067,12 +1068,15 @@ TEST(BulexCliSignalTrialTest, TheStatusSaysWhatTheFilesAre) {
 }
 
 TEST(BulexCliInfoTest, HelpAndVersion) {
-    const Outcome help = RunCli({"--help"});
-    EXPECT_EQ(help.status, 0);
-    for (const char* option :
-         {"--negate", "--full", "--log", "--json", "--tables", "--letters", "--names", "--values",
-          "--max-forms", "--memory-limit", "--html", "--cnf", "--check", "FILE", "Exit status"})
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    for (const auto& [language, status] :
+         {std::pair{"ru", "Код возврата"}, std::pair{"en", "Exit status"}}) {
+        const Outcome help = RunCli({"--language", language, "--help"});
+        EXPECT_EQ(help.status, 0);
+        for (const char* option : {"--negate", "--full", "--log", "--json", "--tables", "--letters",
+                                   "--names", "--values", "--max-forms", "--memory-limit", "--html",
+                                   "--cnf", "--check", "--language", "FILE", status})
+            EXPECT_NE(help.out.find(option), std::string::npos) << language << ' ' << option;
+    }
 
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);

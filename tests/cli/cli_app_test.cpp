@@ -230,7 +230,7 @@ TEST(CliAppTest, NoPlaFileWithoutANormalEndOrWhereItCannotBeWritten) {
     const Outcome unwritable = RunInProcess({"--write-pla", nowhere, "--values", "01"}, false);
     EXPECT_EQ(unwritable.status, kExitUsage);
     EXPECT_EQ(unwritable.out, "");
-    EXPECT_EQ(unwritable.err, "bulex-cli: cannot write " + nowhere.toStdString() +
+    EXPECT_EQ(unwritable.err, "bulex-cli: нельзя записать " + nowhere.toStdString() +
                                   ": Нет такого файла или каталога\n");
 }
 
@@ -313,63 +313,62 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedOutputs{"page in a directory's place after a PLA file",
                        {"--write-pla", "DIR/old.pla", "--html", "DIR/", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: cannot write DIR/: "},
+                       "bulex-cli: нельзя записать DIR/: "},
         RefusedOutputs{
             "the same file twice",
             {"--write-pla", "DIR/old.html", "--html", "DIR/old.html", "--values", "0110"},
             kExitUsage,
-            "bulex-cli: DIR/old.html is named as two outputs"},
+            "bulex-cli: DIR/old.html назван как два вывода"},
         RefusedOutputs{"the same file through a link",
                        {"--write-pla", "DIR/link.pla", "--html", "DIR/old.pla", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: DIR/old.pla is named as two outputs"},
+                       "bulex-cli: DIR/old.pla назван как два вывода"},
         RefusedOutputs{
             "a link loop",
             {"--write-pla", "DIR/loop1", "--values", "0110"},
             kExitUsage,
-            "bulex-cli: cannot write DIR/loop1: Слишком много уровней символических ссылок"},
+            "bulex-cli: нельзя записать DIR/loop1: Слишком много уровней символических ссылок"},
         RefusedOutputs{"both to standard output",
                        {"--write-pla", "-", "--html", "-", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: --html - and --write-pla - cannot both print"},
-        RefusedOutputs{
-            "the page to standard output with JSON",
-            {"--html", "-", "--json", "--values", "0110"},
-            kExitUsage,
-            "bulex-cli: --html - prints in place of the usual output and excludes --json"},
+                       "bulex-cli: --html - и --write-pla - не могут оба выводить"},
+        RefusedOutputs{"the page to standard output with JSON",
+                       {"--html", "-", "--json", "--values", "0110"},
+                       kExitUsage,
+                       "bulex-cli: --html - выводит вместо обычного вывода и несовместим с --json"},
         RefusedOutputs{"the PLA file to standard output with the check",
                        {"--write-pla", "-", "--check", "a", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: --write-pla - prints in place of the usual output and excludes "
+                       "bulex-cli: --write-pla - выводит вместо обычного вывода и несовместим с "
                        "--check"},
         RefusedOutputs{"circuit in a directory's place after a page",
                        {"--html", "DIR/old.html", "--circuit", "DIR/", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: cannot write DIR/: "},
+                       "bulex-cli: нельзя записать DIR/: "},
         // The temporary name is cut to fit, so only the rename would find it, after the run.
         RefusedOutputs{
             "a circuit name longer than its folder takes, after a page",
             {"--html", "DIR/old.html", "--circuit", "DIR/" + kOverlongName, "--values", "0110"},
             kExitUsage,
-            "bulex-cli: cannot write DIR/" + kOverlongName + ": Слишком длинное имя файла"},
+            "bulex-cli: нельзя записать DIR/" + kOverlongName + ": Слишком длинное имя файла"},
         RefusedOutputs{"a link to a name longer than its folder takes",
                        {"--write-pla", "DIR/old.pla", "--circuit", "DIR/overlong.svg", "--system",
                         "--values", "0110,1000"},
                        kExitUsage,
-                       "bulex-cli: cannot write DIR/overlong.svg: Слишком длинное имя файла"},
+                       "bulex-cli: нельзя записать DIR/overlong.svg: Слишком длинное имя файла"},
         RefusedOutputs{"the circuit over the PLA file",
                        {"--write-pla", "DIR/old.pla", "--circuit", "DIR/old.pla", "--basis", "nor",
                         "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: DIR/old.pla is named as two outputs"},
+                       "bulex-cli: DIR/old.pla назван как два вывода"},
         RefusedOutputs{"the page and the circuit to standard output",
                        {"--circuit", "-", "--html", "-", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: --html - and --circuit - cannot both print"},
+                       "bulex-cli: --html - и --circuit - не могут оба выводить"},
         RefusedOutputs{"the circuit to standard output with the log",
                        {"--circuit", "-", "--log", "--values", "0110"},
                        kExitUsage,
-                       "bulex-cli: --circuit - prints in place of the usual output and excludes "
+                       "bulex-cli: --circuit - выводит вместо обычного вывода и несовместим с "
                        "--log"}),
     test::ByLabel());
 
@@ -414,9 +413,9 @@ TEST_P(CliOutputsOfAnotherUserTest, ARenameTheFolderForbidsIsRefusedBeforeTheRun
 INSTANTIATE_TEST_SUITE_P(
     Folders, CliOutputsOfAnotherUserTest,
     testing::Values(OtherUserCase{"a folder the user may not write into", 0755, kNobody, kExitUsage,
-                                  "cannot write .*old.html: Отказано в доступе"},
+                                  "нельзя записать .*old.html: Отказано в доступе"},
                     OtherUserCase{"a stranger's page in a sticky folder", 01777, kStranger,
-                                  kExitUsage, "cannot write .*old.html: Операция не позволена"},
+                                  kExitUsage, "нельзя записать .*old.html: Операция не позволена"},
                     OtherUserCase{"the user's own page in a sticky folder", 01777, kNobody,
                                   kExitDone, ""},
                     OtherUserCase{"a stranger's page in a folder that is not sticky", 0777,

@@ -1,4 +1,5 @@
-// The manual page bulex-cli.1 documents exactly the options and arguments that --help lists.
+// The manual pages bulex-cli.1, English and Russian, document exactly the options and arguments
+// that --help lists in their language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "i18n/language_choice.h"
 
 namespace bulex::cli {
 namespace {
@@ -41,7 +43,8 @@ Entries HelpEntries(const std::string& help) {
     Entries entries;
     bool listing = false;
     for (const std::string& line : Lines(help)) {
-        if (line == "Options:" || line == "Arguments:")
+        if (line == "Options:" || line == "Arguments:" || line == "Параметры:" ||
+            line == "Аргументы:")
             listing = true;
         else if (listing && line.size() > 2 && line.starts_with("  ") && line[2] != ' ')
             entries.insert(Entry(line.substr(2, line.find("  ", 2) - 2)));
@@ -65,7 +68,7 @@ Entries ManualEntries(const std::string& manual) {
     bool tagNext = false;
     for (const std::string& line : Lines(manual)) {
         if (line.starts_with(".SH")) {
-            inOptions = line == ".SH OPTIONS";
+            inOptions = line == ".SH OPTIONS" || line == ".SH ПАРАМЕТРЫ";
         } else if (inOptions && line == ".TP") {
             tagNext = true;
         } else if (tagNext) {
@@ -84,14 +87,25 @@ Entries Missing(const Entries& from, const Entries& in) {
     return missing;
 }
 
-std::string ReadManual() {
-    std::ifstream in(BULEX_MANUAL_PATH);
+std::string ReadManual(const char* path) {
+    std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(CliManualTest, DocumentsEveryOptionOfTheHelpAndNoOther) {
-    const std::string manual = ReadManual();
-    ASSERT_FALSE(manual.empty()) << BULEX_MANUAL_PATH;
+struct ManualCase {
+    Language language;
+    const char* path;
+};
+
+class CliManualTest : public ::testing::TestWithParam<ManualCase> {
+protected:
+    void TearDown() override { UseLanguage(Language::Russian); }
+};
+
+TEST_P(CliManualTest, DocumentsEveryOptionOfTheHelpAndNoOther) {
+    const std::string manual = ReadManual(GetParam().path);
+    ASSERT_FALSE(manual.empty()) << GetParam().path;
+    UseLanguage(GetParam().language);
     const Entries help = HelpEntries(ParseCommandLine({"bulex-cli", "--help"}).helpText);
     const Entries page = ManualEntries(manual);
 
@@ -105,6 +119,15 @@ TEST(CliManualTest, DocumentsEveryOptionOfTheHelpAndNoOther) {
     for (const std::string& entry : Missing(page, help))
         ADD_FAILURE() << "in the manual page, not listed by --help: " << entry;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, CliManualTest,
+                         ::testing::Values(ManualCase{Language::English, BULEX_MANUAL_PATH},
+                                           ManualCase{Language::Russian,
+                                                      BULEX_RUSSIAN_MANUAL_PATH}),
+                         [](const ::testing::TestParamInfo<ManualCase>& page) {
+                             return page.param.language == Language::English ? "English"
+                                                                             : "Russian";
+                         });
 
 }  // namespace
 }  // namespace bulex::cli

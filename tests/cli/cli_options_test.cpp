@@ -5,6 +5,8 @@
 #include "tests/common/test_case_name.h"
 
 #include "cli/cli_failure.h"
+#include "cli/language_check.h"
+#include "i18n/language_choice.h"
 
 #include <cstdint>
 #include <string>
@@ -186,6 +188,16 @@ TEST_P(CliOptionsUsageTest, IsAUsageError) {
         EXPECT_TRUE(failure.PointToHelp());
         EXPECT_NE(std::string(failure.what()).find(GetParam().reason), std::string::npos)
             << failure.what();
+        EXPECT_FALSE(HasCyrillic(failure.what())) << failure.what();
+    }
+    // The same message in Russian, with no English words but names.
+    const LanguageScope russian(Language::Russian);
+    try {
+        ParseCommandLine(args);
+        ADD_FAILURE() << "accepted in Russian: " << Joined(args);
+    } catch (const CliFailure& failure) {
+        EXPECT_TRUE(HasCyrillic(failure.what())) << failure.what();
+        EXPECT_EQ(EnglishWords(failure.what()), std::vector<std::string>{}) << failure.what();
     }
 }
 

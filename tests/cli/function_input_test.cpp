@@ -91,7 +91,7 @@ TEST_P(CliNamesMismatchTest, IsRefusedWithStatus2) {
         EXPECT_EQ(failure.ExitStatus(), kExitUsage) << GetParam().label;
         EXPECT_EQ(failure.PointToHelp(), GetParam().pointToHelp) << GetParam().label;
         const std::string message = failure.what();
-        EXPECT_NE(message.find("names for a function of"), std::string::npos) << message;
+        EXPECT_NE(message.find(", а у функции аргументов "), std::string::npos) << message;
         EXPECT_EQ(message.find("f.txt: ") == 0, !GetParam().pointToHelp) << message;
     }
 }
@@ -166,7 +166,7 @@ TEST(CliValuesOptionTest, TakesPowersOfTwoUpTo256OfZeroOneAndDash) {
 
 TEST(CliValuesOptionTest, AWrongLengthIsCountedInCharacters) {
     const std::pair<std::string, std::string> cases[] = {
-        {"111", "not 3"}, {"0110б100", "not 8"}, {"ббб", "not 3"}, {"01\u2022", "not 3"}};
+        {"111", "не 3"}, {"0110б100", "не 8"}, {"ббб", "не 3"}, {"01\u2022", "не 3"}};
     for (const auto& [values, count] : cases) {
         try {
             ParseValuesOption(values);
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "--formula: Имя «x» не входит в аргументы.", false},
         FormulaFailureCase{"nine typed names",
                            FormulaOptions(NamingChoice::Typed, "a b c d e f g h i", "a"),
-                           "--names gives 9 names; a function has at most 8 arguments", true}),
+                           "--names: имён 9, а аргументов у функции не больше 8", true}),
     test::ByLabel());
 
 CliOptions ValuesOptions(std::string namesText, std::string values) {
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"a line separator", ValuesOptions("a b\u2028", "0110"), "",
                        "--names: Имя 2 содержит разделитель строк U+2028: он разорвал бы формулу."},
         UnreadableCase{"no names", ValuesOptions("", "0110"), "",
-                       "--names is empty: give one name per argument, separated by single spaces"},
+                       "--names пуст: укажите по одному имени на аргумент через одиночные пробелы"},
         UnreadableCase{"an empty name", ValuesOptions("p  q", "01101001"), "",
                        "--names: Имя 2 пусто: в формуле его не записать."},
         UnreadableCase{"one space", ValuesOptions(" ", "0110"), "",
@@ -366,17 +366,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "", "--names: В имени «-a» есть знак формул «-" + kSignReason},
         UnreadableCase{"no names, with --formula", FormulaOptions(NamingChoice::Typed, "", "X1"),
                        "",
-                       "--names is empty: give one name per argument, separated by single spaces"},
+                       "--names пуст: укажите по одному имени на аргумент через одиночные пробелы"},
         UnreadableCase{"a file's name twice", FileOptions(), "201103a a\r\n",
-                       "standard input: the names text: Имя «a» носят несколько аргументов."},
+                       "стандартный ввод: текст имён: Имя «a» носят несколько аргументов."},
         UnreadableCase{
             "a file's name with a sign", FileOptions(), "201103x' y\r\n",
-            "standard input: the names text: В имени «x'» есть знак формул «'" + kSignReason},
+            "стандартный ввод: текст имён: В имени «x'» есть знак формул «'" + kSignReason},
         UnreadableCase{"a file's name with a tab", FileOptions(), "201103a\tb c\r\n",
-                       "standard input: the names text: Имя 1 содержит управляющий символ U+0009: "
+                       "стандартный ввод: текст имён: Имя 1 содержит управляющий символ U+0009: "
                        "его не показать."},
         UnreadableCase{"a file's empty name", FileOptions(), "3111111103p  q\r\n",
-                       "standard input: the names text: Имя 2 пусто: в формуле его не записать."}),
+                       "стандартный ввод: текст имён: Имя 2 пусто: в формуле его не записать."}),
     test::ByLabel());
 
 // What bulex-cli prints for `args`, and its status.

@@ -94,17 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CliPlaRefusalTest,
     ::testing::Values(
         RefusalCase{"several outputs, none chosen", kTwoOutputs, std::nullopt, true,
-                    "standard input has 2 outputs: choose one with --output N, from 1 to 2"},
+                    "стандартный ввод: выходов 2; выберите один: --output N, от 1 до 2"},
         RefusalCase{"an output past the last", kTwoOutputs, 3, true,
-                    "standard input has 2 outputs; --output takes 1 to 2"},
+                    "стандартный ввод: выходов 2; --output принимает от 1 до 2"},
         RefusalCase{"the reader's message and line", ".i 2\n.o 1\n0x 1\n", 1, false,
-                    "standard input: Строка 3: знак «x» на месте входа 2; входы пишутся знаками "
+                    "стандартный ввод: Строка 3: знак «x» на месте входа 2; входы пишутся знаками "
                     "0, 1, - и 2."},
         RefusalCase{"a label given twice", ".i 3\n.o 1\n.ilb a b a\n1-1 1\n", 1, false,
-                    "standard input: .ilb: Имя «a» носят несколько аргументов."},
+                    "стандартный ввод: .ilb: Имя «a» носят несколько аргументов."},
         RefusalCase{"a label with a sign of the formulas", ".i 2\n.o 1\n.ilb a b'\n11 1\n", 1,
                     false,
-                    "standard input: .ilb: В имени «b'» есть знак формул «'»: формула с этим "
+                    "стандартный ввод: .ilb: В имени «b'» есть знак формул «'»: формула с этим "
                     "именем читалась бы иначе."}),
     test::ByLabel());
 

@@ -177,7 +177,7 @@ TEST_P(RunMemoryTest, PeakResidentMemoryStaysWithinTheLimit) {
     ASSERT_TRUE(ended.status);
     if (*ended.status == kExitRunError) {
         // A full gluing refused by its estimate adds what it would need.
-        EXPECT_EQ(ended.err.rfind("Error 7:\nOut of memory\n", 0), 0u) << ended.err;
+        EXPECT_EQ(ended.err.rfind("Ошибка 7:\nНедостаточно памяти\n", 0), 0u) << ended.err;
         EXPECT_EQ(ended.out, "");
     } else {
         // Done within the budget, or done with the forms listed and their count given up.

@@ -40,21 +40,21 @@ TEST(SystemAppTest, RefusesWhatASystemCannotTake) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"--cost", "terms", "--values", "0110"}, "", kExitUsage, "--cost needs --system"},
+        {{"--cost", "terms", "--values", "0110"}, "", kExitUsage, "--cost требует --system"},
         {{"--system", "--cost", "letters", "--values", "0110"},
          "",
          kExitUsage,
-         "--cost takes price or terms, not \"letters\""},
+         "--cost принимает price или terms, а не «letters»"},
         {{"--system", "--negate", "--values", "0110"},
          "",
          kExitUsage,
-         "--system excludes --negate"},
+         "--system несовместим с --negate"},
         {{"--system", "--values", "0110,01"},
          "",
          kExitUsage,
-         "--values: column 2 has 2 values, column 1 has 4"},
-        {{"--system", "--values", "0110,,0001"}, "", kExitUsage, "--values needs 2^n values"},
-        {{"--system", "-"}, "", kExitUsage, "--system needs a PLA FILE or --values"},
+         "--values: в столбце 2 значений 2, в столбце 1 — 4"},
+        {{"--system", "--values", "0110,,0001"}, "", kExitUsage, "--values требует 2^n значений"},
+        {{"--system", "-"}, "", kExitUsage, "--system требует файла PLA FILE или --values"},
         {{"--system", "--pla", "-"},
          ".i 2\n.o 2\n.ob s s\n11 11\n.e\n",
          kExitUsage,
@@ -63,11 +63,11 @@ TEST(SystemAppTest, RefusesWhatASystemCannotTake) {
         {{"--system", "--pla", "-"},
          ".i 2\n.o 2\n.ob S=T C\n11 11\n.e\n",
          kExitUsage,
-         "standard input: .ob: В имени «S=T» есть знак формул «=»"},
+         "стандартный ввод: .ob: В имени «S=T» есть знак формул «=»"},
         {{"--system", "--pla", "-"},
          ".i 1\n.o 65\n.e\n",
          kExitUsage,
-         "standard input has 65 outputs; a system takes at most 64"},
+         "стандартный ввод: выходов 65, а в системе их не больше 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
