@@ -3,6 +3,7 @@
 #include "cost_memo.h"
 #include "cover_bounds.h"
 #include "covering_mip.h"
+#include "known_covers.h"
 #include "part_search.h"
 
 #include <algorithm>
@@ -64,6 +65,26 @@ public:
             return SolveCoveringMip(problem_, part, limit, monitor_, budget_);
         });
     }
+
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit) {
+        if (limit < 0)
+            return std::nullopt;
+        if (auto remembered = solved_.Find(PartKey(part), limit); remembered.known)
+            return std::move(remembered.answer);
+        if (auto fitting = known_.Fitting(part, limit))
+            return fitting;
+        if (known_.Infeasible(part, limit))
+            return std::nullopt;
+        auto answer = SolveAdaptively(part, limit);
+        if (answer) {
+            known_.AddWitness(answer->rows);
+        } else {
+            known_.AddInfeasible(part, limit);
+        }
+        return answer;
+    }
+
+    void NoteCover(const std::vector<int>& rows) { known_.AddWitness(rows); }
 
     // A cover of least cost of the part, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverPart& part, int limit) {
@@ -220,6 +241,7 @@ private:
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
     CoverBounds bounds_{problem_};
+    KnownCovers known_{problem_, budget_};
 };
 
 LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,
@@ -230,6 +252,14 @@ LeastCostSolver::~LeastCostSolver() = default;
 
 std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverPart& part, int limit) {
     return impl_->SolveAdaptively(part, limit);
+}
+
+std::optional<LeastCostCover> LeastCostSolver::SolveWithin(const CoverPart& part, int limit) {
+    return impl_->SolveWithin(part, limit);
+}
+
+void LeastCostSolver::NoteCover(const std::vector<int>& rows) {
+    impl_->NoteCover(rows);
 }
 
 int LeastCostSolver::GreedyCost(const CoverPart& part) const {
