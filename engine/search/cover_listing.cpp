@@ -11,10 +11,10 @@ namespace {
 
 // What is still open of one part while the positions are decided in order.
 struct PartState {
-    RowSet rowsLeft;     // its rows not yet decided
-    OpenSets uncovered;  // its sets no chosen row covers
-    int costLeft = 0;    // its least cost less the cost of its chosen rows
-    RowSet completion;   // rows of rowsLeft that cover `uncovered` at cost costLeft
+    RowSet rowsLeft;         // its rows not yet decided
+    OpenSets uncovered;      // its sets no chosen row covers
+    int costLeft = 0;        // its least cost less the cost of its chosen rows
+    RowSet completion;       // rows of rowsLeft that cover `uncovered` at cost costLeft
     double takenExcess = 0;  // what the chosen rows cost beyond the prices of their sets
 };
 
@@ -25,8 +25,8 @@ struct PartState {
 // sum of y + excess(T). Where that passes the least cost, no cover of least cost holds T, and
 // the listing need not ask the solver.
 struct RowExcess {
-    double floor = 0;             // the sum of the prices
-    std::vector<double> excess;   // per position, 0 outside the part
+    double floor = 0;            // the sum of the prices
+    std::vector<double> excess;  // per position, 0 outside the part
 };
 
 RowExcess PriceRows(const CoverProblem& problem, const CoverPart& part) {

@@ -113,7 +113,8 @@ private:
         return sizeof(RowSet) + HeapBlockBytes(sizeof(std::uint64_t) * witness.Words().capacity());
     }
     static std::size_t CoreBytes(const Core& core) {
-        return sizeof(Core) + HeapBlockBytes(sizeof(std::uint64_t) * core.part.rows.Words().capacity());
+        return sizeof(Core) +
+               HeapBlockBytes(sizeof(std::uint64_t) * core.part.rows.Words().capacity());
     }
 
     // Past the budget everything known is forgotten first.
