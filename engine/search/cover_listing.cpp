@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "covering_lp.h"
 
@@ -11,37 +12,56 @@ namespace {
 
 // What is still open of one part while the positions are decided in order.
 struct PartState {
-    RowSet rowsLeft;         // its rows not yet decided
-    OpenSets uncovered;      // its sets no chosen row covers
-    int costLeft = 0;        // its least cost less the cost of its chosen rows
-    RowSet completion;       // rows of rowsLeft that cover `uncovered` at cost costLeft
-    double takenExcess = 0;  // what the chosen rows cost beyond the prices of their sets
+    RowSet rowsLeft;     // its rows not yet decided
+    OpenSets uncovered;  // its sets no chosen row covers
+    int costLeft = 0;    // its least cost less the cost of its chosen rows
+    RowSet completion;   // rows of rowsLeft that cover `uncovered` at cost costLeft
 };
 
-// A lower bound on every cover of a part that holds given rows, from the prices of its linear
-// relaxation, which no row overpays. For such prices y and any cover F, each set is covered at
-// least once, so cost(F) = sum over F of (y(sets of j) + excess(j)) >= sum of y + the excesses
-// over F, and every excess is at least 0: a cover with the rows T chosen costs at least
-// sum of y + excess(T). Where that passes the least cost, no cover of least cost holds T, and
-// the listing need not ask the solver.
-struct RowExcess {
-    double floor = 0;            // the sum of the prices
-    std::vector<double> excess;  // per position, 0 outside the part
-};
+// A lower bound on the cost of a question's covers, with no solve. The prices of the part's
+// linear relaxation charge no row more than its cost; on a question over fewer sets and rows
+// they still do, and rows outside the question constrain nothing, so each set's price is
+// raised in turn by the least slack among its rows. Prices y that charge no row of R more
+// than its cost bound every cover G of the sets S from R: each set is covered at least once,
+// so cost(G) >= the sum over G of y(the sets of S it covers) >= the sum of y over S.
+class QuestionBound {
+public:
+    QuestionBound(const CoverProblem& problem, const CoverPart& part)
+        : problem_(problem),
+          prices_(SolveCoveringLp(problem, part).price),
+          slack_(Index(problem.RowCount()), 0.0) {}
 
-RowExcess PriceRows(const CoverProblem& problem, const CoverPart& part) {
-    const CoveringLpBound lp = SolveCoveringLp(problem, part);
-    RowExcess prices{lp.value, std::vector<double>(Index(problem.RowCount()), 0.0)};
-    part.rows.ForEach([&](int r) {
-        double paid = 0;
-        for (const int s : problem.rowSets[Index(r)]) {
-            if (part.sets.Test(Index(s)))
-                paid += lp.price[Index(s)];
+    // The bound on every cover of question.sets from question.rows; infinite when some set
+    // has no row.
+    double Lower(const CoverPart& question) {
+        question.rows.ForEach([&](int r) {
+            double paid = 0;
+            for (const int s : problem_.rowSets[Index(r)]) {
+                if (question.sets.Test(Index(s)))
+                    paid += prices_[Index(s)];
+            }
+            slack_[Index(r)] = std::max(0.0, problem_.rowCost[Index(r)] - paid);
+        });
+        double sum = 0;
+        for (std::size_t s = question.sets.FindFirst(); s < question.sets.Size();
+             s = question.sets.FindNext(s)) {
+            double raise = std::numeric_limits<double>::infinity();
+            problem_.candidates[s].ForEachCommon(
+                question.rows, [&](int r) { raise = std::min(raise, slack_[Index(r)]); });
+            if (raise == std::numeric_limits<double>::infinity())
+                return raise;
+            problem_.candidates[s].ForEachCommon(question.rows,
+                                                 [&](int r) { slack_[Index(r)] -= raise; });
+            sum += prices_[s] + raise;
         }
-        prices.excess[Index(r)] = std::max(0.0, problem.rowCost[Index(r)] - paid);
-    });
-    return prices;
-}
+        return sum;
+    }
+
+private:
+    const CoverProblem& problem_;
+    SetPrices prices_;
+    std::vector<double> slack_;  // per position, of the question under way
+};
 
 class Listing {
 public:
@@ -58,8 +78,7 @@ public:
             const CoverPart& part = reduced.parts[c];
             part.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
             PartState state{part.rows, part.sets, least[c].cost, RowSet(Index(problem.RowCount()))};
-            prices_.push_back(PriceRows(problem, part));
-            least_.push_back(least[c].cost);
+            bounds_.emplace_back(problem, part);
             for (const int p : least[c].rows)
                 state.completion.Set(p);
             states_.push_back(std::move(state));
@@ -88,7 +107,7 @@ private:
         state.rowsLeft.Reset(p);
         const bool completionHasP = before.completion.Test(p);
 
-        if (!completionHasP || Complete(state)) {
+        if (!completionHasP || Complete(state, bounds_[Index(role)])) {
             if (!Decide(p + 1))
                 return false;
         }
@@ -96,16 +115,11 @@ private:
         state.rowsLeft.Reset(p);
         state.uncovered &= ~problem_.rowCovers[Index(p)];
         state.costLeft -= problem_.rowCost[Index(p)];
-        const RowExcess& prices = prices_[Index(role)];
-        state.takenExcess += prices.excess[Index(p)];
         bool goOn = true;
-        // The prices are those of a floating-point simplex: a margin keeps the test safe.
-        constexpr double kMargin = 1e-6;
-        const bool priced = prices.floor + state.takenExcess <= least_[Index(role)] + kMargin;
-        if (state.costLeft >= 0 && priced) {
+        if (state.costLeft >= 0) {
             if (completionHasP)
                 state.completion.Reset(p);
-            if (completionHasP || Complete(state))
+            if (completionHasP || Complete(state, bounds_[Index(role)]))
                 goOn = DecideWith(p, [&] { return Decide(p + 1); });
         }
         state = before;
@@ -124,7 +138,7 @@ private:
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
     // Any cover within costLeft will do: with the rows chosen it covers the part within its
     // least cost, so it costs costLeft exactly.
-    bool Complete(PartState& state) {
+    bool Complete(PartState& state, QuestionBound& bound) {
         RowSet relevant(Index(problem_.RowCount()));
         for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.Size();
              s = state.uncovered.FindNext(s)) {
@@ -132,6 +146,10 @@ private:
         }
         relevant &= state.rowsLeft;
         const CoverPart part{relevant, state.uncovered};
+        // The prices come from a floating-point simplex: a margin keeps the bound safe.
+        constexpr double kMargin = 1e-6;
+        if (bound.Lower(part) > state.costLeft + kMargin)
+            return false;
         const auto cover = solver_.SolveWithin(part, state.costLeft);
         if (!cover)
             return false;
@@ -148,8 +166,7 @@ private:
     const std::function<bool(const std::vector<int>&)>& visit_;
     std::vector<int> role_;  // per position: its part, kForced or kDropped
     std::vector<PartState> states_;
-    std::vector<RowExcess> prices_;  // per part
-    std::vector<int> least_;         // per part: its least cost
+    std::vector<QuestionBound> bounds_;  // per part
     std::vector<int> members_;
 };
 
