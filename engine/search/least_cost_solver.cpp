@@ -102,13 +102,8 @@ public:
             ReduceCoverProblem(problem_, std::move(part), Ties::Drop);
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        return SearchParts(
-            reduced, limit, LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_,
-            [&](const CoverPart& each) { return EveryCombination(each); },
-            [&](const CoverPart& each, const CoverBound& bound, int within) {
-                return SolvePart(each, bound, within);
-            },
-            [&](auto& result, const auto& covers) { Merge(result.rows, covers.rows); });
+        return SearchParts(*this, reduced, limit,
+                           LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_);
     }
 
     // The number of covers of least cost of the part, or nullopt once more than `nodes` parts
@@ -162,9 +157,8 @@ public:
     int GreedyCost(const CoverPart& part) const { return bounds_.Greedy(part); }
     long SolverCalls() const { return solverCalls_; }
 
-private:
-    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
-    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+    // The steps of the skeleton in part_search.h.
+    using Answer = LeastCostCover;
 
     std::optional<LeastCostCover> SolvePart(const CoverPart& part, const CoverBound& bound,
                                             int limit) {
@@ -181,16 +175,24 @@ private:
         return found;
     }
 
+    static void AddTaken(LeastCostCover& cover, const std::vector<int>& taken) {
+        Merge(cover.rows, taken);
+    }
+    static void Join(LeastCostCover& result, const LeastCostCover& cover) {
+        Merge(result.rows, cover.rows);
+    }
+
+private:
+    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
+    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once. Each
     // cover found lowers the limit below its cost; one that meets the bound ends the search.
     std::optional<LeastCostCover> Branch(const CoverPart& part, const CoverBound& bound,
                                          int limit) {
-        const auto settled = SettleByBound<LeastCostCover>(
-            bounds_, part, bound, limit,
-            [&](const CoverPart& rest, int within) { return Solve(rest, within); },
-            [](LeastCostCover& cover, const std::vector<int>& taken) { Merge(cover.rows, taken); });
+        const auto settled = SettleByBound(*this, bounds_, part, bound, limit);
         if (settled.known)
             return settled.answer;
         const int floor = CoverBounds::Ceiling(bound.value);
