@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "covering_lp.h"
+#include "part_search.h"
 
 namespace bulex {
 
@@ -27,13 +28,16 @@ struct PartState {
 class QuestionBound {
 public:
     QuestionBound(const CoverProblem& problem, const CoverPart& part)
-        : problem_(problem),
-          prices_(SolveCoveringLp(problem, part).price),
-          slack_(Index(problem.RowCount()), 0.0) {}
+        : problem_(problem), part_(&part) {}
 
     // The bound on every cover of question.sets from question.rows; infinite when some set
-    // has no row.
+    // has no row. The prices are found at the first question: most listings of small parts
+    // ask none.
     double Lower(const CoverPart& question) {
+        if (slack_.empty()) {
+            prices_ = SolveCoveringLp(problem_, *part_).price;
+            slack_.assign(Index(problem_.RowCount()), 0.0);
+        }
         question.rows.ForEach([&](int r) {
             double paid = 0;
             for (const int s : problem_.rowSets[Index(r)]) {
@@ -59,7 +63,8 @@ public:
 
 private:
     const CoverProblem& problem_;
-    SetPrices prices_;
+    const CoverPart* part_;
+    SetPrices prices_{};
     std::vector<double> slack_;  // per position, of the question under way
 };
 
@@ -79,6 +84,7 @@ public:
             part.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
             PartState state{part.rows, part.sets, least[c].cost, RowSet(Index(problem.RowCount()))};
             bounds_.emplace_back(problem, part);
+            noteCovers_ = noteCovers_ || part.rows.Count() > kSmallPart;
             for (const int p : least[c].rows)
                 state.completion.Set(p);
             states_.push_back(std::move(state));
@@ -94,7 +100,8 @@ private:
     // Decides positions p, p + 1, ...; false once visit has asked to stop.
     bool Decide(int p) {
         if (p == problem_.RowCount()) {
-            solver_.NoteCover(members_);
+            if (noteCovers_)
+                solver_.NoteCover(members_);
             return visit_(members_);
         }
         const int role = role_[Index(p)];
@@ -167,6 +174,7 @@ private:
     std::vector<int> role_;  // per position: its part, kForced or kDropped
     std::vector<PartState> states_;
     std::vector<QuestionBound> bounds_;  // per part
+    bool noteCovers_ = false;            // only questions over large parts look at them
     std::vector<int> members_;
 };
 

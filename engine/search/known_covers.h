@@ -32,7 +32,7 @@ namespace bulex {
 // budget starts afresh.
 class KnownCovers {
 public:
-    KnownCovers(const CoverProblem& problem, MemoryBudget& budget, std::size_t most = 512)
+    KnownCovers(const CoverProblem& problem, MemoryBudget& budget, std::size_t most = 64)
         : problem_(problem), budget_(budget), most_(most) {}
     ~KnownCovers() { budget_.Release(bytes_); }
     KnownCovers(const KnownCovers&) = delete;

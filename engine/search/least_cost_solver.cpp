@@ -71,6 +71,10 @@ public:
             return std::nullopt;
         if (auto remembered = solved_.Find(PartKey(part), limit); remembered.known)
             return std::move(remembered.answer);
+        // A small question is settled by trying its subsets sooner than the known covers are
+        // looked through.
+        if (part.rows.Count() <= kSmallPart)
+            return SolveAdaptively(part, limit);
         if (auto fitting = known_.Fitting(part, limit))
             return fitting;
         if (known_.Infeasible(part, limit))
