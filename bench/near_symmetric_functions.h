@@ -123,4 +123,64 @@ inline std::vector<NearSymmetricCase> NearSymmetricCases(std::uint64_t seed = kN
     return cases;
 }
 
+// Symmetric functions with scattered "-": per code one case of each polarity that takes
+// sets, 10 to 40 % of all sets made "-" at random (the share drawn per case). These are the
+// tables whose listing asks the least-cost solver the most questions.
+inline std::vector<NearSymmetricCase> ScatteredDontCareCases(std::uint64_t seed) {
+    std::vector<NearSymmetricCase> cases;
+    test::Lcg random(seed);
+    for (int n = 7; n <= 8; ++n) {
+        for (unsigned code = 1; code + 1 < (1u << (n + 1)); ++code) {
+            const std::string byWeight = ByWeight(n, code);
+            for (const bool negate : {false, true}) {
+                std::string values;
+                unsigned percent = 0;
+                do {
+                    values = test::SymmetricValues(byWeight);
+                    percent = 10 + random.Below(31);
+                    for (char& v : values) {
+                        if (random.Below(100) < percent)
+                            v = '-';
+                    }
+                } while (!Minimisable(values, negate));
+                std::string name = "scattered" + std::to_string(n) + "/" + byWeight + "/d" +
+                                   std::to_string(percent);
+                if (negate)
+                    name += "/neg";
+                cases.push_back({std::move(name), n, negate, std::move(values)});
+            }
+        }
+    }
+    return cases;
+}
+
+// Symmetric functions whose values on whole weight classes are "-": per code of n + 1 bits,
+// the classes of one or two weights drawn at random (neither the lowest nor the highest, so
+// the function stays far from constant) made "-", for each polarity that takes sets. The
+// least cost of some of them is not proved in hours; they show that a run ends at its budget.
+inline std::vector<NearSymmetricCase> WeightClassDontCareCases(std::uint64_t seed) {
+    std::vector<NearSymmetricCase> cases;
+    test::Lcg random(seed);
+    for (int n = 7; n <= 8; ++n) {
+        for (unsigned code = 1; code + 1 < (1u << (n + 1)); ++code) {
+            std::string byWeight = ByWeight(n, code);
+            const auto inner = static_cast<unsigned>(n - 1);
+            const unsigned first = 1 + random.Below(inner);
+            const unsigned second = random.Below(2) == 0 ? first : 1 + random.Below(inner);
+            byWeight[first] = '-';
+            byWeight[second] = '-';
+            const std::string values = test::SymmetricValues(byWeight);
+            for (const bool negate : {false, true}) {
+                if (!Minimisable(values, negate))
+                    continue;
+                std::string name = "classes" + std::to_string(n) + "/" + byWeight;
+                if (negate)
+                    name += "/neg";
+                cases.push_back({std::move(name), n, negate, values});
+            }
+        }
+    }
+    return cases;
+}
+
 }  // namespace bulex::bench

@@ -15,6 +15,7 @@
 #
 # Defaults: build/bin/bulex-cli, 60 s. The case list comes from bulex_near_symmetric_bench
 # beside bulex-cli (`--list-cases`) or from BENCH. SEED draws the cases from another seed,
+# FAMILY (near, scattered or classes) takes another family of that bench,
 # SAMPLE=k runs every k-th case only, JOBS sets the processes at a time (default 6), KEEP=dir
 # keeps the per-case records there. Needs /usr/bin/time (Debian package time), timeout, cbc
 # (coinor-cbc) and python3. Exit status 1 when any case disagrees with cbc.
@@ -227,7 +228,7 @@ run_case() {
 export -f run_case timed_run
 export records limit cli KEEP
 
-"$bench" --list-cases ${SEED:+--seed "$SEED"} |
+"$bench" --list-cases ${SEED:+--seed "$SEED"} ${FAMILY:+--family "$FAMILY"} |
     awk -v k="$sample" '(NR - 1) % k == 0 { print NR, $0 }' |
     xargs -P "$jobs" -n 5 bash -c 'run_case "$@"' _
 

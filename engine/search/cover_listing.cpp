@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
+
+#include "covering_lp.h"
+#include "part_search.h"
 
 namespace bulex {
 
@@ -13,6 +17,55 @@ struct PartState {
     OpenSets uncovered;  // its sets no chosen row covers
     int costLeft = 0;    // its least cost less the cost of its chosen rows
     RowSet completion;   // rows of rowsLeft that cover `uncovered` at cost costLeft
+};
+
+// A lower bound on the cost of a question's covers, with no solve. The prices of the part's
+// linear relaxation charge no row more than its cost; on a question over fewer sets and rows
+// they still do, and rows outside the question constrain nothing, so each set's price is
+// raised in turn by the least slack among its rows. Prices y that charge no row of R more
+// than its cost bound every cover G of the sets S from R: each set is covered at least once,
+// so cost(G) >= the sum over G of y(the sets of S it covers) >= the sum of y over S.
+class QuestionBound {
+public:
+    QuestionBound(const CoverProblem& problem, const CoverPart& part)
+        : problem_(problem), part_(&part) {}
+
+    // The bound on every cover of question.sets from question.rows; infinite when some set
+    // has no row. The prices are found at the first question: most listings of small parts
+    // ask none.
+    double Lower(const CoverPart& question) {
+        if (slack_.empty()) {
+            prices_ = SolveCoveringLp(problem_, *part_).price;
+            slack_.assign(Index(problem_.RowCount()), 0.0);
+        }
+        question.rows.ForEach([&](int r) {
+            double paid = 0;
+            for (const int s : problem_.rowSets[Index(r)]) {
+                if (question.sets.Test(Index(s)))
+                    paid += prices_[Index(s)];
+            }
+            slack_[Index(r)] = std::max(0.0, problem_.rowCost[Index(r)] - paid);
+        });
+        double sum = 0;
+        for (std::size_t s = question.sets.FindFirst(); s < question.sets.Size();
+             s = question.sets.FindNext(s)) {
+            double raise = std::numeric_limits<double>::infinity();
+            problem_.candidates[s].ForEachCommon(
+                question.rows, [&](int r) { raise = std::min(raise, slack_[Index(r)]); });
+            if (raise == std::numeric_limits<double>::infinity())
+                return raise;
+            problem_.candidates[s].ForEachCommon(question.rows,
+                                                 [&](int r) { slack_[Index(r)] -= raise; });
+            sum += prices_[s] + raise;
+        }
+        return sum;
+    }
+
+private:
+    const CoverProblem& problem_;
+    const CoverPart* part_;
+    SetPrices prices_{};
+    std::vector<double> slack_;  // per position, of the question under way
 };
 
 class Listing {
@@ -30,6 +83,8 @@ public:
             const CoverPart& part = reduced.parts[c];
             part.rows.ForEach([&](int p) { role_[Index(p)] = static_cast<int>(c); });
             PartState state{part.rows, part.sets, least[c].cost, RowSet(Index(problem.RowCount()))};
+            bounds_.emplace_back(problem, part);
+            noteCovers_ = noteCovers_ || part.rows.Count() > kSmallPart;
             for (const int p : least[c].rows)
                 state.completion.Set(p);
             states_.push_back(std::move(state));
@@ -44,8 +99,11 @@ private:
 
     // Decides positions p, p + 1, ...; false once visit has asked to stop.
     bool Decide(int p) {
-        if (p == problem_.RowCount())
+        if (p == problem_.RowCount()) {
+            if (noteCovers_)
+                solver_.NoteCover(members_);
             return visit_(members_);
+        }
         const int role = role_[Index(p)];
         if (role == kDropped)
             return Decide(p + 1);
@@ -56,7 +114,7 @@ private:
         state.rowsLeft.Reset(p);
         const bool completionHasP = before.completion.Test(p);
 
-        if (!completionHasP || Complete(state)) {
+        if (!completionHasP || Complete(state, bounds_[Index(role)])) {
             if (!Decide(p + 1))
                 return false;
         }
@@ -68,7 +126,7 @@ private:
         if (state.costLeft >= 0) {
             if (completionHasP)
                 state.completion.Reset(p);
-            if (completionHasP || Complete(state))
+            if (completionHasP || Complete(state, bounds_[Index(role)]))
                 goOn = DecideWith(p, [&] { return Decide(p + 1); });
         }
         state = before;
@@ -85,7 +143,9 @@ private:
 
     // Finds a new completion of the state; false when there is none. Only the rows that meet
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
-    bool Complete(PartState& state) {
+    // Any cover within costLeft will do: with the rows chosen it covers the part within its
+    // least cost, so it costs costLeft exactly.
+    bool Complete(PartState& state, QuestionBound& bound) {
         RowSet relevant(Index(problem_.RowCount()));
         for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.Size();
              s = state.uncovered.FindNext(s)) {
@@ -93,7 +153,11 @@ private:
         }
         relevant &= state.rowsLeft;
         const CoverPart part{relevant, state.uncovered};
-        const auto cover = solver_.Solve(part, state.costLeft);
+        // The prices come from a floating-point simplex: a margin keeps the bound safe.
+        constexpr double kMargin = 1e-6;
+        if (bound.Lower(part) > state.costLeft + kMargin)
+            return false;
+        const auto cover = solver_.SolveWithin(part, state.costLeft);
         if (!cover)
             return false;
         state.completion = RowSet(Index(problem_.RowCount()));
@@ -109,6 +173,8 @@ private:
     const std::function<bool(const std::vector<int>&)>& visit_;
     std::vector<int> role_;  // per position: its part, kForced or kDropped
     std::vector<PartState> states_;
+    std::vector<QuestionBound> bounds_;  // per part
+    bool noteCovers_ = false;            // only questions over large parts look at them
     std::vector<int> members_;
 };
 

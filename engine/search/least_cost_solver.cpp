@@ -3,6 +3,7 @@
 #include "cost_memo.h"
 #include "cover_bounds.h"
 #include "covering_mip.h"
+#include "known_covers.h"
 #include "part_search.h"
 
 #include <algorithm>
@@ -65,6 +66,30 @@ public:
         });
     }
 
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit) {
+        if (limit < 0)
+            return std::nullopt;
+        if (auto remembered = solved_.Find(PartKey(part), limit); remembered.known)
+            return std::move(remembered.answer);
+        // A small question is settled by trying its subsets sooner than the known covers are
+        // looked through.
+        if (part.rows.Count() <= kSmallPart)
+            return SolveAdaptively(part, limit);
+        if (auto fitting = known_.Fitting(part, limit))
+            return fitting;
+        if (known_.Infeasible(part, limit))
+            return std::nullopt;
+        auto answer = SolveAdaptively(part, limit);
+        if (answer) {
+            known_.AddWitness(answer->rows);
+        } else {
+            known_.AddInfeasible(part, limit);
+        }
+        return answer;
+    }
+
+    void NoteCover(const std::vector<int>& rows) { known_.AddWitness(rows); }
+
     // A cover of least cost of the part, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverPart& part, int limit) {
         monitor_.Poll();
@@ -81,13 +106,8 @@ public:
             ReduceCoverProblem(problem_, std::move(part), Ties::Drop);
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        return SearchParts(
-            reduced, limit, LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_,
-            [&](const CoverPart& each) { return EveryCombination(each); },
-            [&](const CoverPart& each, const CoverBound& bound, int within) {
-                return SolvePart(each, bound, within);
-            },
-            [&](auto& result, const auto& covers) { Merge(result.rows, covers.rows); });
+        return SearchParts(*this, reduced, limit,
+                           LeastCostCover{reduced.forcedCost, reduced.forced}, bounds_);
     }
 
     // The number of covers of least cost of the part, or nullopt once more than `nodes` parts
@@ -141,9 +161,8 @@ public:
     int GreedyCost(const CoverPart& part) const { return bounds_.Greedy(part); }
     long SolverCalls() const { return solverCalls_; }
 
-private:
-    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
-    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+    // The steps of the skeleton in part_search.h.
+    using Answer = LeastCostCover;
 
     std::optional<LeastCostCover> SolvePart(const CoverPart& part, const CoverBound& bound,
                                             int limit) {
@@ -160,16 +179,24 @@ private:
         return found;
     }
 
+    static void AddTaken(LeastCostCover& cover, const std::vector<int>& taken) {
+        Merge(cover.rows, taken);
+    }
+    static void Join(LeastCostCover& result, const LeastCostCover& cover) {
+        Merge(result.rows, cover.rows);
+    }
+
+private:
+    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
+    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once. Each
     // cover found lowers the limit below its cost; one that meets the bound ends the search.
     std::optional<LeastCostCover> Branch(const CoverPart& part, const CoverBound& bound,
                                          int limit) {
-        const auto settled = SettleByBound<LeastCostCover>(
-            bounds_, part, bound, limit,
-            [&](const CoverPart& rest, int within) { return Solve(rest, within); },
-            [](LeastCostCover& cover, const std::vector<int>& taken) { Merge(cover.rows, taken); });
+        const auto settled = SettleByBound(*this, bounds_, part, bound, limit);
         if (settled.known)
             return settled.answer;
         const int floor = CoverBounds::Ceiling(bound.value);
@@ -220,6 +247,7 @@ private:
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
     CoverBounds bounds_{problem_};
+    KnownCovers known_{problem_, budget_};
 };
 
 LeastCostSolver::LeastCostSolver(const CoverProblem& problem, SearchMonitor& monitor,
@@ -230,6 +258,14 @@ LeastCostSolver::~LeastCostSolver() = default;
 
 std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverPart& part, int limit) {
     return impl_->SolveAdaptively(part, limit);
+}
+
+std::optional<LeastCostCover> LeastCostSolver::SolveWithin(const CoverPart& part, int limit) {
+    return impl_->SolveWithin(part, limit);
+}
+
+void LeastCostSolver::NoteCover(const std::vector<int>& rows) {
+    impl_->NoteCover(rows);
 }
 
 int LeastCostSolver::GreedyCost(const CoverPart& part) const {

@@ -29,6 +29,12 @@ public:
 
     // A cover of least cost of `part`, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverPart& part, int limit);
+    // A cover of `part` within `limit`, not always of least cost, when there is one: what the
+    // listing asks. Answered where it can be by the covers found before and by the questions
+    // that had none (known_covers), then as Solve.
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit);
+    // Makes a cover of the whole table known to SolveWithin.
+    void NoteCover(const std::vector<int>& rows);
     // The number of covers of least cost of `part`, by branching as Solve does and multiplying
     // the counts of independent parts; gives up once more than `nodes` parts have been split.
     Attempt<CoverCount> Count(const CoverPart& part, long nodes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,43 +40,68 @@ void ForEachCoveringSubset(const CoverProblem& problem, const CoverPart& part, F
     }
 }
 
+// The skeleton both branch and bounds share, least_cost_solver (one cover of least cost) and
+// tied_covers (every cover of least cost). Each supplies, by name:
+//   Answer                          its answer for a part, with a member `cost`;
+//   Solve(part, limit)              the answer within the limit of any part, reduced first;
+//   SolvePart(part, bound, limit)   the answer of a reduced part whose bound is known;
+//   EveryCombination(part)          the answer of a small part, from all subsets of its rows;
+//   AddTaken(covers, taken)         rows that every cover holds, added to an answer;
+//   Join(result, covers)            the answer of an independent part, added to result.
+template <typename Search>
+concept PartSearch = requires(Search& search, const CoverPart& part, const CoverBound& bound,
+                              int limit, typename Search::Answer& answer,
+                              const std::vector<int>& taken) {
+    { answer.cost } -> std::convertible_to<int>;
+    { search.Solve(part, limit) } -> std::same_as<std::optional<typename Search::Answer>>;
+    {
+        search.SolvePart(part, bound, limit)
+        } -> std::same_as<std::optional<typename Search::Answer>>;
+    { search.EveryCombination(part) } -> std::same_as<typename Search::Answer>;
+    search.AddTaken(answer, taken);
+    search.Join(answer, answer);
+};
+
 // What the bound settles of a part before a branching: no covers where it passes the limit;
-// where it takes or drops rows, the covers of what is left (`solve(rest, limit)`) with the rows
-// taken added (`addTaken(covers, taken)`). Unknown where it settles nothing: then the part is
-// branched on.
-template <typename Covers, typename Solve, typename AddTaken>
-Settled<Covers> SettleByBound(const CoverBounds& bounds, const CoverPart& part,
-                              const CoverBound& bound, int limit, Solve solve, AddTaken addTaken) {
+// where it takes or drops rows, the covers of what is left with the rows taken added.
+// Unknown where it settles nothing: then the part is branched on.
+template <PartSearch Search>
+Settled<typename Search::Answer> SettleByBound(Search& search, const CoverBounds& bounds,
+                                               const CoverPart& part, const CoverBound& bound,
+                                               int limit) {
+    using Answer = typename Search::Answer;
     if (CoverBounds::Ceiling(bound.value) > limit)
-        return Settled<Covers>::Of(std::nullopt);
+        return Settled<Answer>::Of(std::nullopt);
     const FixedRows fixed = bounds.Fix(part, bound, limit);
     if (!fixed.taken.empty()) {
-        std::optional<Covers> sub = solve(fixed.rest, limit - fixed.takenCost);
+        std::optional<Answer> sub = search.Solve(fixed.rest, limit - fixed.takenCost);
         if (sub) {
             sub->cost += fixed.takenCost;
-            addTaken(*sub, fixed.taken);
+            search.AddTaken(*sub, fixed.taken);
         }
-        return Settled<Covers>::Of(std::move(sub));
+        return Settled<Answer>::Of(std::move(sub));
     }
     if (fixed.dropped)
-        return Settled<Covers>::Of(solve(fixed.rest, limit));
-    return Settled<Covers>::Unknown();
+        return Settled<Answer>::Of(search.Solve(fixed.rest, limit));
+    return Settled<Answer>::Unknown();
 }
 
-// The covers of a reduced part within `limit`, part after part, as both searches
-// take them: small parts are settled by trying every subset of their rows (`settle`); the
-// others get a bound first (`bounds.Lower`), so that the sum of all bounds can cut the search
-// short, and are then searched (`search(part, bound, limit)`). `result` starts as the
-// forced rows' covers; `join(result, covers)` adds a part's. Covers has a member `cost`.
-template <typename Covers, typename Settle, typename Search, typename Join>
-std::optional<Covers> SearchParts(const ReducedCoverProblem& reduced, int limit, Covers result,
-                                  CoverBounds& bounds, Settle settle, Search search, Join join) {
-    std::vector<std::optional<Covers>> settled;
+// The covers of a reduced part within `limit`, part after part: small parts are settled by
+// trying every subset of their rows; the others get a bound first (`bounds.Lower`), so that
+// the sum of all bounds can cut the search short, and are then searched. `result` starts as
+// the forced rows' covers.
+template <PartSearch Search>
+std::optional<typename Search::Answer> SearchParts(Search& search,
+                                                   const ReducedCoverProblem& reduced, int limit,
+                                                   typename Search::Answer result,
+                                                   CoverBounds& bounds) {
+    using Answer = typename Search::Answer;
+    std::vector<std::optional<Answer>> settled;
     std::vector<CoverBound> lower;
     int boundSum = 0;
     for (const auto& part : reduced.parts) {
         if (part.rows.Count() <= kSmallPart) {
-            settled.push_back(settle(part));
+            settled.push_back(search.EveryCombination(part));
             lower.emplace_back();
             boundSum += settled.back()->cost;
         } else {
@@ -89,13 +115,13 @@ std::optional<Covers> SearchParts(const ReducedCoverProblem& reduced, int limit,
 
     for (std::size_t c = 0; c < reduced.parts.size(); ++c) {
         boundSum -= settled[c] ? settled[c]->cost : CoverBounds::Ceiling(lower[c].value);
-        const auto part = settled[c]
-                              ? settled[c]
-                              : search(reduced.parts[c], lower[c], limit - result.cost - boundSum);
+        const auto part = settled[c] ? settled[c]
+                                     : search.SolvePart(reduced.parts[c], lower[c],
+                                                        limit - result.cost - boundSum);
         if (!part)
             return std::nullopt;
         result.cost += part->cost;
-        join(result, *part);
+        search.Join(result, *part);
     }
     return result;
 }

@@ -40,22 +40,15 @@ public:
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, std::move(part));
         if (!reduced.feasible || reduced.forcedCost > limit)
             return std::nullopt;
-        return SearchParts(
-            reduced, limit, PartCovers{reduced.forcedCost, families_.Single(reduced.forced)},
-            bounds_, [&](const CoverPart& each) { return EveryCombination(each); },
-            [&](const CoverPart& each, const CoverBound& bound, int within) {
-                return SolvePart(each, bound, within);
-            },
-            [&](auto& result, const auto& covers) {
-                result.covers = families_.Join(result.covers, covers.covers);
-            });
+        return SearchParts(*this, reduced, limit,
+                           PartCovers{reduced.forcedCost, families_.Single(reduced.forced)},
+                           bounds_);
     }
 
     int GreedyCost(const CoverPart& part) const { return bounds_.Greedy(part); }
 
-private:
-    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
-    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+    // The steps of the skeleton in part_search.h.
+    using Answer = PartCovers;
 
     std::optional<PartCovers> SolvePart(const CoverPart& part, const CoverBound& bound, int limit) {
         return solved_.Recall(part, limit, [&] { return Branch(part, bound, limit); });
@@ -74,16 +67,22 @@ private:
         return found;
     }
 
+    void AddTaken(PartCovers& covers, const std::vector<int>& taken) {
+        covers.covers = families_.Join(covers.covers, families_.Single(taken));
+    }
+    void Join(PartCovers& result, const PartCovers& covers) {
+        result.covers = families_.Join(result.covers, covers.covers);
+    }
+
+private:
+    const OpenSets& Covers(int row) const { return problem_.rowCovers[Index(row)]; }
+    int Cost(int row) const { return problem_.rowCost[Index(row)]; }
+
     // Rows that the bound shows to lie in no cover within the limit are dropped, rows that
     // it shows to lie in every such cover are taken; otherwise branch i takes the branching
     // set's i-th candidate and none of the earlier ones, so every cover is reached once.
     std::optional<PartCovers> Branch(const CoverPart& part, const CoverBound& bound, int limit) {
-        const auto settled = SettleByBound<PartCovers>(
-            bounds_, part, bound, limit,
-            [&](const CoverPart& rest, int within) { return Solve(rest, within); },
-            [&](PartCovers& covers, const std::vector<int>& taken) {
-                covers.covers = families_.Join(covers.covers, families_.Single(taken));
-            });
+        const auto settled = SettleByBound(*this, bounds_, part, bound, limit);
         if (settled.known)
             return settled.answer;
         CoverPart rest = part;
