@@ -382,7 +382,7 @@ TEST(RunOutputClosedTest, AClosedPipeStopsTheRunAtOnce) {
     ASSERT_TRUE(child.Started());
     const Ended ended = child.Wait(30s);
     EXPECT_EQ(ended.status, kExitWriteFailed);
-    EXPECT_EQ(ended.err, "bulex-cli: cannot write the standard output: Обрыв канала\n");
+    EXPECT_EQ(ended.err, "bulex-cli: нельзя записать стандартный вывод: Обрыв канала\n");
 }
 
 struct WriteFailureCase {
@@ -415,17 +415,17 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"standard output on a full device",
                          ValuesArgs({"--write-pla", "f.pla"}, "11100111"),
                          ChildIo::To(ChildIo::DevFull),
-                         "bulex-cli: cannot write the standard output: На устройстве не "
+                         "bulex-cli: нельзя записать стандартный вывод: На устройстве не "
                          "осталось свободного места\n"},
         WriteFailureCase{
             "the page past the largest file allowed after the PLA file",
             ValuesArgs({"--write-pla", "f.pla", "--html", "page.html", "--full"}, kLongOutput),
             ChildIo::FileSizeLimit(1 << 20),
-            "bulex-cli: cannot write page.html: Файл слишком велик\n"},
+            "bulex-cli: нельзя записать page.html: Файл слишком велик\n"},
         WriteFailureCase{"standard output past the largest file allowed",
                          ValuesArgs({"--write-pla", "f.pla", "--log", "--full"}, kLongOutput),
                          ChildIo::FileSizeLimit(1 << 18),
-                         "bulex-cli: cannot write the standard output: Файл слишком велик\n"}),
+                         "bulex-cli: нельзя записать стандартный вывод: Файл слишком велик\n"}),
     bulex::test::ByLabel());
 
 }  // namespace
