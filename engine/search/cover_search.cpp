@@ -22,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 // The bar's share of each phase, in the order they run. The tie-keeping search gives up on
 // tables of many alike covers after a fixed amount of work, so what it shows must leave room
 // for the phases that then follow; counting those tables takes longest.
+// The reductions get a sliver: on a large table they may take a while, and a phase with no
+// share of its own would leave the bar standing.
+constexpr double kReductionsPhaseEnd = 0.01;
 constexpr double kTiedPhaseEnd = 0.15;
 constexpr double kCostPhaseEnd = 0.3;
 constexpr double kListingPhaseEnd = 0.45;
@@ -141,7 +144,7 @@ public:
 
 private:
     ReducedCoverProblem Reduce() {
-        watch_.Enter(SearchPhase::Reductions, 0, 0);
+        watch_.Enter(SearchPhase::Reductions, 0, kReductionsPhaseEnd);
         ReducedCoverProblem reduced = ReduceCoverProblem(problem_, WholeProblem(problem_));
         stats_.parts = reduced.parts.size();
         for (const auto& part : reduced.parts)
