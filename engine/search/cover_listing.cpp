@@ -26,6 +26,10 @@ struct PartState {
 // than its cost bound every cover G of the sets S from R: each set is covered at least once,
 // so cost(G) >= the sum over G of y(the sets of S it covers) >= the sum of y over S.
 class QuestionBound {
+    // Tables up to this many cells get the linear relaxation's prices, as in the frontier
+    // count: past it the simplex takes longer than the questions it would save.
+    static constexpr std::size_t kPricedCells = 20000;
+
 public:
     QuestionBound(const CoverProblem& problem, const CoverPart& part)
         : problem_(problem), part_(&part) {}
@@ -35,7 +39,10 @@ public:
     // ask none.
     double Lower(const CoverPart& question) {
         if (slack_.empty()) {
-            prices_ = SolveCoveringLp(problem_, *part_).price;
+            // The dense simplex neither polls nor charges the budget: on a large part the
+            // prices start at zero, which still bound every cover, only more loosely.
+            if (static_cast<std::size_t>(part_->rows.Count()) * part_->sets.Count() <= kPricedCells)
+                prices_ = SolveCoveringLp(problem_, *part_).price;
             slack_.assign(Index(problem_.RowCount()), 0.0);
         }
         question.rows.ForEach([&](int r) {
