@@ -202,7 +202,11 @@ private:
     // it gives up and the frontier count can take every part, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
     std::optional<TiedFamily> FindTiedFamilyOrGiveWay() {
-        watch_.Enter(SearchPhase::Tied, 0, kTiedPhaseEnd);
+        // Each try has the bar's share of its work: a try fills its share, and the next one
+        // needs room of its own.
+        const double firstTryEnd =
+            kTiedPhaseEnd / static_cast<double>(1 + params_.tiedFirstTryShare);
+        watch_.Enter(SearchPhase::Tied, 0, firstTryEnd);
         if (auto family = FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
             return family;
         const bool countable =
@@ -210,6 +214,7 @@ private:
                         [&](const CoverPart& c) { return FitsFrontierCount(problem_, c); });
         if (countable)
             return std::nullopt;
+        watch_.Enter(SearchPhase::Tied, firstTryEnd, kTiedPhaseEnd);
         return FindTiedFamily(params_.tiedWork);
     }
 
