@@ -40,11 +40,13 @@ public:
     }
 
     void Show() {
-        if (told_) {
+        const double before = done_;
+        if (told_)
             done_ = std::max(done_, heard_);
-        } else if (done_ < phaseEnd_) {
-            done_ = std::min(phaseEnd_, done_ + std::max((phaseEnd_ - done_) * kCreep, kLeast));
-        }
+        // A share told in steps finer than the bar's still moves it by at least one step.
+        const double least = told_ ? kLeast : std::max((phaseEnd_ - before) * kCreep, kLeast);
+        if (done_ < before + least && before < phaseEnd_)
+            done_ = std::max(done_, std::min(phaseEnd_, before + least));
         told_ = false;
         bar_.SetValue(1 + static_cast<int>(std::lround(done_ * kSteps)));
     }
