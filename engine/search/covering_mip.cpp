@@ -172,10 +172,12 @@ private:
         return true;
     }
 
-    // Gomory cuts of the whole part's optimum, a few rounds: every cover of the part meets
-    // them, and so every answer of a question with the rows taken.
+    // Gomory cuts of the whole part's optimum: every cover of the part meets them, and so
+    // every answer of a question with the rows taken. One round: later rounds add denser cuts
+    // that slow each question's program more than they save in branching (measured on
+    // near-symmetric tables of 8 arguments: 11 s with one round, 30 s with none, 17 s with six).
     void AddRootCuts(const SolverWatch& watch) {
-        constexpr int kRounds = 3;
+        constexpr int kRounds = 1;
         CglGomory gomory;
         for (int round = 0; round < kRounds && solver_.isProvenOptimal(); ++round) {
             OsiCuts cuts;
