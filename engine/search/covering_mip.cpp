@@ -126,6 +126,8 @@ public:
     std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
                                               const std::vector<int>& taken,
                                               int limit) override {
+        // A question the bound settles at once polls nothing within the solver.
+        monitor_.Poll();
         if (limit < 0)
             return std::nullopt;
         SolverWatch watch(monitor_, budget_);
