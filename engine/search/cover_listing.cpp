@@ -131,9 +131,8 @@ private:
                 state.completion.Reset(p);
             // p is among the members while its completion is asked: the kept program fixes
             // the part's rows chosen.
-            goOn = DecideWith(p, [&] {
-                return !(completionHasP || Complete(state, role)) || Decide(p + 1);
-            });
+            goOn = DecideWith(
+                p, [&] { return !(completionHasP || Complete(state, role)) || Decide(p + 1); });
         }
         state = before;
         return goOn;

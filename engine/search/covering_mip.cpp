@@ -113,10 +113,10 @@ public:
         solver_.initialSolve();
         watch.RethrowFailure();
         AddRootCuts(watch);
-        charged_ = HeapBlockBytes(
-            sizeof(double) * 8 *
-            static_cast<std::size_t>(solver_.getNumElements() + solver_.getNumRows() +
-                                     solver_.getNumCols()));
+        charged_ =
+            HeapBlockBytes(sizeof(double) * 8 *
+                           static_cast<std::size_t>(solver_.getNumElements() +
+                                                    solver_.getNumRows() + solver_.getNumCols()));
         budget_.Charge(charged_);
     }
     ~KeptProgram() override { budget_.Release(charged_); }
@@ -124,8 +124,7 @@ public:
     KeptProgram& operator=(const KeptProgram&) = delete;
 
     std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
-                                              const std::vector<int>& taken,
-                                              int limit) override {
+                                              const std::vector<int>& taken, int limit) override {
         // A question the bound settles at once polls nothing within the solver.
         monitor_.Poll();
         if (limit < 0)

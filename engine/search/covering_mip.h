@@ -38,8 +38,7 @@ public:
     // `limit`. `taken`, rows of the part outside question.rows, must cover every set of the
     // part outside question.sets. Polls the monitor and charges the budget as SolveCoveringMip.
     virtual std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
-                                                      const std::vector<int>& taken,
-                                                      int limit) = 0;
+                                                      const std::vector<int>& taken, int limit) = 0;
 };
 
 // Opens the program of `part`, which must outlive it; what it holds is charged to `budget`

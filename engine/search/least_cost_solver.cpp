@@ -56,8 +56,8 @@ public:
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
     std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit,
                                                   const HardQuestion& hard = {}) {
-        partsLeft_ = hard ? std::min(partsBeforeSolver_, kPartsBeforeKeptProgram)
-                          : partsBeforeSolver_;
+        partsLeft_ =
+            hard ? std::min(partsBeforeSolver_, kPartsBeforeKeptProgram) : partsBeforeSolver_;
         settled_ = {};
         try {
             auto answer = Solve(part, limit);
