@@ -129,24 +129,37 @@ public:
         monitor_.Poll();
         if (limit < 0)
             return std::nullopt;
+        if (auto settled = Settle(question, taken, limit))
+            return std::move(*settled);
+        // One the bound leaves open is solved afresh: the solver's own preprocessing and cuts
+        // on the question alone branch less than on the whole part's program with its root
+        // cuts (measured: 24.5 s against 33 s on a near-symmetric table of 8 arguments whose
+        // listing branches on many questions).
+        return SolveCoveringMip(problem_, question, limit, monitor_, budget_);
+    }
+
+private:
+    // The answer of the question's linear program when it settles the question: none when
+    // its bound passes the limit, its optimum when that is integral.
+    std::optional<std::optional<LeastCostCover>> Settle(const CoverPart& question,
+                                                        const std::vector<int>& taken, int limit) {
         SolverWatch watch(monitor_, budget_);
         Watching under(watching_, watch);
         const double within = Fix(question, taken, limit);
         solver_.resolve();
         watch.RethrowFailure();
         if (solver_.isProvenPrimalInfeasible())
+            return std::optional<LeastCostCover>{};
+        if (!solver_.isProvenOptimal())
             return std::nullopt;
-        if (solver_.isProvenOptimal()) {
-            // The costs are integers: a bound above the limit leaves no cover within it.
-            if (solver_.getObjValue() > within + kTolerance)
-                return std::nullopt;
-            if (Integral(solver_.getColSolution()))
-                return CoverOf(problem_, rows_, solver_.getColSolution(), taken_);
-        }
-        return Branch(watch, within);
+        // The costs are integers: a bound above the limit leaves no cover within it.
+        if (solver_.getObjValue() > within + kTolerance)
+            return std::optional<LeastCostCover>{};
+        if (Integral(solver_.getColSolution()))
+            return CoverOf(problem_, rows_, solver_.getColSolution(), taken_);
+        return std::nullopt;
     }
 
-private:
     static constexpr double kTolerance = 1e-6;
 
     // Sets the bounds of the question; the limit on the whole part's cost.
@@ -174,9 +187,9 @@ private:
     }
 
     // Gomory cuts of the whole part's optimum: every cover of the part meets them, and so
-    // every answer of a question with the rows taken. One round: later rounds add denser cuts
-    // that slow each question's program more than they save in branching (measured on
-    // near-symmetric tables of 8 arguments: 11 s with one round, 30 s with none, 17 s with six).
+    // every answer of a question with the rows taken. One round: without cuts the bound settles
+    // few questions, and later rounds add denser cuts that slow each question's program more
+    // than they settle (measured on the listing of a near-symmetric table of 8 arguments).
     void AddRootCuts(const SolverWatch& watch) {
         constexpr int kRounds = 1;
         CglGomory gomory;
@@ -189,20 +202,6 @@ private:
             solver_.resolve();
             watch.RethrowFailure();
         }
-    }
-
-    // The question's program branched on by the solver, from the bounds set.
-    std::optional<LeastCostCover> Branch(SolverWatch& watch, double within) {
-        CbcModel model(solver_);
-        model.messageHandler()->setLogLevel(0);
-        WatchedEvents events(watch);
-        model.passInEventHandler(&events);
-        RunSolver(model, static_cast<int>(std::lround(within)));
-        const double* solution = model.bestSolution();
-        watch.RethrowFailure();
-        if (solution == nullptr || model.getObjValue() > within + 0.5)
-            return std::nullopt;
-        return CoverOf(problem_, rows_, solution, taken_);
     }
 
     // Points the simplex's events at a question's watch while it is under way.

@@ -30,7 +30,7 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
 // outside the question at 0), so what was learnt on the whole part stays valid for all of
 // them: the cuts found at its root are added once, and each question's linear program starts
 // from the previous one's basis. A bound above the limit answers without branching, an
-// integral optimum answers with itself; the rest are branched on by the solver.
+// integral optimum answers with itself; the rest are solved afresh.
 class KeptCoveringProgram {
 public:
     virtual ~KeptCoveringProgram() = default;

@@ -20,11 +20,6 @@ namespace bulex {
 namespace {
 
 constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
-// A program kept open answers most questions by its linear bound in under a millisecond, sooner
-// than our own search gives up on a hard one: it is asked after a few parts (measured on the
-// listing of near-symmetric tables of 8 arguments: 11.0 s after 6 parts, 11.6 s after 1 or 12,
-// 15.5 s after 100).
-constexpr long kPartsBeforeKeptProgram = 6;
 std::size_t WitnessBytes(const LeastCostCover& cover) {
     return HeapBlockBytes(sizeof(int) * cover.rows.capacity());
 }
@@ -56,8 +51,7 @@ public:
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
     std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit,
                                                   const HardQuestion& hard = {}) {
-        partsLeft_ =
-            hard ? std::min(partsBeforeSolver_, kPartsBeforeKeptProgram) : partsBeforeSolver_;
+        partsLeft_ = partsBeforeSolver_;
         settled_ = {};
         try {
             auto answer = Solve(part, limit);
