@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <memory>
 
 #include "covering_lp.h"
 #include "part_search.h"
@@ -83,6 +84,8 @@ public:
         : problem_(problem),
           solver_(solver),
           visit_(visit),
+          parts_(reduced.parts),
+          kept_(reduced.parts.size()),
           role_(Index(problem.RowCount()), kDropped) {
         for (const int p : reduced.forced)
             role_[Index(p)] = kForced;
@@ -121,7 +124,7 @@ private:
         state.rowsLeft.Reset(p);
         const bool completionHasP = before.completion.Test(p);
 
-        if (!completionHasP || Complete(state, bounds_[Index(role)])) {
+        if (!completionHasP || Complete(state, role)) {
             if (!Decide(p + 1))
                 return false;
         }
@@ -133,8 +136,10 @@ private:
         if (state.costLeft >= 0) {
             if (completionHasP)
                 state.completion.Reset(p);
-            if (completionHasP || Complete(state, bounds_[Index(role)]))
-                goOn = DecideWith(p, [&] { return Decide(p + 1); });
+            // p is among the members while its completion is asked: the kept program fixes
+            // the part's rows chosen.
+            goOn = DecideWith(
+                p, [&] { return !(completionHasP || Complete(state, role)) || Decide(p + 1); });
         }
         state = before;
         return goOn;
@@ -152,7 +157,7 @@ private:
     // an uncovered set are asked about, so that equal questions meet in the solver's memo.
     // Any cover within costLeft will do: with the rows chosen it covers the part within its
     // least cost, so it costs costLeft exactly.
-    bool Complete(PartState& state, QuestionBound& bound) {
+    bool Complete(PartState& state, int role) {
         RowSet relevant(Index(problem_.RowCount()));
         for (std::size_t s = state.uncovered.FindFirst(); s < state.uncovered.Size();
              s = state.uncovered.FindNext(s)) {
@@ -162,9 +167,11 @@ private:
         const CoverPart part{relevant, state.uncovered};
         // The prices come from a floating-point simplex: a margin keeps the bound safe.
         constexpr double kMargin = 1e-6;
-        if (bound.Lower(part) > state.costLeft + kMargin)
+        if (bounds_[Index(role)].Lower(part) > state.costLeft + kMargin)
             return false;
-        const auto cover = solver_.SolveWithin(part, state.costLeft);
+        const auto cover = solver_.SolveWithin(
+            part, state.costLeft,
+            [&](const CoverPart& question, int limit) { return Kept(role, question, limit); });
         if (!cover)
             return false;
         state.completion = RowSet(Index(problem_.RowCount()));
@@ -175,9 +182,25 @@ private:
         return true;
     }
 
+    // A question of the part `role` put to the part's program kept open, with the part's rows
+    // chosen so far.
+    std::optional<LeastCostCover> Kept(int role, const CoverPart& question, int limit) {
+        auto& kept = kept_[Index(role)];
+        if (!kept)
+            kept = solver_.KeepProgram(parts_[Index(role)]);
+        std::vector<int> taken;
+        for (const int m : members_) {
+            if (role_[Index(m)] == role)
+                taken.push_back(m);
+        }
+        return kept->SolveWithin(question, taken, limit);
+    }
+
     const CoverProblem& problem_;
     LeastCostSolver& solver_;
     const std::function<bool(const std::vector<int>&)>& visit_;
+    const std::vector<CoverPart>& parts_;
+    std::vector<std::unique_ptr<KeptCoveringProgram>> kept_;  // per part, once it is asked
     std::vector<int> role_;  // per position: its part, kForced or kDropped
     std::vector<PartState> states_;
     std::vector<QuestionBound> bounds_;  // per part

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include <CbcModel.hpp>
+#include <CglGomory.hpp>
+#include <ClpSimplex.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <CoinPackedVector.hpp>
 #include <OsiClpSolverInterface.hpp>
+#include <OsiCuts.hpp>
 
 #include "solver_watch.h"
 
@@ -64,7 +67,171 @@ void RunSolver(CbcModel& model, int limit) {
     RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
 }
 
+// The rows of `rows` at 1 in `solution`, with their cost.
+LeastCostCover CoverOf(const CoverProblem& problem, const std::vector<int>& rows,
+                       const double* solution, const std::vector<bool>& skip) {
+    LeastCostCover cover;
+    for (std::size_t c = 0; c < rows.size(); ++c) {
+        if (!skip[c] && solution[c] > 0.5) {
+            cover.rows.push_back(rows[c]);
+            cover.cost += problem.rowCost[Index(rows[c])];
+        }
+    }
+    return cover;
+}
+
+// The linear solver's events, polling whichever watch the kept program has under way: its
+// simplex outlives the watch of any one question.
+class CurrentWatchIterations : public ClpEventHandler {
+public:
+    explicit CurrentWatchIterations(SolverWatch* const* current) : current_(current) {}
+    ClpEventHandler* clone() const override { return new CurrentWatchIterations(*this); }
+    int event(Event which) override {
+        if (which != endOfIteration || *current_ == nullptr)
+            return -1;
+        return (*current_)->GoOn() ? -1 : 0;  // 0 ends the simplex, as stopped by an event
+    }
+
+private:
+    SolverWatch* const* current_;
+};
+
+class KeptProgram final : public KeptCoveringProgram {
+public:
+    KeptProgram(const CoverProblem& problem, const CoverPart& part, SearchMonitor& monitor,
+                MemoryBudget& budget)
+        : problem_(problem), monitor_(monitor), budget_(budget) {
+        part.rows.ForEach([this](int r) { rows_.push_back(r); });
+        columnOf_.assign(Index(problem.RowCount()), -1);
+        for (std::size_t c = 0; c < rows_.size(); ++c)
+            columnOf_[Index(rows_[c])] = static_cast<int>(c);
+        LoadProgram(problem, part, rows_, solver_);
+        const CurrentWatchIterations iterations(&watching_);
+        solver_.getModelPtr()->passInEventHandler(&iterations);
+        SolverWatch watch(monitor_, budget_);
+        Watching under(watching_, watch);
+        solver_.initialSolve();
+        watch.RethrowFailure();
+        AddRootCuts(watch);
+        charged_ =
+            HeapBlockBytes(sizeof(double) * 8 *
+                           static_cast<std::size_t>(solver_.getNumElements() +
+                                                    solver_.getNumRows() + solver_.getNumCols()));
+        budget_.Charge(charged_);
+    }
+    ~KeptProgram() override { budget_.Release(charged_); }
+    KeptProgram(const KeptProgram&) = delete;
+    KeptProgram& operator=(const KeptProgram&) = delete;
+
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
+                                              const std::vector<int>& taken, int limit) override {
+        // A question the bound settles at once polls nothing within the solver.
+        monitor_.Poll();
+        if (limit < 0)
+            return std::nullopt;
+        if (auto settled = Settle(question, taken, limit))
+            return std::move(*settled);
+        // One the bound leaves open is solved afresh: the solver's own preprocessing and cuts
+        // on the question alone branch less than on the whole part's program with its root
+        // cuts (measured: 24.5 s against 33 s on a near-symmetric table of 8 arguments whose
+        // listing branches on many questions).
+        return SolveCoveringMip(problem_, question, limit, monitor_, budget_);
+    }
+
+private:
+    // The answer of the question's linear program when it settles the question: none when
+    // its bound passes the limit, its optimum when that is integral.
+    std::optional<std::optional<LeastCostCover>> Settle(const CoverPart& question,
+                                                        const std::vector<int>& taken, int limit) {
+        SolverWatch watch(monitor_, budget_);
+        Watching under(watching_, watch);
+        const double within = Fix(question, taken, limit);
+        solver_.resolve();
+        watch.RethrowFailure();
+        if (solver_.isProvenPrimalInfeasible())
+            return std::optional<LeastCostCover>{};
+        if (!solver_.isProvenOptimal())
+            return std::nullopt;
+        // The costs are integers: a bound above the limit leaves no cover within it.
+        if (solver_.getObjValue() > within + kTolerance)
+            return std::optional<LeastCostCover>{};
+        if (Integral(solver_.getColSolution()))
+            return CoverOf(problem_, rows_, solver_.getColSolution(), taken_);
+        return std::nullopt;
+    }
+
+    static constexpr double kTolerance = 1e-6;
+
+    // Sets the bounds of the question; the limit on the whole part's cost.
+    double Fix(const CoverPart& question, const std::vector<int>& taken, int limit) {
+        taken_.assign(rows_.size(), false);
+        double within = limit;
+        for (const int r : taken) {
+            taken_[Index(columnOf_[Index(r)])] = true;
+            within += problem_.rowCost[Index(r)];
+        }
+        for (std::size_t c = 0; c < rows_.size(); ++c) {
+            const int column = static_cast<int>(c);
+            const bool free = question.rows.Test(rows_[c]);
+            solver_.setColBounds(column, taken_[c] ? 1.0 : 0.0, taken_[c] || free ? 1.0 : 0.0);
+        }
+        return within;
+    }
+
+    bool Integral(const double* solution) const {
+        for (std::size_t c = 0; c < rows_.size(); ++c) {
+            if (std::abs(solution[c] - std::round(solution[c])) > kTolerance)
+                return false;
+        }
+        return true;
+    }
+
+    // Gomory cuts of the whole part's optimum: every cover of the part meets them, and so
+    // every answer of a question with the rows taken. One round: without cuts the bound settles
+    // few questions, and later rounds add denser cuts that slow each question's program more
+    // than they settle (measured on the listing of a near-symmetric table of 8 arguments).
+    void AddRootCuts(const SolverWatch& watch) {
+        constexpr int kRounds = 1;
+        CglGomory gomory;
+        for (int round = 0; round < kRounds && solver_.isProvenOptimal(); ++round) {
+            OsiCuts cuts;
+            gomory.generateCuts(solver_, cuts);
+            if (cuts.sizeRowCuts() == 0)
+                break;
+            solver_.applyCuts(cuts);
+            solver_.resolve();
+            watch.RethrowFailure();
+        }
+    }
+
+    // Points the simplex's events at a question's watch while it is under way.
+    struct Watching {
+        Watching(SolverWatch*& slot, SolverWatch& watch) : slot_(slot) { slot_ = &watch; }
+        ~Watching() { slot_ = nullptr; }
+        Watching(const Watching&) = delete;
+        Watching& operator=(const Watching&) = delete;
+        SolverWatch*& slot_;
+    };
+
+    const CoverProblem& problem_;
+    SearchMonitor& monitor_;
+    MemoryBudget& budget_;
+    std::vector<int> rows_;      // per column
+    std::vector<int> columnOf_;  // per row of the table, -1 outside the part
+    std::vector<bool> taken_;    // per column, of the question under way
+    OsiClpSolverInterface solver_;
+    SolverWatch* watching_ = nullptr;
+    std::size_t charged_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& problem,
+                                                         const CoverPart& part,
+                                                         SearchMonitor& monitor,
+                                                         MemoryBudget& budget) {
+    return std::make_unique<KeptProgram>(problem, part, monitor, budget);
+}
 
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,

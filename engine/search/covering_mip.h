@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "cover_problem.h"
 #include "engine/memory_budget.h"
@@ -21,5 +23,29 @@ namespace bulex {
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,
                                                MemoryBudget& budget);
+
+// One part's 0-1 program kept open for the many questions the listing asks over it: cover the
+// part's sets that the rows decided in leave open, with rows not yet decided, within a limit.
+// Each question is the same program with bounds changed (rows decided in at 1, the others
+// outside the question at 0), so what was learnt on the whole part stays valid for all of
+// them: the cuts found at its root are added once, and each question's linear program starts
+// from the previous one's basis. A bound above the limit answers without branching, an
+// integral optimum answers with itself; the rest are solved afresh.
+class KeptCoveringProgram {
+public:
+    virtual ~KeptCoveringProgram() = default;
+    // A cover of least cost of question.sets from question.rows, when that cost is at most
+    // `limit`. `taken`, rows of the part outside question.rows, must cover every set of the
+    // part outside question.sets. Polls the monitor and charges the budget as SolveCoveringMip.
+    virtual std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
+                                                      const std::vector<int>& taken, int limit) = 0;
+};
+
+// Opens the program of `part`, which must outlive it; what it holds is charged to `budget`
+// until it is destroyed.
+std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& problem,
+                                                         const CoverPart& part,
+                                                         SearchMonitor& monitor,
+                                                         MemoryBudget& budget);
 
 }  // namespace bulex

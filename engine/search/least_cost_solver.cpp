@@ -49,7 +49,8 @@ public:
     // A question is first answered by our own branch and bound, which settles most parts in
     // microseconds; one that takes long goes to the integer-programming solver, whose cuts
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
-    std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit) {
+    std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit,
+                                                  const HardQuestion& hard = {}) {
         partsLeft_ = partsBeforeSolver_;
         settled_ = {};
         try {
@@ -62,11 +63,14 @@ public:
         }
         return solved_.Recall(part, limit, [&] {
             ++solverCalls_;
+            if (hard)
+                return hard(part, limit);
             return SolveCoveringMip(problem_, part, limit, monitor_, budget_);
         });
     }
 
-    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit) {
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit,
+                                              const HardQuestion& hard) {
         if (limit < 0)
             return std::nullopt;
         if (auto remembered = solved_.Find(PartKey(part), limit); remembered.known)
@@ -74,12 +78,12 @@ public:
         // A small question is settled by trying its subsets sooner than the known covers are
         // looked through.
         if (part.rows.Count() <= kSmallPart)
-            return SolveAdaptively(part, limit);
+            return SolveAdaptively(part, limit, hard);
         if (auto fitting = known_.Fitting(part, limit))
             return fitting;
         if (known_.Infeasible(part, limit))
             return std::nullopt;
-        auto answer = SolveAdaptively(part, limit);
+        auto answer = SolveAdaptively(part, limit, hard);
         if (answer) {
             known_.AddWitness(answer->rows);
         } else {
@@ -89,6 +93,10 @@ public:
     }
 
     void NoteCover(const std::vector<int>& rows) { known_.AddWitness(rows); }
+
+    std::unique_ptr<KeptCoveringProgram> KeepProgram(const CoverPart& part) {
+        return KeepCoveringProgram(problem_, part, monitor_, budget_);
+    }
 
     // A cover of least cost of the part, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverPart& part, int limit) {
@@ -260,8 +268,13 @@ std::optional<LeastCostCover> LeastCostSolver::Solve(const CoverPart& part, int 
     return impl_->SolveAdaptively(part, limit);
 }
 
-std::optional<LeastCostCover> LeastCostSolver::SolveWithin(const CoverPart& part, int limit) {
-    return impl_->SolveWithin(part, limit);
+std::optional<LeastCostCover> LeastCostSolver::SolveWithin(const CoverPart& part, int limit,
+                                                           const HardQuestion& hard) {
+    return impl_->SolveWithin(part, limit, hard);
+}
+
+std::unique_ptr<KeptCoveringProgram> LeastCostSolver::KeepProgram(const CoverPart& part) {
+    return impl_->KeepProgram(part);
 }
 
 void LeastCostSolver::NoteCover(const std::vector<int>& rows) {

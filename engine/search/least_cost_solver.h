@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cover_problem.h"
+#include "covering_mip.h"
 #include "engine/cover_count.h"
 #include "engine/memory_budget.h"
 #include "engine/search_monitor.h"
@@ -29,10 +30,18 @@ public:
 
     // A cover of least cost of `part`, when that cost is at most `limit`.
     std::optional<LeastCostCover> Solve(const CoverPart& part, int limit);
+    // How a question that our own search does not settle is put to the integer-programming
+    // solver, in place of a fresh program of its own.
+    using HardQuestion = std::function<std::optional<LeastCostCover>(const CoverPart&, int)>;
     // A cover of `part` within `limit`, not always of least cost, when there is one: what the
     // listing asks. Answered where it can be by the covers found before and by the questions
-    // that had none (known_covers), then as Solve.
-    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit);
+    // that had none (known_covers), then as Solve, with `hard` taking what goes to the solver
+    // when it is given.
+    std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit,
+                                              const HardQuestion& hard = {});
+    // The program of `part` kept open for the questions over it, on this solver's monitor and
+    // budget.
+    std::unique_ptr<KeptCoveringProgram> KeepProgram(const CoverPart& part);
     // Makes a cover of the whole table known to SolveWithin.
     void NoteCover(const std::vector<int>& rows);
     // The number of covers of least cost of `part`, by branching as Solve does and multiplying

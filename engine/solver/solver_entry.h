@@ -12,6 +12,7 @@ namespace bulex {
 // line in solver_forwarding.cpp.
 struct SolverEntry {
     decltype(&SolveCoveringMip) solveCoveringMip;
+    decltype(&KeepCoveringProgram) keepCoveringProgram;
     decltype(&SolveSystemCover) solveSystemCover;
 };
 

@@ -20,6 +20,13 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
     return Forward<&SolverEntry::solveCoveringMip>(problem, part, limit, monitor, budget);
 }
 
+std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& problem,
+                                                         const CoverPart& part,
+                                                         SearchMonitor& monitor,
+                                                         MemoryBudget& budget) {
+    return Forward<&SolverEntry::keepCoveringProgram>(problem, part, monitor, budget);
+}
+
 SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
                              SearchMonitor& monitor, MemoryBudget& budget) {
     return Forward<&SolverEntry::solveSystemCover>(table, params, monitor, budget);

@@ -3,6 +3,7 @@
 extern "C" __attribute__((visibility("default"))) const bulex::SolverEntry* BulexSolverEntry() {
     static constexpr bulex::SolverEntry kEntry{
         &bulex::SolveCoveringMip,
+        &bulex::KeepCoveringProgram,
         &bulex::SolveSystemCover,
     };
     return &kEntry;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/run_error.h"
@@ -90,6 +91,69 @@ TEST(CoveringMipTest, ASolverPastTheBudgetEndsWithOutOfMemory) {
         EXPECT_EQ(error.Number(), kErrorOutOfMemory);
     }
     EXPECT_EQ(none.Used(), 0u);
+}
+
+// The listing's questions, one after another on one kept program: rows taken at random, others
+// left out, the sets the taken rows leave open to be covered by the rest within the least cost
+// and one below it. Each answer is that of trying every subset of the question's rows.
+TEST(KeptCoveringProgramTest, AnswersEachQuestionAsTryingEverySubset) {
+    std::mt19937 random(20270104);
+    NoStop monitor;
+    MemoryBudget budget(std::size_t{256} << 20);
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        const CoverProblem problem = RandomProblem(random, 6 + static_cast<int>(random() % 10),
+                                                   4 + static_cast<int>(random() % 16));
+        const CoverPart whole = WholeProblem(problem);
+        const auto kept = KeepCoveringProgram(problem, whole, monitor, budget);
+        for (int question = 0; question < 12; ++question) {
+            SCOPED_TRACE(question);
+            std::vector<int> taken;
+            CoverPart asked{RowSet(static_cast<std::size_t>(problem.RowCount())), whole.sets};
+            for (int r = 0; r < problem.RowCount(); ++r) {
+                const auto role = random() % 4;  // taken, left out, or free twice as often
+                if (role == 0) {
+                    taken.push_back(r);
+                    asked.sets &= ~problem.rowCovers[static_cast<std::size_t>(r)];
+                } else if (role != 1) {
+                    asked.rows.Set(r);
+                }
+            }
+            const test::BruteForce expected = TryEverySubset(problem, asked);
+            const int least = expected.covers.empty() ? problem.RowCount() * 5 : expected.least;
+            for (const int limit : {least, least - 1}) {
+                const auto cover = kept->SolveWithin(asked, taken, limit);
+                if (limit < least || expected.covers.empty()) {
+                    EXPECT_FALSE(cover.has_value()) << limit;
+                    continue;
+                }
+                ASSERT_TRUE(cover.has_value()) << limit;
+                EXPECT_EQ(cover->cost, expected.least);
+                EXPECT_NE(std::find(expected.covers.begin(), expected.covers.end(), cover->rows),
+                          expected.covers.end());
+            }
+        }
+    }
+    EXPECT_EQ(budget.Used(), 0u);  // what the programs held is given back with them
+}
+
+// A stop asked for while a kept program's question is under way reaches the caller.
+TEST(KeptCoveringProgramTest, AStopReachesTheCaller) {
+    const CoverProblem problem = MiddleBandOfSeven();
+    MemoryBudget budget(std::size_t{256} << 20);
+    const CoverPart whole = WholeProblem(problem);
+    // At the opening's own programs, and at a question's.
+    for (const int stopAt : {3, 1 << 30}) {
+        StopAfter monitor(stopAt);
+        EXPECT_THROW(
+            {
+                const auto kept = KeepCoveringProgram(problem, whole, monitor, budget);
+                monitor = StopAfter(1);
+                kept->SolveWithin(whole, {}, 1 << 20);
+            },
+            SearchStopped);
+    }
+    EXPECT_EQ(budget.Used(), 0u);
 }
 
 }  // namespace
