@@ -19,12 +19,7 @@ QIcon ProgramIcon() {
 }
 
 void SetDesktopIdentity() {
-    // Qt names the window class after the application; without a name of its own that is the
-    // file's Cyrillic name, which matches no desktop entry.
-    QCoreApplication::setApplicationName(kWindowClass);
-    // The X11 platform reads the instance from the environment when it makes the first window.
-    qputenv("RESOURCE_NAME", kWindowInstance);
-    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    SetWindowIdentity(kWindowInstance);
     QGuiApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -2,13 +2,10 @@
 
 #include <QIcon>
 
+#include "common/window_identity.h"
+
 namespace bulex::ui {
 
-// The name of the program's desktop entry and of its icon in the icon theme.
-inline constexpr const char* kDesktopFileName = "ru.bulex.bulex";
-// The class of the program's windows, WM_CLASS on X11: the desktop entry's StartupWMClass, by
-// which a dock matches the windows to the entry. The stop program's windows carry it too.
-inline constexpr const char* kWindowClass = "bulex";
 // The instance part of WM_CLASS. Without one of its own it is the file's name, whose Cyrillic
 // the Latin-1 property cannot hold.
 inline constexpr const char* kWindowInstance = "bulex";
