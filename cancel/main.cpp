@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "cancel_window.h"
+#include "common/language_setting.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
@@ -11,7 +12,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bulex::InstallQtTranslation(app);
+    // The main program's language: the same saved choice, read afresh.
+    bulex::UseWindowLanguage(app, bulex::LanguageOf(bulex::LanguageSetting().Saved()));
     using namespace bulex::cancel;
     SetWindowClass();
 

@@ -4,6 +4,7 @@
 
 #include "app_title.h"
 #include "choice_dialogs.h"
+#include "common/language_setting.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
@@ -25,7 +26,9 @@ bool StartStopProgram(const std::filesystem::path& programDirectory) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bulex::InstallQtTranslation(app);
+    // The language chosen in "Настройки" takes effect here, at the start, for every window.
+    const bulex::LanguageSetting languageSetting;
+    bulex::UseWindowLanguage(app, bulex::LanguageOf(languageSetting.Saved()));
     using namespace bulex::ui;
     SetDesktopIdentity();
 
@@ -35,7 +38,7 @@ int main(int argc, char* argv[]) {
     SetAppTitle(kStartTitle);
     const QString key = QString::fromStdString(bulex::MainProgramKey());
     if (bulex::MainProgramRuns(key)) {
-        messages.Show(AppTitle(), "Булекс уже загружен.");
+        messages.Show(AppTitle(), QCoreApplication::translate("Startup", "Булекс уже загружен."));
         return 0;
     }
     const std::unique_ptr<QLocalServer> server = ClaimSingleCopy(key);
@@ -53,6 +56,7 @@ int main(int argc, char* argv[]) {
     services.choices = &choices;
     services.statusDirectory = statusDirectory;
     services.startStopProgram = [programDirectory] { return StartStopProgram(programDirectory); };
+    services.languageSetting = &languageSetting;
     MainWindow window(std::move(services));
     messages.SetParent(&window);
     window.show();
