@@ -5,19 +5,19 @@
     <name>AnswerCheck</name>
     <message>
         <source>Ответ неверен: на наборе %1 значение формы отличается от функции.</source>
-        <translation>Wrong answer: at set %1 the form's value differs from the function.</translation>
+        <translation>Wrong answer: at set %1 the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 и ещё на %2 наборе значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 and %2 more the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 и ещё на %2 наборах значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 and %2 more the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ равносилен функции, но не минимален: сложность %1, наименьшая среди КНФ — %2.</source>
@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>AppTitle</name>
+    <message>
+        <source>Булекс</source>
+        <translation>Bulex</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceDialogs</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Circuit</name>
     <message>
         <source>Базис: %1</source>
@@ -60,15 +78,15 @@
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1</translation>
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1 — равна цене системы</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1, the system's price</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1, the system&apos;s price</translation>
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1 — равна сложности формы</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1, the form's complexity</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1, the form&apos;s complexity</translation>
     </message>
     <message>
         <source>Глубина: %1</source>
@@ -147,7 +165,7 @@
 Функция берётся из первой строки файла функции (FILE или - для стандартного ввода),
 из файла PLA (FILE с окончанием .pla или любой FILE с --pla; его метки именуют
 аргументы), из --values — столбца значений из 2^n символов 0, 1 или -, начиная с
-набора 0, — или из --formula над именами аргументов: -a !a ~a ¬a a' — отрицание,
+набора 0, — или из --formula над именами аргументов: -a !a ~a ¬a a&apos; — отрицание,
 a•b a*b a&amp;b a∧b a b (и ab, когда каждое имя — одна буква) — конъюнкция, aVb a+b
 a|b a∨b — дизъюнкция, a^b a⊕b, a-&gt;b a→b, a=b a&lt;-&gt;b a≡b, константы 0 и 1
 и скобки.
@@ -190,13 +208,13 @@ and-or-not (И, ИЛИ, НЕ; инверторы общие), nand (И-НЕ — 
 0 означает, что каждый запрошенный файл новый и на месте, 130 и 143 — что каждый
 старый файл остался как был; лишь SIGKILL во время переименования файлов может
 оставить старые и новые вперемешку, но никогда — записанный наполовину.</source>
-        <translation>Minimises a Boolean function of 1 to 8 arguments by Quine's method and prints its
+        <translation>Minimises a Boolean function of 1 to 8 arguments by Quine&apos;s method and prints its
 minimal disjunctive normal forms and their complexity.
 
 The function comes from the first line of a function file (FILE, or - for standard
 input), from a PLA file (FILE ending in .pla, or any FILE with --pla; its labels name
 the arguments), from --values, the value column as 2^n characters 0, 1 or -, set 0
-first, or from --formula over the argument names: -a !a ~a ¬a a' for negation,
+first, or from --formula over the argument names: -a !a ~a ¬a a&apos; for negation,
 a•b a*b a&amp;b a∧b a b (and ab where every name is one letter) for conjunction, aVb a+b
 a|b a∨b for disjunction, a^b a⊕b, a-&gt;b a→b, a=b a&lt;-&gt;b a≡b, the constants 0 and 1,
 and brackets.
@@ -210,17 +228,17 @@ and whether it is a minimal disjunctive or conjunctive form.
 --circuit FILE draws the two-level circuit of the first minimal form as SVG: in the
 basis and-or-not (AND, OR, NOT; inverters shared), nand (NAND-NAND) or nor (NOR-NOR,
 from the first minimal conjunctive form, which --basis nor adds as --cnf does), with
-its gates, Quine's price (gate inputs, inverters not counted) and depth under it.
+its gates, Quine&apos;s price (gate inputs, inverters not counted) and depth under it.
 
 --system minimises every output of a PLA FILE, or the columns of --values V1,V2,...
-(all of one length), as one system of functions with shared terms: each output's form
+(all of one length), as one system of functions with shared terms: each output&apos;s form
 under its name, the terms shared by several outputs, and a line with the terms,
 letters and price, and whether the least was proved. --cost price (the default) is the
 price of the circuit with shared AND gates: the letters of each distinct term of two
-or more letters once, and each output's number of terms when it has several (1 for a
+or more letters once, and each output&apos;s number of terms when it has several (1 for a
 lone term of one letter); --cost terms takes the fewest terms, then the fewest letters.
---write-pla --minimal writes the system's terms as a PLA file of several outputs;
---circuit draws the system's circuit, with one AND gate per shared term.
+--write-pla --minimal writes the system&apos;s terms as a PLA file of several outputs;
+--circuit draws the system&apos;s circuit, with one AND gate per shared term.
 
 The files asked for are written with the usual output as one set: each to a temporary
 file beside it, renamed into place only once every output was written, so a failure
@@ -259,7 +277,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Вывести вместо этого один объект JSON с данными прогона, включая журнал склеивания.</source>
-        <translation>Print one JSON object with the run's data, gluing log included, instead.</translation>
+        <translation>Print one JSON object with the run&apos;s data, gluing log included, instead.</translation>
     </message>
     <message>
         <source>С --json: добавить шесть таблиц процесса.</source>
@@ -275,7 +293,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Значения функции, начиная с набора 0.</source>
-        <translation>The function's values, set 0 first.</translation>
+        <translation>The function&apos;s values, set 0 first.</translation>
     </message>
     <message>
         <source>Функция в виде формулы над именами аргументов.</source>
@@ -287,7 +305,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Вывести значения функции в том виде, в каком их принимает --values, вместо прогона.</source>
-        <translation>Print the function's values as --values takes them, instead of a run.</translation>
+        <translation>Print the function&apos;s values as --values takes them, instead of a run.</translation>
     </message>
     <message>
         <source>Минимизировать также отрицание и вывести минимальные конъюнктивные формы.</source>
@@ -303,7 +321,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Разрешить всему прогону не более MIB МиБ памяти (по умолчанию 1024). Сверх этого прогон заканчивается сообщением «Недостаточно памяти» или минимальные формы перечисляются без их числа.</source>
-        <translation>Let the whole run use at most MIB MiB of memory (default 1024). Past it the run ends with "Out of memory", or the minimal forms are listed without their count.</translation>
+        <translation>Let the whole run use at most MIB MiB of memory (default 1024). Past it the run ends with &quot;Out of memory&quot;, or the minimal forms are listed without their count.</translation>
     </message>
     <message>
         <source>Записать также весь процесс одним файлом HTML в FILE; - выводит его вместо обычного вывода.</source>
@@ -319,7 +337,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Записать также значения функции файлом PLA из минтермов в PATH; - выводит его вместо обычного вывода.</source>
-        <translation>Also write the function's values as a PLA file of minterms to PATH; - prints it in place of the usual output.</translation>
+        <translation>Also write the function&apos;s values as a PLA file of minterms to PATH; - prints it in place of the usual output.</translation>
     </message>
     <message>
         <source>С --write-pla: записать первую минимальную форму её кубами.</source>
@@ -347,7 +365,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Язык текстов: ru или en (по умолчанию как в системе).</source>
-        <translation>The language of the texts: ru or en (by default as the system's).</translation>
+        <translation>The language of the texts: ru or en (by default as the system&apos;s).</translation>
     </message>
     <message>
         <source>С --circuit: рисовать элементы в американских обозначениях.</source>
@@ -393,7 +411,7 @@ and never one half-written.</translation>
     <name>CliUsage</name>
     <message>
         <source>Подробнее: «%1 --help».</source>
-        <translation>Try '%1 --help' for more information.</translation>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
         <source>можно указать только один FILE</source>
@@ -429,7 +447,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--cost принимает price или terms, а не «%1»</source>
-        <translation>--cost takes price or terms, not "%1"</translation>
+        <translation>--cost takes price or terms, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--cost требует --system</source>
@@ -473,7 +491,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--max-forms требует числа форм, 0 — все, а не «%1»</source>
-        <translation>--max-forms needs a number of forms, 0 for all, not "%1"</translation>
+        <translation>--max-forms needs a number of forms, 0 for all, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--memory-limit принимает не более %1 МиБ, а не %2</source>
@@ -481,11 +499,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--memory-limit требует положительного числа МиБ, а не «%1»</source>
-        <translation>--memory-limit needs a positive number of MiB, not "%1"</translation>
+        <translation>--memory-limit needs a positive number of MiB, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--output требует номера выхода, начиная с 1, а не «%1»</source>
-        <translation>--output needs the number of an output, from 1, not "%1"</translation>
+        <translation>--output needs the number of an output, from 1, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 требует имени файла</source>
@@ -493,7 +511,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--basis принимает and-or-not, nand или nor, а не «%1»</source>
-        <translation>--basis takes and-or-not, nand or nor, not "%1"</translation>
+        <translation>--basis takes and-or-not, nand or nor, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--output требует файла PLA</source>
@@ -501,19 +519,19 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--language принимает ru или en, а не «%1»</source>
-        <translation>--language takes ru or en, not "%1"</translation>
+        <translation>--language takes ru or en, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>Unexpected value after '%1'.</translation>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>Missing value after '%1'.</translation>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>Unknown option '%1'.</translation>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Неизвестные параметры: %1.</source>
@@ -565,18 +583,49 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Экспорт процесса</source>
+        <translation>Export the process</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Импорт PLA</source>
+        <translation>Import PLA</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA</source>
+        <translation>Export PLA</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Веб-страницы (*.html *.htm)</source>
+        <translation>Web pages (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Файлы PLA (*.pla)</source>
+        <translation>PLA files (*.pla)</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>Непонятный символ «%1» в позиции %2.</source>
-        <translation>Unknown character '%1' at position %2.</translation>
+        <translation>Unknown character &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>Имя «%1» не входит в аргументы.</source>
-        <translation>The name '%1' is not one of the arguments.</translation>
+        <translation>The name &apos;%1&apos; is not one of the arguments.</translation>
     </message>
     <message>
         <source>Имя «%1» носят несколько аргументов.</source>
-        <translation>Several arguments bear the name '%1'.</translation>
+        <translation>Several arguments bear the name &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Формула пуста.</source>
@@ -584,11 +633,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Перед знаком «%1» в позиции %2 нет операнда.</source>
-        <translation>No operand before the sign '%1' at position %2.</translation>
+        <translation>No operand before the sign &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>После знака «%1» в позиции %2 нет операнда.</source>
-        <translation>No operand after the sign '%1' at position %2.</translation>
+        <translation>No operand after the sign &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>После открывающей скобки в позиции %1 нет операнда.</source>
@@ -608,7 +657,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Не хватает знака операции перед «%1» в позиции %2.</source>
-        <translation>An operation sign is missing before '%1' at position %2.</translation>
+        <translation>An operation sign is missing before &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>Слишком глубокое вложение скобок в позиции %1.</source>
@@ -643,7 +692,42 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>значение %1 — не «0», не «1» и не «-»</source>
-        <translation>value %1 is not "0", "1" or "-"</translation>
+        <translation>value %1 is not &quot;0&quot;, &quot;1&quot; or &quot;-&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Булекс 1.1 - программа минимизации переключательных функций.</source>
+        <translation>Bulex 1.1 - a program that minimises switching functions.</translation>
+    </message>
+    <message>
+        <source>Вот минимальный набор дествий, которые нужно выполнить для получения результата при работе с программой:</source>
+        <translation>Here is the least set of actions to take to get a result with the program:</translation>
+    </message>
+    <message>
+        <source>1) Выберите количество аргументов с помощью прокрутки значений в соответствующем текстовом поле. Выберите тип представления аргументов, который вам более удобен.</source>
+        <translation>1) Choose the number of arguments by scrolling the values in the text box for it. Choose the naming of the arguments that suits you best.</translation>
+    </message>
+    <message>
+        <source>2) Введите значения функции на определенных наборах. Для этого нужно щелкнуть мышью на ячейке таблицы с значением функции, и ввести значение с помощью клавиш &apos;1&apos;, &apos;0&apos; или &apos;-&apos;. Нажимая клавишу &apos;Пробел&apos; вы будуте последовательно переходить от одного значения к другому.</source>
+        <translation>2) Enter the function&apos;s values on the sets where they are defined. To do so, click the table&apos;s cell with the function&apos;s value and enter the value with the keys &apos;1&apos;, &apos;0&apos; or &apos;-&apos;. Pressing the &apos;Space&apos; key takes you from one value to the next in turn.</translation>
+    </message>
+    <message>
+        <source>3) Получите искомую МДНФ, щелкнув на кнопке &apos;Минимизировать&apos;.</source>
+        <translation>3) Get the minimal DNF you are after by clicking the button &apos;Minimise&apos;.</translation>
+    </message>
+    <message>
+        <source>4) Вы можете ознакомиться с тем, как проходила минимизация функции, с помощью кнопки &apos;Показать процесс вычислений&apos;.</source>
+        <translation>4) You can see how the minimisation of the function went with the button &apos;Show the process&apos;.</translation>
+    </message>
+    <message>
+        <source>5) Чтобы сохранить функцию(ее значения на всех наборах) и результаты минимизации, а потом загрузить значения функции опять в программу, нужно воспользоваться пунктами меню &apos;Сохранить&apos; и &apos;Открыть&apos;.</source>
+        <translation>5) To save the function (its values on all the sets) and the results of the minimisation, and later load the function&apos;s values into the program again, use the menu items &apos;Save&apos; and &apos;Open&apos;.</translation>
+    </message>
+    <message>
+        <source>Внимание! Не изменяйте первую строчку в сохраненных файлах! Иначе при их загрузке произойдет ошибка.</source>
+        <translation>Warning! Do not change the first line of the saved files! Otherwise loading them will fail with an error.</translation>
     </message>
 </context>
 <context>
@@ -670,15 +754,15 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Имя «%1» — константа формул: в формуле их было бы не различить.</source>
-        <translation>The name '%1' is a constant of the formulas: a formula could not tell them apart.</translation>
+        <translation>The name &apos;%1&apos; is a constant of the formulas: a formula could not tell them apart.</translation>
     </message>
     <message>
         <source>В имени «%1» есть пробел: в формуле пробел разделяет имена.</source>
-        <translation>The name '%1' holds a blank: in a formula a blank separates names.</translation>
+        <translation>The name &apos;%1&apos; holds a blank: in a formula a blank separates names.</translation>
     </message>
     <message>
         <source>В имени «%1» есть знак формул «%2»: формула с этим именем читалась бы иначе.</source>
-        <translation>The name '%1' holds the formula sign '%2': a formula with this name would read otherwise.</translation>
+        <translation>The name &apos;%1&apos; holds the formula sign &apos;%2&apos;: a formula with this name would read otherwise.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +817,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Простые импликанты системы:</source>
-        <translation>The system's prime implicants:</translation>
+        <translation>The system&apos;s prime implicants:</translation>
     </message>
     <message>
         <source>Простых импликант нет: все выходы равны 0.</source>
@@ -769,7 +853,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Конъюнктивные формы (по отрицанию системы):</source>
-        <translation>Conjunctive forms (from the system's negation):</translation>
+        <translation>Conjunctive forms (from the system&apos;s negation):</translation>
     </message>
     <message>
         <source>Система функций</source>
@@ -796,19 +880,19 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: неизвестное ключевое слово «%2»; читаются .i, .o, .ilb, .ob, .p, .type и .e.</source>
-        <translation>Line %1: unknown keyword '%2'; .i, .o, .ilb, .ob, .p, .type and .e are read.</translation>
+        <translation>Line %1: unknown keyword &apos;%2&apos;; .i, .o, .ilb, .ob, .p, .type and .e are read.</translation>
     </message>
     <message>
         <source>Строка %1: ключевое слово «%2» уже стояло в строке %3.</source>
-        <translation>Line %1: the keyword '%2' already stood on line %3.</translation>
+        <translation>Line %1: the keyword &apos;%2&apos; already stood on line %3.</translation>
     </message>
     <message>
         <source>Строка %1: после «%2» должно стоять число.</source>
-        <translation>Line %1: a number must follow '%2'.</translation>
+        <translation>Line %1: a number must follow &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: после «%2» должно стоять одно число, а стоит «%3».</source>
-        <translation>Line %1: one number must follow '%2', not '%3'.</translation>
+        <translation>Line %1: one number must follow &apos;%2&apos;, not &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: число входов — %2, а Булекс минимизирует функции от 1 до %3 аргументов.</source>
@@ -820,31 +904,31 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» должно стоять раньше куба.</source>
-        <translation>Line %1: '%2' must come before a cube.</translation>
+        <translation>Line %1: &apos;%2&apos; must come before a cube.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» должно стоять раньше «%3».</source>
-        <translation>Line %1: '%2' must come before '%3'.</translation>
+        <translation>Line %1: &apos;%2&apos; must come before &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: в «%2» имён — %3, а входов — %4.</source>
-        <translation>Line %1: '%2' has %3 names for %4 inputs.</translation>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 inputs.</translation>
     </message>
     <message>
         <source>Строка %1: в «%2» имён — %3, а выходов — %4.</source>
-        <translation>Line %1: '%2' has %3 names for %4 outputs.</translation>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 outputs.</translation>
     </message>
     <message>
         <source>Строка %1: после «.type» должен стоять тип: f, fd, fr, fdr, r или dr.</source>
-        <translation>Line %1: a type must follow '.type': f, fd, fr, fdr, r or dr.</translation>
+        <translation>Line %1: a type must follow &apos;.type&apos;: f, fd, fr, fdr, r or dr.</translation>
     </message>
     <message>
         <source>Строка %1: неизвестный тип «%2»; тип бывает f, fd, fr, fdr, r или dr.</source>
-        <translation>Line %1: unknown type '%2'; a type is f, fd, fr, fdr, r or dr.</translation>
+        <translation>Line %1: unknown type &apos;%2&apos;; a type is f, fd, fr, fdr, r or dr.</translation>
     </message>
     <message>
         <source>Строка %1: «.type» должно стоять раньше кубов.</source>
-        <translation>Line %1: '.type' must come before the cubes.</translation>
+        <translation>Line %1: &apos;.type&apos; must come before the cubes.</translation>
     </message>
     <message>
         <source>Строка %1: в кубе знаков — %2, а должно быть %3: входов — %4, выходов — %5.</source>
@@ -852,23 +936,23 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: знак «%2» на месте входа %3; входы пишутся знаками 0, 1, - и 2.</source>
-        <translation>Line %1: the sign '%2' in the place of input %3; inputs are written with 0, 1, - and 2.</translation>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of input %3; inputs are written with 0, 1, - and 2.</translation>
     </message>
     <message>
         <source>Строка %1: знак «%2» на месте выхода %3; выходы пишутся знаками 0, 1, -, ~, 2, 3 и 4.</source>
-        <translation>Line %1: the sign '%2' in the place of output %3; outputs are written with 0, 1, -, ~, 2, 3 and 4.</translation>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of output %3; outputs are written with 0, 1, -, ~, 2, 3 and 4.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» описывает многозначные переменные — такие функции Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: '%2' describes multiple-valued variables: Bulex minimises no such functions, only functions of binary arguments.</translation>
+        <translation>Line %1: &apos;%2&apos; describes multiple-valued variables: Bulex minimises no such functions, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» описывает конечный автомат — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: '%2' describes a finite state machine: Bulex minimises no machines, only functions of binary arguments.</translation>
+        <translation>Line %1: &apos;%2&apos; describes a finite state machine: Bulex minimises no machines, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: куб описывает переход конечного автомата из «%2» в «%3» — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: the cube describes a transition of a finite state machine from '%2' to '%3': Bulex minimises no machines, only functions of binary arguments.</translation>
+        <translation>Line %1: the cube describes a transition of a finite state machine from &apos;%2&apos; to &apos;%3&apos;: Bulex minimises no machines, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: на наборе %2 (%3) выход %4 равен %5, а в строке %6 — %7.</source>
@@ -876,11 +960,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: в «.p» указано %2, а кубов в файле — %3.</source>
-        <translation>Line %1: '.p' gives %2, and the file has %3 cubes.</translation>
+        <translation>Line %1: &apos;.p&apos; gives %2, and the file has %3 cubes.</translation>
     </message>
     <message>
         <source>Строка %1: файл кончился, а «%2» в нём так и не было.</source>
-        <translation>Line %1: the file ended without '%2'.</translation>
+        <translation>Line %1: the file ended without &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1004,9 +1088,9 @@ Out of memory
 </translation>
     </message>
     <message>
-        <source>Ошибка при нахождении минимума:<byte value="xd" />
+        <source>Ошибка при нахождении минимума:<byte value="xd"/>
 Массив не содержит ни одного элемента</source>
-        <translation>Error while finding the minimum:<byte value="xd" />
+        <translation>Error while finding the minimum:<byte value="xd"/>
 The array holds no element</translation>
     </message>
     <message>
@@ -1041,10 +1125,17 @@ The array holds no element</translation>
 <context>
     <name>RunRefusal</name>
     <message>
-        <source>Функция должна принимать значение %1<byte value="xd" />
+        <source>Функция должна принимать значение %1<byte value="xd"/>
 хотя бы  на одном наборе.</source>
-        <translation>The function must take the value %1<byte value="xd" />
+        <translation>The function must take the value %1<byte value="xd"/>
 at least at one set.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Булекс уже загружен.</source>
+        <translation>Bulex is already running.</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1158,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Столбец выхода %1 содержит знак, отличный от «0», «1» и «-».</source>
-        <translation>The column of output %1 holds a sign other than '0', '1' and '-'.</translation>
+        <translation>The column of output %1 holds a sign other than &apos;0&apos;, &apos;1&apos; and &apos;-&apos;.</translation>
     </message>
     <message>
         <source>Имён аргументов — %1, а аргументов — %2.</source>
@@ -1083,7 +1174,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Имя «%1» носят несколько выходов.</source>
-        <translation>Several outputs bear the name '%1'.</translation>
+        <translation>Several outputs bear the name &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1289,327 @@ at least at one set.</translation>
     <message>
         <source>Переход по ссылке %1 не выполнен: ссылка лежит в общем каталоге и принадлежит другому пользователю</source>
         <translation>The link %1 is not followed: it lies in a shared folder and belongs to another user</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::cancel::CancelWindow</name>
+    <message>
+        <source>В ядро функции не входит %1 импликант. Рекомендуемое максимальное количество - 17.</source>
+        <translation>Implicants outside the function&apos;s core: %1. The recommended largest number is 17.</translation>
+    </message>
+    <message>
+        <source>Идет минимизация...</source>
+        <translation>Minimising...</translation>
+    </message>
+    <message>
+        <source>Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:</source>
+        <translation>If the minimisation takes too long, stop it with this button:</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.</source>
+        <translation>The stop request could not be written. Press the button again.</translation>
+    </message>
+    <message>
+        <source>Минимизация будет остановлена через несколько секунд.</source>
+        <translation>The minimisation will stop in a few seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::AboutWindow</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Булекс %1</source>
+        <translation>Bulex %1</translation>
+    </message>
+    <message>
+        <source>Автор:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Команда разработчиков Булекс</source>
+        <translation>The Bulex development team</translation>
+    </message>
+    <message>
+        <source>Лицензия MIT</source>
+        <translation>MIT License</translation>
+    </message>
+    <message>
+        <source>С вопросами и предложениями обращаться по адресу:</source>
+        <translation>Questions and suggestions are welcome at:</translation>
+    </message>
+    <message>
+        <source>страница проекта указана в README.md</source>
+        <translation>the project&apos;s page, given in README.md</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::HelpWindow</name>
+    <message>
+        <source>&amp;ОК</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::MainWindow</name>
+    <message>
+        <source>Функция не сохранена</source>
+        <translation>The function was not saved</translation>
+    </message>
+    <message>
+        <source>%1: не удалось записать файл<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>%1: could not write the file<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Процесс вычислений ещё не получен: сначала минимизируйте функцию.</source>
+        <translation>There is no process of computation yet: minimise the function first.</translation>
+    </message>
+    <message>
+        <source>Процесс не экспортирован</source>
+        <translation>The process was not exported</translation>
+    </message>
+    <message>
+        <source>Функция не экспортирована</source>
+        <translation>The function was not exported</translation>
+    </message>
+    <message>
+        <source>Программа минимизации переключательных функций по методу Квайна. Выберите количество аргументов, тип их представления, введите в списке значения функции на определенных наборах и нажмите кнопку &quot;Минимизировать&quot;.</source>
+        <translation>A program that minimises switching functions by Quine&apos;s method. Choose the number of arguments and their naming, enter the function&apos;s values on the sets in the list and press the button &quot;Minimise&quot;.</translation>
+    </message>
+    <message>
+        <source>Тип представления аргументов</source>
+        <translation>Naming of the arguments</translation>
+    </message>
+    <message>
+        <source>другой...</source>
+        <translation>other...</translation>
+    </message>
+    <message>
+        <source>Минимизировать
+отрицание функции</source>
+        <translation>Minimise the
+negation</translation>
+    </message>
+    <message>
+        <source>&amp;Минимизировать</source>
+        <translation>&amp;Minimise</translation>
+    </message>
+    <message>
+        <source>Показать п&amp;роцесс
+вычислений...</source>
+        <translation>Show the
+&amp;process...</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить поле
+результатов</source>
+        <translation>C&amp;lear the
+results</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Импорт PLA...</source>
+        <translation>Import PLA...</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA...</source>
+        <translation>Export PLA...</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт процесса...</source>
+        <translation>&amp;Export the process...</translation>
+    </message>
+    <message>
+        <source>&amp;Сервис</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Показать п&amp;роцесс вычислений...</source>
+        <translation>Show the &amp;process...</translation>
+    </message>
+    <message>
+        <source>&amp;Карта Карно...</source>
+        <translation>&amp;Karnaugh map...</translation>
+    </message>
+    <message>
+        <source>&amp;Схема...</source>
+        <translation>&amp;Circuit...</translation>
+    </message>
+    <message>
+        <source>Система &amp;функций...</source>
+        <translation>System of &amp;functions...</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить поле результатов</source>
+        <translation>C&amp;lear the results</translation>
+    </message>
+    <message>
+        <source>&amp;Заполнить значения функции</source>
+        <translation>F&amp;ill the function&apos;s values</translation>
+    </message>
+    <message>
+        <source>Все &amp;нули</source>
+        <translation>All &amp;zeros</translation>
+    </message>
+    <message>
+        <source>Все &amp;единицы</source>
+        <translation>All &amp;ones</translation>
+    </message>
+    <message>
+        <source>&amp;Случайные числа</source>
+        <translation>&amp;Random values</translation>
+    </message>
+    <message>
+        <source>&amp;Ввести формулу...</source>
+        <translation>&amp;Enter a formula...</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить ответ...</source>
+        <translation>Check an &amp;answer...</translation>
+    </message>
+    <message>
+        <source>Справ&amp;ка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь...</source>
+        <translation>&amp;Help...</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Выбор языка не сохранён: не удалось записать файл<byte value="xd"/>
+%1</source>
+        <translation>The language chosen was not saved: could not write the file<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::NamesWindow</name>
+    <message>
+        <source>Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, каждое из одной или двух букв(цифр).</source>
+        <translation>Enter the arguments&apos; names separated by spaces: eight names at most, each of one or two letters (digits).</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Тип представления аргументов</source>
+        <translation>Naming of the arguments</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::OptionsWindow</name>
+    <message>
+        <source>Вывод результатов склеивания</source>
+        <translation>Gluing output</translation>
+    </message>
+    <message>
+        <source>Сокращенный</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Полный</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>При выборе опции &quot;полный&quot; в форме &quot;процесс вычислений&quot; отображаются все термы N-ых рангов, полученные при склеивании. В случае &quot;сокращенного&quot; вывода результатов одинаковые термы N-го ранга удаляются, остается только один. При таком выборе склеивание происходит значительно быстрее.</source>
+        <translation>With the &quot;full&quot; option the &quot;process of computation&quot; window shows every term of each rank N that the gluing gives. With the &quot;short&quot; output the identical terms of a rank N are removed, leaving only one. With that choice the gluing is much faster.</translation>
+    </message>
+    <message>
+        <source>Выводить также минимальные КНФ</source>
+        <translation>Also show the minimal CNFs</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>как в системе</source>
+        <translation>as in the system</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске.</source>
+        <translation>The language changes at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::ProcessWindow</name>
+    <message>
+        <source>Процесс вычислений</source>
+        <translation>Process of computation</translation>
+    </message>
+    <message>
+        <source>Склеивание:</source>
+        <translation>Gluing:</translation>
+    </message>
+    <message>
+        <source>Таблица покрытий:</source>
+        <translation>Cover table:</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>
