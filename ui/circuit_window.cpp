@@ -15,8 +15,8 @@
 
 #include "circuit_view.h"
 #include "engine/system/system_text.h"
+#include "engine_texts.h"
 #include "escape_hides.h"
-#include "export/result_lines.h"
 
 namespace bulex::ui {
 namespace {
@@ -204,7 +204,7 @@ void CircuitWindow::RedrawRun(const CircuitChoice& choice) {
         return;
     }
     ShowDrawing(DrawCircuit(*drawn.circuit, choice.symbols),
-                BreakableFormula(LocalisedResultText(drawn.formula)));
+                BreakableFormula(ShownResultText(drawn.formula)));
     shown_ = drawn.circuit;
     shownSystem_.reset();
 }

@@ -4,6 +4,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include "engine_texts.h"
+
 namespace bulex::ui {
 
 CoverLists::CoverLists(QComboBox* mainList, QComboBox* processList, QObject* parent)
@@ -26,7 +28,7 @@ void CoverLists::Fill(const std::vector<std::string>& items) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items)
-        texts.append(QString::fromStdString(item));
+        texts.append(QString::fromStdString(ShownResultText(item)));
     for (QComboBox* list : lists_) {
         const QSignalBlocker quiet(list);
         list->addItems(texts);

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programDirectory = bulex::ProgramDirectory();
     const std::filesystem::path statusDirectory = bulex::StatusFileDirectory(programDirectory);
     bulex::StatusFile(statusDirectory).WriteStatusLine("Bulex started");
-    SetAppTitle(kMainTitle);
+    SetAppTitle(MainTitle());
 
     QtFileDialogs files;
     QtChoiceDialogs choices;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <initializer_list>
@@ -13,19 +12,17 @@ namespace bulex::ui {
 template <typename Window>
 struct MenuItem {
     const char* name;      // the action's object name
-    const char* caption;   // with "&" before its access key; marked with QT_TR_NOOP in Window
+    const char* caption;   // with "&" before its access key; marked QT_TR_NOOP in Window's context
     const char* shortcut;  // empty for none
     void (Window::*command)();
 };
 
-// Adds `items` to `menu` in order, captioned in the language in force, each triggering its
-// command of `window`.
+// Adds `items` to `menu` in order, each triggering its command of `window`.
 template <typename Window>
 void AddMenuItems(QMenu* menu, Window* window,
                   std::initializer_list<MenuItem<std::type_identity_t<Window>>> items) {
     for (const MenuItem<Window>& item : items) {
-        QAction* action = menu->addAction(
-            QCoreApplication::translate(Window::staticMetaObject.className(), item.caption));
+        QAction* action = menu->addAction(Window::tr(item.caption));
         action->setObjectName(item.name);
         action->setShortcut(QKeySequence(item.shortcut));
         QObject::connect(action, &QAction::triggered, window, item.command);

@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "choice_dialogs.h"
+#include "engine_texts.h"
 #include "export/pla_writer.h"
-#include "export/result_lines.h"
 #include "file_dialogs.h"
 
 namespace bulex::ui {
@@ -14,10 +14,9 @@ namespace {
 // "Первую минимальную форму: Fмднф1=(X1)V(X2)": the first form the run lists.
 QString FirstFormItem(const RunData& run) {
     assert(!run.minimalCovers.empty());
-    const QString form =
-        run.coverItems.empty()
-            ? QString()
-            : ": " + QString::fromStdString(LocalisedResultText(run.coverItems[0]));
+    const QString form = run.coverItems.empty()
+                             ? QString()
+                             : ": " + QString::fromStdString(ShownResultText(run.coverItems[0]));
     return QCoreApplication::translate("PlaExport", "Первую минимальную форму") + form;
 }
 

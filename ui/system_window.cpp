@@ -22,7 +22,6 @@
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "escape_hides.h"
-#include "export/result_lines.h"
 #include "input_blocker.h"
 #include "key_preview.h"
 #include "menu_items.h"
@@ -348,7 +347,7 @@ void SystemWindow::RunEnded() {
     SystemOutcome outcome = run_->TakeOutcome();
     inputBlocker_->SetActive(false);
     if (outcome.Normal() && outcome.forms) {
-        result_->Append(LocalisedResultText(outcome.resultText));
+        result_->Append(outcome.resultText);
         stages_->ShowRun(outcome.system, *outcome.forms);
         lastRun_ = std::move(outcome);
     }

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "common/qt_translation.h"
-#include "tests/cli/language_check.h"
+#include "tests/support/language_check.h"
 #include "tests/support/test_services.h"
 #include "ui/check_window.h"
 #include "ui/circuit_window.h"
@@ -306,9 +306,9 @@ TEST_P(ToolWindowsLanguageTest, EnglishHasNoCyrillicAndRussianNoEnglishWords) {
     const QStringList russian = GetParam().texts(scene);
     ASSERT_FALSE(english.isEmpty());
     for (const QString& text : english)
-        EXPECT_FALSE(cli::HasCyrillic(text.toStdString())) << text.toStdString();
+        EXPECT_FALSE(bulex::test::HasCyrillic(text.toStdString())) << text.toStdString();
     for (const QString& text : russian) {
-        std::vector<std::string> words = cli::EnglishWords(text.toStdString());
+        std::vector<std::string> words = bulex::test::EnglishWords(text.toStdString());
         std::erase_if(words, [](const std::string& word) { return kSymbols.contains(word); });
         EXPECT_EQ(words, std::vector<std::string>{}) << text.toStdString();
     }
