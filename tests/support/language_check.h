@@ -12,15 +12,16 @@ namespace bulex::test {
 
 // Names and symbols either language may show: the program's and the formats' names, the value
 // names of the options, the words of the option values, the signals, and the formulas' letters;
-// the windows' "OK", the licence's name, the files named and the language offered by its name.
+// the windows' "OK", the licence's name, the files named, the language offered by its name and
+// the gates' US shapes.
 inline const std::set<std::string> kNames = {
-    "ANSWER", "BASIS",  "COST", "EXPR",   "FILE",     "LANG",    "MIB",   "NAMES",
-    "PATH",   "VALUES", "PLA",  "JSON",   "HTML",     "SVG",     "UTF",   "Windows",
-    "MiB",    "KiB",    "Ctrl", "SIGINT", "SIGTERM",  "SIGKILL", "and",   "or",
-    "not",    "nand",   "nor",  "price",  "terms",    "ru",      "en",    "bulex",
-    "cli",    "ab",     "aVb",  "ilb",    "ob",       "type",    "fd",    "fr",
-    "fdr",    "dr",     "kiss", "mv",     "symbolic", "output",  "label", "pla",
-    "txt",    "html",   "htm",  "OK",     "MIT",      "README",  "md",    "English"};
+    "ANSWER", "BASIS",   "COST",    "EXPR",    "FILE",  "LANG", "MIB",     "NAMES", "PATH",
+    "VALUES", "PLA",     "JSON",    "HTML",    "SVG",   "UTF",  "Windows", "MiB",   "KiB",
+    "Ctrl",   "SIGINT",  "SIGTERM", "SIGKILL", "and",   "or",   "not",     "nand",  "nor",
+    "price",  "terms",   "ru",      "en",      "bulex", "cli",  "ab",      "aVb",   "ilb",
+    "ob",     "type",    "fd",      "fr",      "fdr",   "dr",   "kiss",    "mv",    "symbolic",
+    "output", "label",   "pla",     "txt",     "html",  "htm",  "OK",      "MIT",   "README",
+    "md",     "English", "US"};
 
 inline bool HasCyrillic(std::string_view text) {
     // Cyrillic letters are U+0400 to U+04FF: lead bytes D0 to D3.
