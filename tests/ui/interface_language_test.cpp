@@ -10,11 +10,15 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -22,6 +26,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
@@ -36,6 +41,7 @@
 #include "tests/support/test_services.h"
 #include "ui/circuit_window.h"
 #include "ui/karnaugh_window.h"
+#include "ui/system_stages.h"
 #include "ui/system_window.h"
 #include "window_openers.h"
 
@@ -273,6 +279,227 @@ TEST_P(StopWindowLanguageTest, EveryTextIsInTheWindowsLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, StopWindowLanguageTest, testing::ValuesIn(kLanguages),
                          [](const auto& shown) { return std::string(shown.param.name); });
+
+// --- The map, circuit, formula, check and system windows and the PLA dialogs, in the states a
+// run, a check or a refusal leaves them: the notes, verdicts, stages, refusals and choices that
+// only those states show.
+
+// A main window of its own, made in the language in force, the windows it opens, and the texts
+// read from them and from the dialogs they asked.
+struct StateScene {
+    StateScene() : services(directory.path()), window(services.Services()) { window.show(); }
+
+    QString PathOf(const char* name) const { return QDir(directory.path()).filePath(name); }
+    void Minimise(int n, const char* values) {
+        window.SetCount(n);
+        SetValues(window, values);
+        EXPECT_TRUE(MinimiseAndWait(window));
+        EXPECT_TRUE(services.messages.texts.isEmpty());
+    }
+    void WriteFile(const char* name, const QByteArray& text) {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    void Read(QWidget* shown) {
+        QApplication::processEvents();
+        collector.Collect(shown);
+    }
+    // Every text read, and what the message boxes and the choices were asked to show.
+    std::set<ShownText> Texts() {
+        std::set<ShownText> texts = collector.Collect(&window);
+        for (const QString& message : services.messages.texts)
+            texts.insert({"message", message.toStdString()});
+        const auto& choices = services.choices;
+        for (qsizetype k = 0; k < choices.shown.size(); ++k) {
+            texts.insert({"choice title", choices.titles[k].toStdString()});
+            texts.insert({"choice question", choices.questions[k].toStdString()});
+            for (const QString& item : choices.shown[k])
+                texts.insert({"choice item", item.toStdString()});
+        }
+        return texts;
+    }
+    // The half adder over X2, X1 in the system window, run.
+    SystemWindow& HalfAdderRun() {
+        window.SetCount(2);
+        window.ShowSystem();
+        SystemWindow& system = *window.SystemOfFunctions();
+        system.SetOutputs({"0110", "0001"}, {"S", "C"});
+        system.CmdMinimize()->click();
+        EXPECT_TRUE(WaitFor([&] { return !system.Running(); }));
+        EXPECT_TRUE(system.LastRun().has_value());
+        return system;
+    }
+
+    QTemporaryDir directory;
+    TestServices services;
+    MainWindow window;
+    TextCollector collector;
+};
+
+// A checked answer frames the sets it gets wrong; a value changed after the run hides the cover.
+void KarnaughFiveArguments(StateScene& s) {
+    s.Minimise(5, "11100111000110100111010110001111");
+    s.window.ShowKarnaugh();
+    s.window.ShowCheck();
+    s.window.Check()->TxtAnswer()->setText("X1");
+    s.window.Check()->Check();
+    EXPECT_TRUE(s.window.Karnaugh()->OutlineNote()->isVisibleTo(s.window.Karnaugh()));
+    s.Read(s.window.Karnaugh());
+    SetValues(s.window, "0");
+    EXPECT_TRUE(s.window.Karnaugh()->StaleNote()->isVisibleTo(s.window.Karnaugh()));
+    s.Read(s.window.Karnaugh());
+}
+
+void KarnaughEightArguments(StateScene& s) {
+    std::string values;
+    for (int set = 0; set < 256; ++set)
+        values += "0011-"[(set * 37 + set / 7) % 5];
+    s.Minimise(8, values.c_str());
+    s.window.ShowKarnaugh();
+    EXPECT_GT(s.window.Karnaugh()->Legend()->count(), 10);
+    s.Read(s.window.Karnaugh());
+}
+
+// Every basis, its formula, drawing and caption, or its note where ИЛИ-НЕ has no form to draw.
+void CircuitEveryBasis(StateScene& s, bool conjunctiveForms) {
+    s.window.ShowOptions();
+    s.window.Options()->ChkCnf()->setChecked(conjunctiveForms);
+    s.window.Options()->CmdClose()->click();
+    s.Minimise(3, "11100111");
+    s.window.ShowCircuit();
+    CircuitWindow* circuit = s.window.CircuitDiagram();
+    for (int basis = 0; basis < circuit->BasisList()->count(); ++basis) {
+        circuit->BasisList()->setCurrentIndex(basis);
+        EXPECT_EQ(circuit->Shown().has_value(),
+                  conjunctiveForms || circuit->Choice().basis != Basis::Nor);
+        s.Read(circuit);
+    }
+}
+
+void CircuitBeforeARun(StateScene& s) {
+    s.window.ShowCircuit();
+    s.Read(s.window.CircuitDiagram());
+}
+
+void FormulaFault(StateScene& s) {
+    s.window.SetCount(3);
+    s.window.ShowFormula();
+    FormulaWindow* formula = s.window.Formula();
+    formula->TxtFormula()->setText("X1 V (X2");
+    QTest::keyClick(formula->TxtFormula(), Qt::Key_Return);
+    EXPECT_TRUE(formula->isVisible()) << "the fault keeps the window open";
+    s.Read(formula);
+}
+
+// Wrong; minimal; equivalent but not minimal; equivalent but of neither normal form.
+void CheckVerdicts(StateScene& s) {
+    s.Minimise(3, "10001101");
+    s.window.ShowCheck();
+    CheckWindow* check = s.window.Check();
+    for (const char* answer :
+         {"X1", "(-X2•-X1)V(X3•X1)", "(-X2•-X1)V(X3•X1)V(X3•X2•X1)", "(X3•X1)V-(X2VX1)"}) {
+        check->TxtAnswer()->setText(QString::fromUtf8(answer));
+        check->Check();
+        EXPECT_TRUE(WaitForRunEnd(s.window));
+        s.Read(check);
+    }
+}
+
+// Each page of the stages, and the system's circuit in every basis.
+void SystemAfterRun(StateScene& s) {
+    SystemWindow& system = s.HalfAdderRun();
+    for (int page = 0; page < system.Stages()->count(); ++page) {
+        system.Stages()->setCurrentIndex(page);
+        s.Read(&system);
+    }
+    system.ShowCircuit();
+    CircuitWindow* circuit = system.CircuitDiagram();
+    for (int basis = 0; basis < circuit->BasisList()->count(); ++basis) {
+        circuit->BasisList()->setCurrentIndex(basis);
+        s.Read(circuit);
+    }
+}
+
+// The output names refused, and an export that cannot be written.
+void SystemRefusals(StateScene& s) {
+    s.window.ShowSystem();
+    SystemWindow& system = *s.window.SystemOfFunctions();
+    for (const char* name : {"", "a b", "F2"}) {
+        system.SetCurrentOutput(0);
+        system.OutputName()->setText(name);
+        emit system.OutputName()->editingFinished();
+    }
+    s.services.dialogs.answers = {s.PathOf("absent/out.pla")};
+    system.Action("mnuSystemExportPla")->trigger();
+    EXPECT_EQ(s.services.messages.texts.size(), 4);
+}
+
+// The list of a file's outputs, named and numbered; each refusal of the table and the system.
+void PlaImports(StateScene& s) {
+    s.WriteFile("named.pla", ".i 3\n.o 2\n.ilb p q r\n.ob f g\n1-0 10\n011 -1\n111 01\n");
+    s.WriteFile("unnamed.pla", ".i 1\n.o 2\n1 11\n");
+    s.WriteFile("bad.pla", ".i 3\n.o 1\n.x\n");
+    s.WriteFile("wide.pla", ".i 1\n.o 17\n1 11111111111111111\n");
+    s.services.dialogs.answers = {s.PathOf("named.pla"), s.PathOf("unnamed.pla"),
+                                  s.PathOf("bad.pla"),   s.PathOf("absent.pla"),
+                                  s.PathOf("wide.pla"),  s.PathOf("bad.pla")};
+    s.services.choices.answers = {0, 0, 17};
+    for (int i = 0; i < 5; ++i)
+        s.window.Action("mnuImportPla")->trigger();
+    s.window.ShowSystem();
+    s.window.SystemOfFunctions()->Action("mnuSystemImportPla")->trigger();
+    EXPECT_EQ(s.services.choices.shown.size(), 3);
+    EXPECT_EQ(s.services.messages.texts.size(), 4);
+}
+
+void PlaExports(StateScene& s) {
+    s.Minimise(3, "11100111");
+    s.window.Action("mnuExportPla")->trigger();
+    s.HalfAdderRun().Action("mnuSystemExportPla")->trigger();
+    EXPECT_EQ(s.services.choices.shown.size(), 2);
+}
+
+struct StateCase {
+    const char* name;
+    std::function<void(StateScene&)> bringAbout;
+};
+
+const StateCase kStates[] = {
+    {"karnaugh_five_arguments", KarnaughFiveArguments},
+    {"karnaugh_eight_arguments", KarnaughEightArguments},
+    {"circuit_with_cnf", [](StateScene& s) { CircuitEveryBasis(s, true); }},
+    {"circuit_without_cnf", [](StateScene& s) { CircuitEveryBasis(s, false); }},
+    {"circuit_before_a_run", CircuitBeforeARun},
+    {"formula_fault", FormulaFault},
+    {"check_verdicts", CheckVerdicts},
+    {"system_after_run", SystemAfterRun},
+    {"system_refusals", SystemRefusals},
+    {"pla_imports", PlaImports},
+    {"pla_exports", PlaExports},
+};
+
+class WindowStateLanguageTest : public testing::TestWithParam<std::tuple<StateCase, LanguageCase>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(UseWindowLanguage(*qApp, std::get<1>(GetParam()).language));
+    }
+    void TearDown() override { UseWindowLanguage(*qApp, Language::Russian); }
+};
+
+TEST_P(WindowStateLanguageTest, EveryTextIsInTheWindowsLanguage) {
+    StateScene scene;
+    std::get<0>(GetParam()).bringAbout(scene);
+    ExpectInLanguage(std::get<1>(GetParam()).language, scene.Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WindowStateLanguageTest,
+                         testing::Combine(testing::ValuesIn(kStates),
+                                          testing::ValuesIn(kLanguages)),
+                         [](const auto& shown) {
+                             return std::string(std::get<0>(shown.param).name) + "_" +
+                                    std::get<1>(shown.param).name;
+                         });
 
 }  // namespace
 }  // namespace bulex::ui::test
