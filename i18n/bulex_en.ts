@@ -1334,7 +1334,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Автор:</source>
-        <translation>Author:</translation>
+        <translation>By:</translation>
     </message>
     <message>
         <source>Команда разработчиков Булекс</source>
