@@ -72,6 +72,8 @@ ManualWindow::ManualWindow(Language language, QWidget* parent)
     layout->addLayout(commands);
     layout->addWidget(browser_, 1);
     resize(kStartSize);
+    // The arrows and Page Down scroll the text from the first showing on.
+    browser_->setFocus();
 
     connect(cmdContents_, &QPushButton::clicked, browser_, &QTextBrowser::home);
     connect(cmdBack_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
