@@ -1528,6 +1528,45 @@ results</translation>
     </message>
 </context>
 <context>
+    <name>bulex::ui::ManualWindow</name>
+    <message>
+        <source>&amp;Руководство...</source>
+        <translation>&amp;Manual...</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Н&amp;айти:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
+        <source>&amp;Далее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Не найдено.</source>
+        <translation>Not found.</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
     <name>bulex::ui::NamesWindow</name>
     <message>
         <source>Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, каждое из одной или двух букв(цифр).</source>
