@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/circuit/run_circuit.h"
+#include "ui/circuit_view.h"
 #include "ui/circuit_window.h"
 #include "ui/karnaugh_colours.h"
 #include "ui/karnaugh_map_widget.h"
@@ -183,7 +184,14 @@ TEST_F(DocumentFollowersTest, ValuesAndCoversChangedInTheDocumentReachEveryWindo
                                     : ToQColor(FillColour(Shown().cover[covering[0]].colour));
         EXPECT_EQ(CellColour(set), expected) << "set " << set;
     }
+    // A check's marks frame the map's cells; the circuit is not drawn anew for them.
+    window.CircuitDiagram()->Drawing()->SetSvg({});
+    Doc().MarkSets({2, 5});
+    EXPECT_EQ(Shown().outlinedSets, (std::vector<int>{2, 5}));
+    EXPECT_TRUE(window.CircuitDiagram()->Drawing()->Svg().isEmpty());
+
     Doc().SetValue(0, "0");
+    EXPECT_TRUE(Shown().outlinedSets.empty());
     EXPECT_TRUE(Map().StaleNote()->isVisibleTo(&Map()));
     EXPECT_TRUE(Shown().cover.empty());
     EXPECT_TRUE(Drawn().empty());
