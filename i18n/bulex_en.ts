@@ -5,19 +5,19 @@
     <name>AnswerCheck</name>
     <message>
         <source>Ответ неверен: на наборе %1 значение формы отличается от функции.</source>
-        <translation>Wrong answer: at set %1 the form's value differs from the function.</translation>
+        <translation>Wrong answer: at set %1 the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 и ещё на %2 наборе значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 and %2 more the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ неверен: на наборах %1 и ещё на %2 наборах значение формы отличается от функции.</source>
-        <translation>Wrong answer: at sets %1 and %2 more the form's value differs from the function.</translation>
+        <translation>Wrong answer: at sets %1 and %2 more the form&apos;s value differs from the function.</translation>
     </message>
     <message>
         <source>Ответ равносилен функции, но не минимален: сложность %1, наименьшая среди КНФ — %2.</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1</translation>
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1 — равна цене системы</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1, the system's price</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1, the system&apos;s price</translation>
     </message>
     <message>
         <source>Цена по Квайну (входы элементов без инверторов): %1 — равна сложности формы</source>
-        <translation>Quine's price (gate inputs, inverters not counted): %1, the form's complexity</translation>
+        <translation>Quine&apos;s price (gate inputs, inverters not counted): %1, the form&apos;s complexity</translation>
     </message>
     <message>
         <source>Глубина: %1</source>
@@ -147,7 +147,7 @@
 Функция берётся из первой строки файла функции (FILE или - для стандартного ввода),
 из файла PLA (FILE с окончанием .pla или любой FILE с --pla; его метки именуют
 аргументы), из --values — столбца значений из 2^n символов 0, 1 или -, начиная с
-набора 0, — или из --formula над именами аргументов: -a !a ~a ¬a a' — отрицание,
+набора 0, — или из --formula над именами аргументов: -a !a ~a ¬a a&apos; — отрицание,
 a•b a*b a&amp;b a∧b a b (и ab, когда каждое имя — одна буква) — конъюнкция, aVb a+b
 a|b a∨b — дизъюнкция, a^b a⊕b, a-&gt;b a→b, a=b a&lt;-&gt;b a≡b, константы 0 и 1
 и скобки.
@@ -190,13 +190,13 @@ and-or-not (И, ИЛИ, НЕ; инверторы общие), nand (И-НЕ — 
 0 означает, что каждый запрошенный файл новый и на месте, 130 и 143 — что каждый
 старый файл остался как был; лишь SIGKILL во время переименования файлов может
 оставить старые и новые вперемешку, но никогда — записанный наполовину.</source>
-        <translation>Minimises a Boolean function of 1 to 8 arguments by Quine's method and prints its
+        <translation>Minimises a Boolean function of 1 to 8 arguments by Quine&apos;s method and prints its
 minimal disjunctive normal forms and their complexity.
 
 The function comes from the first line of a function file (FILE, or - for standard
 input), from a PLA file (FILE ending in .pla, or any FILE with --pla; its labels name
 the arguments), from --values, the value column as 2^n characters 0, 1 or -, set 0
-first, or from --formula over the argument names: -a !a ~a ¬a a' for negation,
+first, or from --formula over the argument names: -a !a ~a ¬a a&apos; for negation,
 a•b a*b a&amp;b a∧b a b (and ab where every name is one letter) for conjunction, aVb a+b
 a|b a∨b for disjunction, a^b a⊕b, a-&gt;b a→b, a=b a&lt;-&gt;b a≡b, the constants 0 and 1,
 and brackets.
@@ -210,17 +210,17 @@ and whether it is a minimal disjunctive or conjunctive form.
 --circuit FILE draws the two-level circuit of the first minimal form as SVG: in the
 basis and-or-not (AND, OR, NOT; inverters shared), nand (NAND-NAND) or nor (NOR-NOR,
 from the first minimal conjunctive form, which --basis nor adds as --cnf does), with
-its gates, Quine's price (gate inputs, inverters not counted) and depth under it.
+its gates, Quine&apos;s price (gate inputs, inverters not counted) and depth under it.
 
 --system minimises every output of a PLA FILE, or the columns of --values V1,V2,...
-(all of one length), as one system of functions with shared terms: each output's form
+(all of one length), as one system of functions with shared terms: each output&apos;s form
 under its name, the terms shared by several outputs, and a line with the terms,
 letters and price, and whether the least was proved. --cost price (the default) is the
 price of the circuit with shared AND gates: the letters of each distinct term of two
-or more letters once, and each output's number of terms when it has several (1 for a
+or more letters once, and each output&apos;s number of terms when it has several (1 for a
 lone term of one letter); --cost terms takes the fewest terms, then the fewest letters.
---write-pla --minimal writes the system's terms as a PLA file of several outputs;
---circuit draws the system's circuit, with one AND gate per shared term.
+--write-pla --minimal writes the system&apos;s terms as a PLA file of several outputs;
+--circuit draws the system&apos;s circuit, with one AND gate per shared term.
 
 The files asked for are written with the usual output as one set: each to a temporary
 file beside it, renamed into place only once every output was written, so a failure
@@ -259,7 +259,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Вывести вместо этого один объект JSON с данными прогона, включая журнал склеивания.</source>
-        <translation>Print one JSON object with the run's data, gluing log included, instead.</translation>
+        <translation>Print one JSON object with the run&apos;s data, gluing log included, instead.</translation>
     </message>
     <message>
         <source>С --json: добавить шесть таблиц процесса.</source>
@@ -275,7 +275,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Значения функции, начиная с набора 0.</source>
-        <translation>The function's values, set 0 first.</translation>
+        <translation>The function&apos;s values, set 0 first.</translation>
     </message>
     <message>
         <source>Функция в виде формулы над именами аргументов.</source>
@@ -287,7 +287,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Вывести значения функции в том виде, в каком их принимает --values, вместо прогона.</source>
-        <translation>Print the function's values as --values takes them, instead of a run.</translation>
+        <translation>Print the function&apos;s values as --values takes them, instead of a run.</translation>
     </message>
     <message>
         <source>Минимизировать также отрицание и вывести минимальные конъюнктивные формы.</source>
@@ -303,7 +303,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Разрешить всему прогону не более MIB МиБ памяти (по умолчанию 1024). Сверх этого прогон заканчивается сообщением «Недостаточно памяти» или минимальные формы перечисляются без их числа.</source>
-        <translation>Let the whole run use at most MIB MiB of memory (default 1024). Past it the run ends with "Out of memory", or the minimal forms are listed without their count.</translation>
+        <translation>Let the whole run use at most MIB MiB of memory (default 1024). Past it the run ends with &quot;Out of memory&quot;, or the minimal forms are listed without their count.</translation>
     </message>
     <message>
         <source>Записать также весь процесс одним файлом HTML в FILE; - выводит его вместо обычного вывода.</source>
@@ -319,7 +319,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Записать также значения функции файлом PLA из минтермов в PATH; - выводит его вместо обычного вывода.</source>
-        <translation>Also write the function's values as a PLA file of minterms to PATH; - prints it in place of the usual output.</translation>
+        <translation>Also write the function&apos;s values as a PLA file of minterms to PATH; - prints it in place of the usual output.</translation>
     </message>
     <message>
         <source>С --write-pla: записать первую минимальную форму её кубами.</source>
@@ -347,7 +347,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Язык текстов: ru или en (по умолчанию как в системе).</source>
-        <translation>The language of the texts: ru or en (by default as the system's).</translation>
+        <translation>The language of the texts: ru or en (by default as the system&apos;s).</translation>
     </message>
     <message>
         <source>С --circuit: рисовать элементы в американских обозначениях.</source>
@@ -393,7 +393,7 @@ and never one half-written.</translation>
     <name>CliUsage</name>
     <message>
         <source>Подробнее: «%1 --help».</source>
-        <translation>Try '%1 --help' for more information.</translation>
+        <translation>Try &apos;%1 --help&apos; for more information.</translation>
     </message>
     <message>
         <source>можно указать только один FILE</source>
@@ -429,7 +429,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--cost принимает price или terms, а не «%1»</source>
-        <translation>--cost takes price or terms, not "%1"</translation>
+        <translation>--cost takes price or terms, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--cost требует --system</source>
@@ -473,7 +473,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--max-forms требует числа форм, 0 — все, а не «%1»</source>
-        <translation>--max-forms needs a number of forms, 0 for all, not "%1"</translation>
+        <translation>--max-forms needs a number of forms, 0 for all, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--memory-limit принимает не более %1 МиБ, а не %2</source>
@@ -481,11 +481,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--memory-limit требует положительного числа МиБ, а не «%1»</source>
-        <translation>--memory-limit needs a positive number of MiB, not "%1"</translation>
+        <translation>--memory-limit needs a positive number of MiB, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--output требует номера выхода, начиная с 1, а не «%1»</source>
-        <translation>--output needs the number of an output, from 1, not "%1"</translation>
+        <translation>--output needs the number of an output, from 1, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 требует имени файла</source>
@@ -493,7 +493,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--basis принимает and-or-not, nand или nor, а не «%1»</source>
-        <translation>--basis takes and-or-not, nand or nor, not "%1"</translation>
+        <translation>--basis takes and-or-not, nand or nor, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--output требует файла PLA</source>
@@ -501,19 +501,19 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>--language принимает ru или en, а не «%1»</source>
-        <translation>--language takes ru or en, not "%1"</translation>
+        <translation>--language takes ru or en, not &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>Unexpected value after '%1'.</translation>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>Missing value after '%1'.</translation>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>Unknown option '%1'.</translation>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Неизвестные параметры: %1.</source>
@@ -568,15 +568,15 @@ and never one half-written.</translation>
     <name>Formula</name>
     <message>
         <source>Непонятный символ «%1» в позиции %2.</source>
-        <translation>Unknown character '%1' at position %2.</translation>
+        <translation>Unknown character &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>Имя «%1» не входит в аргументы.</source>
-        <translation>The name '%1' is not one of the arguments.</translation>
+        <translation>The name &apos;%1&apos; is not one of the arguments.</translation>
     </message>
     <message>
         <source>Имя «%1» носят несколько аргументов.</source>
-        <translation>Several arguments bear the name '%1'.</translation>
+        <translation>Several arguments bear the name &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Формула пуста.</source>
@@ -584,11 +584,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Перед знаком «%1» в позиции %2 нет операнда.</source>
-        <translation>No operand before the sign '%1' at position %2.</translation>
+        <translation>No operand before the sign &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>После знака «%1» в позиции %2 нет операнда.</source>
-        <translation>No operand after the sign '%1' at position %2.</translation>
+        <translation>No operand after the sign &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>После открывающей скобки в позиции %1 нет операнда.</source>
@@ -608,7 +608,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Не хватает знака операции перед «%1» в позиции %2.</source>
-        <translation>An operation sign is missing before '%1' at position %2.</translation>
+        <translation>An operation sign is missing before &apos;%1&apos; at position %2.</translation>
     </message>
     <message>
         <source>Слишком глубокое вложение скобок в позиции %1.</source>
@@ -643,7 +643,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>значение %1 — не «0», не «1» и не «-»</source>
-        <translation>value %1 is not "0", "1" or "-"</translation>
+        <translation>value %1 is not &quot;0&quot;, &quot;1&quot; or &quot;-&quot;</translation>
     </message>
 </context>
 <context>
@@ -670,15 +670,15 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Имя «%1» — константа формул: в формуле их было бы не различить.</source>
-        <translation>The name '%1' is a constant of the formulas: a formula could not tell them apart.</translation>
+        <translation>The name &apos;%1&apos; is a constant of the formulas: a formula could not tell them apart.</translation>
     </message>
     <message>
         <source>В имени «%1» есть пробел: в формуле пробел разделяет имена.</source>
-        <translation>The name '%1' holds a blank: in a formula a blank separates names.</translation>
+        <translation>The name &apos;%1&apos; holds a blank: in a formula a blank separates names.</translation>
     </message>
     <message>
         <source>В имени «%1» есть знак формул «%2»: формула с этим именем читалась бы иначе.</source>
-        <translation>The name '%1' holds the formula sign '%2': a formula with this name would read otherwise.</translation>
+        <translation>The name &apos;%1&apos; holds the formula sign &apos;%2&apos;: a formula with this name would read otherwise.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Простые импликанты системы:</source>
-        <translation>The system's prime implicants:</translation>
+        <translation>The system&apos;s prime implicants:</translation>
     </message>
     <message>
         <source>Простых импликант нет: все выходы равны 0.</source>
@@ -769,7 +769,7 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Конъюнктивные формы (по отрицанию системы):</source>
-        <translation>Conjunctive forms (from the system's negation):</translation>
+        <translation>Conjunctive forms (from the system&apos;s negation):</translation>
     </message>
     <message>
         <source>Система функций</source>
@@ -796,19 +796,19 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: неизвестное ключевое слово «%2»; читаются .i, .o, .ilb, .ob, .p, .type и .e.</source>
-        <translation>Line %1: unknown keyword '%2'; .i, .o, .ilb, .ob, .p, .type and .e are read.</translation>
+        <translation>Line %1: unknown keyword &apos;%2&apos;; .i, .o, .ilb, .ob, .p, .type and .e are read.</translation>
     </message>
     <message>
         <source>Строка %1: ключевое слово «%2» уже стояло в строке %3.</source>
-        <translation>Line %1: the keyword '%2' already stood on line %3.</translation>
+        <translation>Line %1: the keyword &apos;%2&apos; already stood on line %3.</translation>
     </message>
     <message>
         <source>Строка %1: после «%2» должно стоять число.</source>
-        <translation>Line %1: a number must follow '%2'.</translation>
+        <translation>Line %1: a number must follow &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: после «%2» должно стоять одно число, а стоит «%3».</source>
-        <translation>Line %1: one number must follow '%2', not '%3'.</translation>
+        <translation>Line %1: one number must follow &apos;%2&apos;, not &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: число входов — %2, а Булекс минимизирует функции от 1 до %3 аргументов.</source>
@@ -820,31 +820,31 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» должно стоять раньше куба.</source>
-        <translation>Line %1: '%2' must come before a cube.</translation>
+        <translation>Line %1: &apos;%2&apos; must come before a cube.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» должно стоять раньше «%3».</source>
-        <translation>Line %1: '%2' must come before '%3'.</translation>
+        <translation>Line %1: &apos;%2&apos; must come before &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Строка %1: в «%2» имён — %3, а входов — %4.</source>
-        <translation>Line %1: '%2' has %3 names for %4 inputs.</translation>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 inputs.</translation>
     </message>
     <message>
         <source>Строка %1: в «%2» имён — %3, а выходов — %4.</source>
-        <translation>Line %1: '%2' has %3 names for %4 outputs.</translation>
+        <translation>Line %1: &apos;%2&apos; has %3 names for %4 outputs.</translation>
     </message>
     <message>
         <source>Строка %1: после «.type» должен стоять тип: f, fd, fr, fdr, r или dr.</source>
-        <translation>Line %1: a type must follow '.type': f, fd, fr, fdr, r or dr.</translation>
+        <translation>Line %1: a type must follow &apos;.type&apos;: f, fd, fr, fdr, r or dr.</translation>
     </message>
     <message>
         <source>Строка %1: неизвестный тип «%2»; тип бывает f, fd, fr, fdr, r или dr.</source>
-        <translation>Line %1: unknown type '%2'; a type is f, fd, fr, fdr, r or dr.</translation>
+        <translation>Line %1: unknown type &apos;%2&apos;; a type is f, fd, fr, fdr, r or dr.</translation>
     </message>
     <message>
         <source>Строка %1: «.type» должно стоять раньше кубов.</source>
-        <translation>Line %1: '.type' must come before the cubes.</translation>
+        <translation>Line %1: &apos;.type&apos; must come before the cubes.</translation>
     </message>
     <message>
         <source>Строка %1: в кубе знаков — %2, а должно быть %3: входов — %4, выходов — %5.</source>
@@ -852,23 +852,23 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: знак «%2» на месте входа %3; входы пишутся знаками 0, 1, - и 2.</source>
-        <translation>Line %1: the sign '%2' in the place of input %3; inputs are written with 0, 1, - and 2.</translation>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of input %3; inputs are written with 0, 1, - and 2.</translation>
     </message>
     <message>
         <source>Строка %1: знак «%2» на месте выхода %3; выходы пишутся знаками 0, 1, -, ~, 2, 3 и 4.</source>
-        <translation>Line %1: the sign '%2' in the place of output %3; outputs are written with 0, 1, -, ~, 2, 3 and 4.</translation>
+        <translation>Line %1: the sign &apos;%2&apos; in the place of output %3; outputs are written with 0, 1, -, ~, 2, 3 and 4.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» описывает многозначные переменные — такие функции Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: '%2' describes multiple-valued variables: Bulex minimises no such functions, only functions of binary arguments.</translation>
+        <translation>Line %1: &apos;%2&apos; describes multiple-valued variables: Bulex minimises no such functions, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: «%2» описывает конечный автомат — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: '%2' describes a finite state machine: Bulex minimises no machines, only functions of binary arguments.</translation>
+        <translation>Line %1: &apos;%2&apos; describes a finite state machine: Bulex minimises no machines, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: куб описывает переход конечного автомата из «%2» в «%3» — автоматы Булекс не минимизирует, только функции двоичных аргументов.</source>
-        <translation>Line %1: the cube describes a transition of a finite state machine from '%2' to '%3': Bulex minimises no machines, only functions of binary arguments.</translation>
+        <translation>Line %1: the cube describes a transition of a finite state machine from &apos;%2&apos; to &apos;%3&apos;: Bulex minimises no machines, only functions of binary arguments.</translation>
     </message>
     <message>
         <source>Строка %1: на наборе %2 (%3) выход %4 равен %5, а в строке %6 — %7.</source>
@@ -876,11 +876,11 @@ and never one half-written.</translation>
     </message>
     <message>
         <source>Строка %1: в «.p» указано %2, а кубов в файле — %3.</source>
-        <translation>Line %1: '.p' gives %2, and the file has %3 cubes.</translation>
+        <translation>Line %1: &apos;.p&apos; gives %2, and the file has %3 cubes.</translation>
     </message>
     <message>
         <source>Строка %1: файл кончился, а «%2» в нём так и не было.</source>
-        <translation>Line %1: the file ended without '%2'.</translation>
+        <translation>Line %1: the file ended without &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1004,9 +1004,9 @@ Out of memory
 </translation>
     </message>
     <message>
-        <source>Ошибка при нахождении минимума:<byte value="xd" />
+        <source>Ошибка при нахождении минимума:<byte value="xd"/>
 Массив не содержит ни одного элемента</source>
-        <translation>Error while finding the minimum:<byte value="xd" />
+        <translation>Error while finding the minimum:<byte value="xd"/>
 The array holds no element</translation>
     </message>
     <message>
@@ -1041,9 +1041,9 @@ The array holds no element</translation>
 <context>
     <name>RunRefusal</name>
     <message>
-        <source>Функция должна принимать значение %1<byte value="xd" />
+        <source>Функция должна принимать значение %1<byte value="xd"/>
 хотя бы  на одном наборе.</source>
-        <translation>The function must take the value %1<byte value="xd" />
+        <translation>The function must take the value %1<byte value="xd"/>
 at least at one set.</translation>
     </message>
 </context>
@@ -1067,7 +1067,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Столбец выхода %1 содержит знак, отличный от «0», «1» и «-».</source>
-        <translation>The column of output %1 holds a sign other than '0', '1' and '-'.</translation>
+        <translation>The column of output %1 holds a sign other than &apos;0&apos;, &apos;1&apos; and &apos;-&apos;.</translation>
     </message>
     <message>
         <source>Имён аргументов — %1, а аргументов — %2.</source>
@@ -1083,7 +1083,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Имя «%1» носят несколько выходов.</source>
-        <translation>Several outputs bear the name '%1'.</translation>
+        <translation>Several outputs bear the name &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1198,45 @@ at least at one set.</translation>
     <message>
         <source>Переход по ссылке %1 не выполнен: ссылка лежит в общем каталоге и принадлежит другому пользователю</source>
         <translation>The link %1 is not followed: it lies in a shared folder and belongs to another user</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::ManualWindow</name>
+    <message>
+        <source>&amp;Руководство...</source>
+        <translation>&amp;Manual...</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Н&amp;айти:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
+        <source>&amp;Далее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Не найдено.</source>
+        <translation>Not found.</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 </TS>

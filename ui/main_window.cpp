@@ -31,6 +31,7 @@
 #include "input_blocker.h"
 #include "karnaugh_window.h"
 #include "key_preview.h"
+#include "manual_window.h"
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"

@@ -36,6 +36,7 @@ class InputBlocker;
 class KarnaughWindow;
 class CircuitWindow;
 class KeyPreview;
+class ManualWindow;
 class NamesWindow;
 class OptionsWindow;
 class ProcessWindow;
@@ -97,6 +98,8 @@ public:
     NamesWindow* Names();
     OptionsWindow* Options();
     HelpWindow* Help();
+    // In the language in force when it is shown.
+    ManualWindow* Manual();
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
     CircuitWindow* CircuitDiagram();
@@ -117,6 +120,7 @@ public slots:
     void ShowSystem();
     void ShowOptions();
     void ShowHelp();
+    void ShowManual();
     void ShowAbout();
     void CleanResult();
     void Save();
@@ -213,6 +217,7 @@ private:
     std::unique_ptr<NamesWindow> names_;
     std::unique_ptr<OptionsWindow> options_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ManualWindow> manual_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
     std::unique_ptr<CircuitWindow> circuit_;

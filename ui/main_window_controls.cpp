@@ -17,6 +17,7 @@
 #include "count_box.h"
 #include "fixed_window.h"
 #include "main_window.h"
+#include "manual_window.h"
 #include "menu_items.h"
 #include "names_window.h"
 #include "result_box.h"
@@ -156,6 +157,12 @@ void MainWindow::BuildMenus() {
     AddMenuItems(question, this,
                  {{"mnuHelp", "&Помощь...", "F1", &MainWindow::ShowHelp},
                   {"mnuAbout", "&О программе...", "F11", &MainWindow::ShowAbout}});
+    // Between the short help and the about window.
+    QAction* manual = new QAction(ManualWindow::MenuCaption(), question);
+    manual->setObjectName("mnuManual");
+    manual->setShortcut(QKeySequence("F12"));
+    connect(manual, &QAction::triggered, this, &MainWindow::ShowManual);
+    question->insertAction(Action("mnuAbout"), manual);
 
     setFixedSize(sizeHint());
 }

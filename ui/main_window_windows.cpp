@@ -8,8 +8,10 @@
 #include "engine/answer_check.h"
 #include "formula_window.h"
 #include "help_window.h"
+#include "i18n/language_choice.h"
 #include "karnaugh_window.h"
 #include "main_window.h"
+#include "manual_window.h"
 #include "names_window.h"
 #include "options_window.h"
 #include "owned_window.h"
@@ -39,6 +41,13 @@ HelpWindow* MainWindow::Help() {
     if (!help_)
         help_ = std::make_unique<HelpWindow>();
     return help_.get();
+}
+
+ManualWindow* MainWindow::Manual() {
+    if (!manual_)
+        manual_ = std::make_unique<ManualWindow>(LanguageInUse());
+    manual_->SetLanguage(LanguageInUse());
+    return manual_.get();
 }
 
 AboutWindow* MainWindow::About() {
@@ -144,6 +153,10 @@ void MainWindow::ShowSystem() {
 
 void MainWindow::ShowHelp() {
     ShowModeless(Help());
+}
+
+void MainWindow::ShowManual() {
+    ShowModeless(Manual());
 }
 
 void MainWindow::ShowOptions() {
