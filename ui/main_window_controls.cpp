@@ -77,7 +77,7 @@ void MainWindow::BuildControls() {
                          TwipsRect(5160, 840, 1815, 375));
 
     Grid1_ = Place(new TruthTableView(client), TwipsRect(120, 1440, 5175, 4335));
-    Grid1_->setModel(&model_);
+    Grid1_->setModel(document_.ModelToShow());
     Grid1_->SizeCells();
     connect(Grid1_, &TruthTableView::characterTyped, this, &MainWindow::ValueKey);
 
