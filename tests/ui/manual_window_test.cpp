@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/language_check.h"
 #include "i18n/language_choice.h"
+#include "tests/support/language_check.h"
 #include "window_fixture.h"
 
 namespace bulex::ui::test {
