@@ -1411,7 +1411,7 @@ at least at one set.</translation>
     </message>
     <message>
         <source>Автор:</source>
-        <translation>Author:</translation>
+        <translation>By:</translation>
     </message>
     <message>
         <source>Команда разработчиков Булекс</source>
@@ -1708,6 +1708,45 @@ results</translation>
 %1</source>
         <translation>The language chosen was not saved: could not write the file<byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::ManualWindow</name>
+    <message>
+        <source>&amp;Руководство...</source>
+        <translation>&amp;Manual...</translation>
+    </message>
+    <message>
+        <source>Руководство</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Содержание</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Назад</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Вперёд</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Н&amp;айти:</source>
+        <translation>F&amp;ind:</translation>
+    </message>
+    <message>
+        <source>&amp;Далее</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Не найдено.</source>
+        <translation>Not found.</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>

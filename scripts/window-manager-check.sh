@@ -3,6 +3,8 @@
 # student would, and checks what only a window manager shows: each dialog is mapped over the
 # main window, transient for it, stays above it after a click on it, and closes on Escape; the
 # main window carries its icon, and its window class is the desktop entry's StartupWMClass.
+# A dialog is centred over the main window wherever that has moved since; the fixed windows
+# allow no maximise; the circuit window takes each drawing's own size when the basis changes.
 # Screenshots of what it saw go to the folder given as argument (default: a temporary one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -88,6 +90,13 @@ check_window_class() {
     [ "$class" = "$wanted" ] || { echo "WM_CLASS $class, StartupWMClass $wanted"; return 1; }
 }
 
+# The window manager offers no maximise for a fixed window.
+check_no_maximise() {
+    local actions
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    [[ "$actions" != *_NET_WM_ACTION_MAXIMIZE* ]] || { echo "$actions"; return 1; }
+}
+
 # The dialog opened by `open` in the main window and captioned `caption`: mapped over the main
 # window and transient for it, still above it after a click on the main window, gone on Escape.
 check_owned_dialog() {
@@ -99,6 +108,7 @@ check_owned_dialog() {
         head -1)
     sleep 0.3
     import -window root "$shots/owned-${caption// /-}.png"
+    check_no_maximise "$dialog" || return 1
     transient=$(xprop -id "$dialog" WM_TRANSIENT_FOR | sed 's/.*# //')
     [ "$((transient))" -eq "$((main))" ] || { echo "transient for $transient, not $main"; return 1; }
     read -r mx my mw mh < <(geometry "$main")
@@ -162,6 +172,93 @@ check names check_owned_dialog click_other_names "Тип представлен�
 close_dialogs
 check message_box check_owned_dialog minimise_zeros "Булекс"
 close_dialogs
+
+# Options opened again after the main window moved, twice: centred over the main window where it
+# is now, not where the dialog first appeared.
+check_centred_after_move() {
+    local x y dialog mx my mw mh dx dy dw dh
+    for place in "400 260" "40 60"; do
+        read -r x y <<<"$place"
+        xdotool windowmove --sync "$main" "$x" "$y"
+        sleep 0.3
+        xdotool windowactivate --sync "$main" key --clearmodifiers F4
+        dialog=$(xdotool search --sync --onlyvisible --name '^Настройки$' | head -1)
+        sleep 0.3
+        read -r mx my mw mh < <(geometry "$main")
+        read -r dx dy dw dh < <(geometry "$dialog")
+        xdotool windowactivate --sync "$dialog" key Escape
+        sleep 0.3
+        # The frame's title bar moves the client by a few pixels from the exact centre.
+        local ox=$((dx + dw / 2 - mx - mw / 2)) oy=$((dy + dh / 2 - my - mh / 2))
+        [ "${ox#-}" -le 40 ] && [ "${oy#-}" -le 40 ] ||
+            { echo "main at $mx,$my ${mw}x$mh, dialog at $dx,$dy ${dw}x$dh"; return 1; }
+    done
+}
+
+# Types `values` into the table of the count `n`, from set 0 down, and minimises it.
+enter_function() {
+    local n=$1 values=$2 keys=() v
+    xdotool windowactivate --sync "$main"
+    xdotool mousemove --window "$main" 16 80 click 1 key "$n"
+    sleep 0.3
+    # The first set's value cell: right of the row numbers and the n argument columns.
+    xdotool mousemove --window "$main" $((56 + 32 * n)) 139 click 1
+    for v in $(grep -o . <<<"$values"); do keys+=("$v" Down); done
+    xdotool key --delay 20 "${keys[@]}"
+    xdotool key --clearmodifiers ctrl+m
+    sleep 1.5
+}
+
+size_of() { geometry "$1" | awk '{print $3 "x" $4}'; }
+
+# Picks the basis `index` (0: И, ИЛИ, НЕ; 1: И-НЕ) from the circuit window's list.
+choose_basis() {
+    xdotool windowactivate --sync "$1"
+    xdotool mousemove --window "$1" 100 21 click 1
+    sleep 0.4
+    xdotool key Home
+    [ "$2" -eq 0 ] || xdotool key Down
+    xdotool key Return
+    sleep 0.6
+}
+
+# The circuit window, after a basis change, has the size it takes when shown afresh with that
+# drawing, within the screen; changing back gives back the first size.
+check_circuit_size() {
+    local circuit first nand shown_again back
+    enter_function 4 0111011000101101
+    xdotool windowactivate --sync "$main" key --clearmodifiers F8
+    circuit=$(xdotool search --sync --onlyvisible --name '^Схема$' | head -1)
+    sleep 0.6
+    check_no_maximise "$main" || return 1
+    choose_basis "$circuit" 0
+    first=$(size_of "$circuit")
+    import -window root "$shots/circuit-and-or-not.png"
+    choose_basis "$circuit" 1
+    nand=$(size_of "$circuit")
+    import -window root "$shots/circuit-nand.png"
+    # Minimised again while hidden, the window draws the same circuit afresh and fits it.
+    xdotool windowactivate --sync "$circuit" key Escape
+    sleep 0.3
+    xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+m
+    sleep 1.5
+    xdotool windowactivate --sync "$main" key --clearmodifiers F8
+    sleep 0.6
+    shown_again=$(size_of "$circuit")
+    choose_basis "$circuit" 0
+    back=$(size_of "$circuit")
+    xdotool windowactivate --sync "$circuit" key Escape
+    [ "$nand" = "$shown_again" ] || { echo "И-НЕ: $nand after the change, $shown_again shown afresh"; return 1; }
+    [ "$first" = "$back" ] || { echo "И, ИЛИ, НЕ: $first first, $back after changing back"; return 1; }
+    local w h
+    IFS=x read -r w h <<<"$nand"
+    [ "$w" -le 1280 ] && [ "$h" -le 800 ] || { echo "И-НЕ: $nand larger than the screen"; return 1; }
+}
+
+check centred_after_move check_centred_after_move
+close_dialogs
+check no_maximise_main check_no_maximise "$main"
+check circuit_size check_circuit_size
 
 # The map of eight arguments, as it first opens and grown by the user.
 xdotool windowactivate "$main" key --clearmodifiers ctrl+x

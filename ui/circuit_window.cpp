@@ -14,6 +14,7 @@
 #include <array>
 
 #include "circuit_view.h"
+#include "document.h"
 #include "engine/system/system_text.h"
 #include "engine_texts.h"
 #include "escape_hides.h"
@@ -174,6 +175,22 @@ void CircuitWindow::Clear() {
     runCircuits_.clear();
     system_.reset();
     Redraw();
+}
+
+void CircuitWindow::Follow(const Document& document) {
+    // The circuit does not draw the marks of a check, nor the names: they leave it be.
+    const auto redraw = [this, &document] { ShowDocument(document); };
+    connect(&document, &Document::functionChanged, this, redraw);
+    connect(&document, &Document::runChanged, this, redraw);
+    connect(&document, &Document::chosenCoverChanged, this, redraw);
+    ShowDocument(document);
+}
+
+void CircuitWindow::ShowDocument(const Document& document) {
+    if (document.RunOfTable())
+        ShowRun(document.Data(), document.ChosenCover().value_or(0));
+    else
+        Clear();
 }
 
 CircuitChoice CircuitWindow::Choice() const {

@@ -21,6 +21,7 @@ class QScrollArea;
 namespace bulex::ui {
 
 class CircuitView;
+class Document;
 
 // What a circuit window draws: the main table's function, or the system window's outputs.
 enum class CircuitSource { Function, System };
@@ -29,7 +30,8 @@ enum class CircuitSource { Function, System };
 // its inputs direct only or in both polarities, in ГОСТ or US symbols, with its price under it.
 // И, ИЛИ, НЕ and И-НЕ draw the chosen disjunctive form, ИЛИ-НЕ the first conjunctive one; a
 // system's circuit draws every output, a term shared by several outputs one gate.
-// Modeless and resizable; the window it draws for keeps it up to date; Escape closes it.
+// Modeless and resizable; it follows the document, or the system window that draws into it;
+// Escape closes it.
 class CircuitWindow : public QWidget {
     Q_OBJECT
 
@@ -48,6 +50,9 @@ public:
                     const std::optional<SystemMinimisation>& negation);
     // No run of the function (or system) in the table: a note instead of the drawing.
     void Clear();
+    // Draws the circuit of `document` now and after each change of its values, run or chosen
+    // cover: the chosen cover's while the run is the table's, else the note.
+    void Follow(const Document& document);
 
     // What the controls choose.
     CircuitChoice Choice() const;
@@ -76,6 +81,7 @@ private:
         std::optional<SystemMinimisation> negation;
     };
 
+    void ShowDocument(const Document& document);
     QLayout* BuildControls();
     void Redraw();
     // The run's circuit in the basis chosen, or its note.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "document.h"
 #include "escape_hides.h"
 #include "karnaugh_colours.h"
 #include "karnaugh_map_widget.h"
@@ -89,6 +90,28 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
     below->addWidget(staleNote_);
     below->addWidget(outlineNote_);
     layout->addLayout(below);
+}
+
+void KarnaughWindow::Follow(const Document& document) {
+    const auto redraw = [this, &document] { ShowDocument(document); };
+    connect(&document, &Document::functionChanged, this, redraw);
+    connect(&document, &Document::namingChanged, this, redraw);
+    connect(&document, &Document::marksChanged, this, redraw);
+    connect(&document, &Document::runChanged, this, redraw);
+    connect(&document, &Document::chosenCoverChanged, this, redraw);
+    ShowDocument(document);
+}
+
+void KarnaughWindow::ShowDocument(const Document& document) {
+    if (document.Table().Rows() == 0)
+        return;
+    const std::vector<std::string> names = document.ArgumentNames();
+    const std::optional<std::size_t> chosen = document.ChosenCover();
+    const bool coverHolds = chosen && document.RunOfTable();
+    KarnaughMap map = coverHolds ? CoverMap(document.Data(), *chosen, names)
+                                 : ValuesMap(names, TableValues(document.Table()));
+    map.outlinedSets = document.Model().MarkedSets();
+    ShowMap(std::move(map), chosen && !coverHolds);
 }
 
 void KarnaughWindow::ShowMap(KarnaughMap map, bool stale) {

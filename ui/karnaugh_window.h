@@ -13,12 +13,13 @@ class QScrollArea;
 
 namespace bulex::ui {
 
+class Document;
 class KarnaughMapWidget;
 
 // The Karnaugh map of the function in the truth table, with the chosen minimal cover over it
 // and its terms below, each in its implicant's colour (see MapColour), numbered as in the cells
 // where a cover is large, and the sets a checked answer gets wrong framed. Modeless and
-// resizable; Escape hides it; the main window keeps it up to date. The size it takes of its own
+// resizable; Escape hides it; it follows the document it is given. The size it takes of its own
 // fits the screen's free area; where the cells would get too small to read, the map scrolls.
 class KarnaughWindow : public QWidget {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
 
     // `stale`: a run's cover exists but the values have changed since, so none is drawn.
     void ShowMap(KarnaughMap map, bool stale);
+    // Draws the map of `document` now and after each of its changes: the chosen cover over the
+    // function while the run is the table's, else the values alone.
+    void Follow(const Document& document);
 
     KarnaughMapWidget* MapView() const { return map_; }
     QScrollArea* MapScroll() const { return mapScroll_; }
@@ -40,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowDocument(const Document& document);
     void FillLegend(const std::vector<MapImplicant>& cover);
     int LegendHeightWanted(int windowWidth) const;
     void FitLegendHeight(QSize windowSize);

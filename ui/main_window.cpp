@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <cassert>
 
 #include "about_window.h"
@@ -18,10 +19,8 @@
 #include "common/fonts.h"
 #include "common/function_file.h"
 #include "count_box.h"
-#include "cover_lists.h"
+#include "cover_list.h"
 #include "engine/answer_check.h"
-#include "engine/cover_highlight.h"
-#include "engine/karnaugh_map.h"
 #include "engine/truth_table.h"
 #include "engine/typed_names.h"
 #include "export/process_html.h"
@@ -32,6 +31,7 @@
 #include "input_blocker.h"
 #include "karnaugh_window.h"
 #include "key_preview.h"
+#include "manual_window.h"
 #include "message_boxes.h"
 #include "names_window.h"
 #include "options_window.h"
@@ -74,27 +74,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     for (QWidget* control : centralWidget()->findChildren<QWidget*>())
         control->installEventFilter(keyPreview_);
 
-    process_ = std::make_unique<ProcessWindow>(processTables_);
-    coverLists_ = std::make_unique<CoverLists>(Combo1_, process_->Combo1());
-    connect(coverLists_.get(), &CoverLists::chosen, this, &MainWindow::ChooseCover);
-    // The map follows every change of the table: values, names, rebuilds.
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &MainWindow::UpdateKarnaugh);
-    connect(&model_, &QAbstractItemModel::headerDataChanged, this, &MainWindow::UpdateKarnaugh);
-    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateKarnaugh);
-    // The circuit does not draw the marks of a check: a change of colour alone leaves it be.
-    connect(&model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                const bool colourOnly = roles.contains(Qt::BackgroundRole) &&
-                                        !roles.contains(Qt::DisplayRole) &&
-                                        !roles.contains(Qt::EditRole);
-                if (!colourOnly)
-                    UpdateCircuit();
-            });
-    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateCircuit);
-    // The system window's arguments are the table's.
-    connect(&model_, &QAbstractItemModel::headerDataChanged, this,
-            &MainWindow::UpdateSystemArguments);
-    connect(&model_, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateSystemArguments);
+    process_ = std::make_unique<ProcessWindow>(document_.Tables());
+    process_->Follow(document_);
+    coverList_ = std::make_unique<CoverList>(Combo1_, document_);
+    connect(&document_, &Document::functionChanged, this, &MainWindow::ShowCount);
 
     run_ = std::make_unique<BackgroundRun>(RunWidgets{PBar1_, lblBar_}, *services_.messages,
                                            StatusFile(services_.statusDirectory),
@@ -129,9 +112,9 @@ GluingOutputMode MainWindow::GluingMode() const {
 
 void MainWindow::ApplyFormula(const FormulaFunction& function) {
     // The count grows to the formula's; a count already larger stays, as do the typed names.
-    if (function.n > argumentCount_)
+    if (function.n > ArgumentCount())
         SetCount(function.n);
-    model_.SetValues(function.values);
+    document_.SetValues(function.values);
     Reactivate();
 }
 
@@ -172,75 +155,24 @@ void MainWindow::Minimize() {
 void MainWindow::StartRun(bool conjunctiveForms) {
     if (Running())
         return;
-    runValid_ = false;
-    coverLists_->Clear();
-    runData_.gluingLog.clear();
-    processTables_.ClearGluingViews();
-    process_->ResetTables();
+    document_.BeginRun();
     inputBlocker_->SetActive(true);
     RunParams params;
     params.gluingMode = GluingMode();
     params.negate = checkOtrits_->isChecked();
     params.conjunctiveForms = conjunctiveForms || (options_ && options_->ConjunctiveForms());
-    run_->Start(model_.Table(), params, processTables_);
+    run_->Start(document_.Table(), params, document_.Tables());
 }
 
 void MainWindow::RunEnded() {
-    RunOutcome outcome = run_->TakeOutcome();
     inputBlocker_->SetActive(false);
-    runData_ = std::move(outcome.data);
-    processTables_ = std::move(outcome.tables);
-    runValid_ = outcome.Normal();
-    process_->ResetTables();
-    if (runValid_) {
-        result_->Append(runData_.resultText);
-        coverLists_->Fill(runData_.coverItems);
-    }
-    UpdateKarnaugh();
-    UpdateCircuit();
+    document_.TakeRun(run_->TakeOutcome());
+    // The result box keeps every normal run's result, whatever the document holds now.
+    if (document_.RunValid())
+        result_->Append(document_.Data().resultText);
     emit runFinished();
     if (closeAfterRun_)
         close();
-}
-
-void MainWindow::ChooseCover(int index) {
-    if (!runValid_ || index < 0 || static_cast<std::size_t>(index) >= runData_.minimalCovers.size())
-        return;
-    coverLists_->Select(index);
-    HighlightCover(processTables_, runData_.minimalCovers[static_cast<std::size_t>(index)]);
-    process_->RefreshCovers();
-    UpdateKarnaugh();
-    UpdateCircuit();
-}
-
-std::optional<std::size_t> MainWindow::ChosenCover() const {
-    return runValid_ ? coverLists_->Chosen() : std::nullopt;
-}
-
-bool MainWindow::RunOfTable() const {
-    return runValid_ && RunValues(runData_) == TableValues(model_.Table());
-}
-
-void MainWindow::UpdateKarnaugh() {
-    if (!karnaugh_ || model_.Table().Rows() == 0)
-        return;
-    const TruthTable& table = model_.Table();
-    const std::vector<std::string> names = table.HeaderNames();
-    const std::optional<std::size_t> chosen = ChosenCover();
-    const bool coverHolds = chosen && RunOfTable();
-    KarnaughMap map =
-        coverHolds ? CoverMap(runData_, *chosen, names) : ValuesMap(names, TableValues(table));
-    map.outlinedSets = model_.MarkedSets();
-    karnaugh_->ShowMap(std::move(map), chosen && !coverHolds);
-}
-
-void MainWindow::UpdateCircuit() {
-    if (!circuit_)
-        return;
-    if (RunOfTable())
-        circuit_->ShowRun(runData_, ChosenCover().value_or(0));
-    else
-        circuit_->Clear();
 }
 
 void MainWindow::CleanResult() {
@@ -260,36 +192,39 @@ void MainWindow::CountChanged(int value) {
 
 void MainWindow::TruthTableRebuild() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    runValid_ = false;
-    coverLists_->Clear();
-    runData_.gluingLog.clear();
-    argumentCount_ = UpDown1_->Value();
-    if (naming_.Rebuild(argumentCount_, SelectedOption()))
+    if (document_.Rebuild(UpDown1_->Value(), SelectedOption()))
         SelectOption(ArgumentNaming::Numbered);  // the typed names no longer fit
-    processTables_.Clear();
-    process_->ResetTables();
-    model_.Reset(BuildTruthTable(argumentCount_, naming_.NamesOf(argumentCount_)));
     QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::ShowCount() {
+    const int n = document_.ArgumentCount();
+    if (UpDown1_->Value() == n)
+        return;
+    // Shown only: the table is rebuilt already.
+    const QSignalBlocker quiet(UpDown1_);
+    UpDown1_->SetValue(n);
+    txtNumber_->setText(QString::number(n));
 }
 
 void MainWindow::ValueKey(QChar key) {
     const QModelIndex current = Grid1_->currentIndex();
-    if (!current.isValid() || current.column() != model_.ValueColumn())
+    if (!current.isValid() || current.column() != Model().ValueColumn())
         return;
-    if (std::optional<std::string> value = ValueAfterKey(model_.Table().Value(current.row()), key))
-        model_.SetValue(current.row(), std::move(*value));
+    if (std::optional<std::string> value = ValueAfterKey(Table().Value(current.row()), key))
+        document_.SetValue(current.row(), std::move(*value));
 }
 
 void MainWindow::FillZeros() {
-    model_.SetValues(std::string(std::size_t{1} << argumentCount_, '0'));
+    document_.SetValues(std::string(std::size_t{1} << ArgumentCount(), '0'));
 }
 
 void MainWindow::FillOnes() {
-    model_.SetValues(std::string(std::size_t{1} << argumentCount_, '1'));
+    document_.SetValues(std::string(std::size_t{1} << ArgumentCount(), '1'));
 }
 
 void MainWindow::FillRandom() {
-    model_.SetValues(RandomValues(1 << argumentCount_));
+    document_.SetValues(RandomValues(1 << ArgumentCount()));
 }
 
 // --- naming -------------------------------------------------------------------------------
@@ -308,26 +243,18 @@ void MainWindow::SelectOption(ArgumentNaming naming) {
         ->setChecked(true);
 }
 
-void MainWindow::WriteHeaderNames() {
-    const std::vector<std::string> names = naming_.NamesOf(argumentCount_);
-    for (int i = 1; i <= argumentCount_; ++i)
-        model_.SetHeaderName(i, names[static_cast<std::size_t>(i - 1)]);
-}
-
 void MainWindow::SetNumberedNames() {
     SelectOption(ArgumentNaming::Numbered);
-    naming_.UseNumbered(argumentCount_);
-    WriteHeaderNames();
+    document_.UseNumbered();
 }
 
 void MainWindow::SetLetterNames() {
     SelectOption(ArgumentNaming::Letters);
-    naming_.UseLetters(argumentCount_);
-    WriteHeaderNames();
+    document_.UseLetters();
 }
 
 void MainWindow::ApplyTypedNames() {
-    ApplyNaming(ReadTypedNames(Names()->Text().toStdString(), naming_.Naming()));
+    ApplyNaming(ReadTypedNames(Names()->Text().toStdString(), NamingMode()));
     if (names_)
         names_->hide();
     Reactivate();
@@ -336,7 +263,7 @@ void MainWindow::ApplyTypedNames() {
 void MainWindow::TakeFileNames(ArgumentNaming saved, const std::string& namesText) {
     if (saved == ArgumentNaming::Typed) {
         // The names window takes the text, as if typed there and confirmed.
-        naming_.KeepTyped();
+        document_.KeepTyped();
         SelectOption(ArgumentNaming::Typed);
         Names()->SetText(QString::fromStdString(namesText));
     }
@@ -359,21 +286,15 @@ void MainWindow::ApplyNaming(const TypedNamesOutcome& outcome) {
 }
 
 void MainWindow::UseTypedNames(const std::vector<std::string>& names) {
-    naming_.UseTyped(names);
-    // The rebuild keeps the typed names only while the third option is selected.
     SelectOption(ArgumentNaming::Typed);
-    const int k = static_cast<int>(names.size());
-    if (k != argumentCount_)
-        SetCount(k);
-    else
-        WriteHeaderNames();
+    document_.UseTyped(names);
 }
 
 void MainWindow::CancelNames() {
     // The option in force before "другой..." is selected again.
-    if (naming_.Naming() == ArgumentNaming::Numbered)
+    if (NamingMode() == ArgumentNaming::Numbered)
         SetNumberedNames();
-    else if (naming_.Naming() == ArgumentNaming::Letters)
+    else if (NamingMode() == ArgumentNaming::Letters)
         SetLetterNames();
     if (names_)
         names_->hide();
@@ -388,7 +309,7 @@ void MainWindow::Save() {
         return;
     const std::string namesText = names_ ? names_->Text().toStdString() : std::string();
     const std::string bytes =
-        FunctionFileBytes(FileLineOf(model_.Table(), naming_.Naming(), namesText), result_->Text());
+        FunctionFileBytes(FileLineOf(Table(), NamingMode(), namesText), result_->Text());
     WriteFile(*path, bytes, tr("Функция не сохранена"));
 }
 
@@ -415,7 +336,7 @@ void MainWindow::Open() {
         return;
     const FunctionLine& function = *parsed.function;
     SetCount(function.n);
-    model_.SetValues(function.values);
+    document_.SetValues(function.values);
     // A missing or odd naming digit leaves the naming as it is.
     const char digit = function.namingDigit.value_or('\0');
     if (digit < '1' || digit > '3')
@@ -425,7 +346,7 @@ void MainWindow::Open() {
 }
 
 void MainWindow::ExportProcess() {
-    if (!runValid_) {
+    if (!document_.RunValid()) {
         ShowMessage(tr("Процесс вычислений ещё не получен: сначала минимизируйте функцию."));
         return;
     }
@@ -433,8 +354,9 @@ void MainWindow::ExportProcess() {
     if (!path)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string page = ProcessHtml({runData_, processTables_, runData_.gluingLog,
-                                          runData_.resultText, ChosenCover().value_or(0)});
+    const RunData& run = document_.Data();
+    const std::string page = ProcessHtml(
+        {run, document_.Tables(), run.gluingLog, run.resultText, ChosenCover().value_or(0)});
     QApplication::restoreOverrideCursor();
     WriteFile(*path, page, tr("Процесс не экспортирован"));
 }
@@ -451,7 +373,7 @@ void MainWindow::ImportPla() {
         return;
     }
     SetCount(imported->n);
-    model_.SetValues(imported->values);
+    document_.SetValues(imported->values);
     // Without labels the naming in force names the arguments; labels are typed names.
     if (!imported->namesText.empty())
         TakeFileNames(ArgumentNaming::Typed, imported->namesText);
@@ -474,17 +396,11 @@ void MainWindow::TakeSystemImport(PlaImport imported) {
     ShowSystem();
 }
 
-void MainWindow::UpdateSystemArguments() {
-    if (system_ && model_.Table().Rows() > 0)
-        system_->SetArguments(argumentCount_, model_.Table().HeaderNames());
-}
-
 void MainWindow::ExportPla() {
     // The run's form is the table's while the run holds and the values shown are its own.
-    const bool formOfTable = RunOfTable() && !runData_.minimalCovers.empty();
-    const std::optional<PlaExport> file =
-        AskPlaExport(this, model_.Table(), formOfTable ? &runData_ : nullptr, *services_.files,
-                     *services_.choices);
+    const bool formOfTable = document_.RunOfTable() && !Data().minimalCovers.empty();
+    const std::optional<PlaExport> file = AskPlaExport(
+        this, Table(), formOfTable ? &Data() : nullptr, *services_.files, *services_.choices);
     if (file)
         WriteFile(file->path, file->bytes, tr("Функция не экспортирована"));
 }

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "background_run.h"
+#include "document.h"
 #include "engine/formula_function.h"
-#include "engine/process_tables.h"
-#include "engine/run_data.h"
 #include "engine/typed_names.h"
-#include "naming_state.h"
 #include "system_background_run.h"
-#include "truth_table_model.h"
 #include "window_services.h"
 
 class QAction;
@@ -36,13 +33,14 @@ namespace bulex::ui {
 class AboutWindow;
 class CheckWindow;
 class CountBox;
-class CoverLists;
+class CoverList;
 class FormulaWindow;
 class HelpWindow;
 class InputBlocker;
 class KarnaughWindow;
 class CircuitWindow;
 class KeyPreview;
+class ManualWindow;
 class NamesWindow;
 class OptionsWindow;
 class ProcessWindow;
@@ -63,8 +61,9 @@ struct MainWindowServices : WindowServices {
 };
 
 // Form1: the truth table, the count and naming controls, the commands and the result box.
-// It holds the program-wide state: the count, the naming, the run's data. Its parts are
-// classes of their own; the window wires them to its controls and menus.
+// The program-wide state is its Document's, which every window follows; the main window
+// builds the controls, forwards the user's commands to the document or the run, and shows
+// the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -72,19 +71,21 @@ public:
     explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    int ArgumentCount() const { return argumentCount_; }
-    ArgumentNaming NamingMode() const { return naming_.Naming(); }
-    int TypedNameCount() const { return naming_.TypedNameCount(); }
+    Document& Doc() { return document_; }
+    const Document& Doc() const { return document_; }
+    int ArgumentCount() const { return document_.ArgumentCount(); }
+    ArgumentNaming NamingMode() const { return document_.Naming().Naming(); }
+    int TypedNameCount() const { return document_.Naming().TypedNameCount(); }
     GluingOutputMode GluingMode() const;
-    const TruthTableModel& Model() const { return model_; }
-    const TruthTable& Table() const { return model_.Table(); }
-    const ProcessTables& Tables() const { return processTables_; }
-    const RunData& Data() const { return runData_; }
+    const TruthTableModel& Model() const { return document_.Model(); }
+    const TruthTable& Table() const { return document_.Table(); }
+    const ProcessTables& Tables() const { return document_.Tables(); }
+    const RunData& Data() const { return document_.Data(); }
     const std::string& ResultText() const;
     // A run works on its own thread from Minimize until runFinished.
     bool Running() const;
     // The cover shown highlighted, while the last run's covers are there to choose from.
-    std::optional<std::size_t> ChosenCover() const;
+    std::optional<std::size_t> ChosenCover() const { return document_.ChosenCover(); }
 
     QLineEdit* TxtNumber() const;
     UpDown* UpDown1() const { return UpDown1_; }
@@ -103,6 +104,8 @@ public:
     NamesWindow* Names();
     OptionsWindow* Options();
     HelpWindow* Help();
+    // In the language in force when it is shown.
+    ManualWindow* Manual();
     AboutWindow* About();
     KarnaughWindow* Karnaugh();
     CircuitWindow* CircuitDiagram();
@@ -123,6 +126,7 @@ public slots:
     void ShowSystem();
     void ShowOptions();
     void ShowHelp();
+    void ShowManual();
     void ShowAbout();
     void CleanResult();
     void Save();
@@ -152,11 +156,12 @@ private:
 
     void CountChanged(int value);
     void TruthTableRebuild();
+    // The count controls show the document's count, whoever rebuilt the table.
+    void ShowCount();
     void ValueKey(QChar key);
     // The naming option selected, whatever the naming in force.
     ArgumentNaming SelectedOption() const;
     void SelectOption(ArgumentNaming naming);
-    void WriteHeaderNames();
     // `names` (at most eight) become the arguments' names, the count following them.
     void UseTypedNames(const std::vector<std::string>& names);
     // What a names text or a file leaves naming the arguments takes effect.
@@ -172,37 +177,21 @@ private:
     void ShowModal(QWidget* window);
     void ShowMessage(const QString& text);
     void RunEnded();
-    void ChooseCover(int index);
     // Replaces the file at `path` by `bytes`; a failure is shown as `failure` and the reason.
     void WriteFile(const QString& path, std::string_view bytes, const QString& failure);
-    // Redraws the map window, when there is one, from the table and the chosen cover.
-    void UpdateKarnaugh();
-    // Redraws the circuit window, when there is one: the chosen cover's circuit while the run
-    // belongs to the table, else its note.
-    void UpdateCircuit();
     // Starts a run of the table's function with the window's settings; `conjunctiveForms`
     // asks for the conjunctive forms whatever the option says.
     void StartRun(bool conjunctiveForms);
-    // The last run ended normally and minimised the function now in the table.
-    bool RunOfTable() const;
     void ApplyFormula(const FormulaFunction& function);
-    // The system window, when there is one, takes the table's count and names.
-    void UpdateSystemArguments();
     // "Импорт PLA..." of the system window: every output of a file.
     void ImportSystemPla();
     // The file's count and names in the table, its outputs in the system window, shown.
     void TakeSystemImport(PlaImport imported);
 
     MainWindowServices services_;
-    int argumentCount_ = 0;
-    NamingState naming_;
-    TruthTableModel model_;
-    ProcessTables processTables_;
-    RunData runData_;
+    // Made first and gone last: every window follows it.
+    Document document_;
     bool closeAfterRun_ = false;  // the window was closed during a run
-    // The run's data belongs to the table in the window: the last run ended normally and no
-    // rebuild came since. Values typed afterwards are caught by comparing them.
-    bool runValid_ = false;
 
     QLabel* lblHelp_ = nullptr;
     CountBox* txtNumber_ = nullptr;
@@ -228,12 +217,13 @@ private:
     KeyPreview* keyPreview_ = nullptr;
     std::unique_ptr<ResultBox> result_;
     std::unique_ptr<ProcessWindow> process_;
-    std::unique_ptr<CoverLists> coverLists_;
+    std::unique_ptr<CoverList> coverList_;
     std::unique_ptr<BackgroundRun> run_;
     std::unique_ptr<InputBlocker> inputBlocker_;
     std::unique_ptr<NamesWindow> names_;
     std::unique_ptr<OptionsWindow> options_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ManualWindow> manual_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<KarnaughWindow> karnaugh_;
     std::unique_ptr<CircuitWindow> circuit_;

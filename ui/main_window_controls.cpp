@@ -17,6 +17,7 @@
 #include "count_box.h"
 #include "fixed_window.h"
 #include "main_window.h"
+#include "manual_window.h"
 #include "menu_items.h"
 #include "names_window.h"
 #include "result_box.h"
@@ -76,7 +77,7 @@ void MainWindow::BuildControls() {
                          TwipsRect(5160, 840, 1815, 375));
 
     Grid1_ = Place(new TruthTableView(client), TwipsRect(120, 1440, 5175, 4335));
-    Grid1_->setModel(&model_);
+    Grid1_->setModel(document_.ModelToShow());
     Grid1_->SizeCells();
     connect(Grid1_, &TruthTableView::characterTyped, this, &MainWindow::ValueKey);
 
@@ -162,6 +163,12 @@ void MainWindow::BuildMenus() {
     AddMenuItems(question, this,
                  {{"mnuHelp", QT_TR_NOOP("&Помощь..."), "F1", &MainWindow::ShowHelp},
                   {"mnuAbout", QT_TR_NOOP("&О программе..."), "F11", &MainWindow::ShowAbout}});
+    // Between the short help and the about window.
+    QAction* manual = new QAction(ManualWindow::MenuCaption(), question);
+    manual->setObjectName("mnuManual");
+    manual->setShortcut(QKeySequence("F12"));
+    connect(manual, &QAction::triggered, this, &MainWindow::ShowManual);
+    question->insertAction(Action("mnuAbout"), manual);
 
     setFixedSize(sizeHint());
 }

@@ -9,8 +9,10 @@
 #include "engine/answer_check.h"
 #include "formula_window.h"
 #include "help_window.h"
+#include "i18n/language_choice.h"
 #include "karnaugh_window.h"
 #include "main_window.h"
+#include "manual_window.h"
 #include "names_window.h"
 #include "options_window.h"
 #include "owned_window.h"
@@ -52,6 +54,13 @@ HelpWindow* MainWindow::Help() {
     return help_.get();
 }
 
+ManualWindow* MainWindow::Manual() {
+    if (!manual_)
+        manual_ = std::make_unique<ManualWindow>(LanguageInUse());
+    manual_->SetLanguage(LanguageInUse());
+    return manual_.get();
+}
+
 AboutWindow* MainWindow::About() {
     if (!about_) {
         about_ = std::make_unique<AboutWindow>();
@@ -63,7 +72,7 @@ AboutWindow* MainWindow::About() {
 KarnaughWindow* MainWindow::Karnaugh() {
     if (!karnaugh_) {
         karnaugh_ = std::make_unique<KarnaughWindow>();
-        UpdateKarnaugh();
+        karnaugh_->Follow(document_);
     }
     return karnaugh_.get();
 }
@@ -71,7 +80,7 @@ KarnaughWindow* MainWindow::Karnaugh() {
 CircuitWindow* MainWindow::CircuitDiagram() {
     if (!circuit_) {
         circuit_ = std::make_unique<CircuitWindow>();
-        UpdateCircuit();
+        circuit_->Follow(document_);
     }
     return circuit_.get();
 }
@@ -88,13 +97,14 @@ FormulaWindow* MainWindow::Formula() {
 CheckWindow* MainWindow::Check() {
     if (!check_) {
         CheckWindowServices services;
-        services.table = [this]() -> const TruthTable& { return model_.Table(); };
+        services.table = [this]() -> const TruthTable& { return document_.Table(); };
         services.knownLeast = [this] {
-            return RunOfTable() ? LeastComplexitiesOf(runData_) : LeastComplexities{};
+            return document_.RunOfTable() ? LeastComplexitiesOf(document_.Data())
+                                          : LeastComplexities{};
         };
         services.negationMinimised = [this] { return checkOtrits_->isChecked(); };
         services.minimise = [this](bool conjunctiveForms) { StartRun(conjunctiveForms); };
-        services.markSets = [this](const std::vector<int>& sets) { model_.MarkSets(sets); };
+        services.markSets = [this](const std::vector<int>& sets) { document_.MarkSets(sets); };
         check_ = std::make_unique<CheckWindow>(std::move(services));
         connect(this, &MainWindow::runFinished, check_.get(), &CheckWindow::RunEnded);
     }
@@ -106,7 +116,7 @@ SystemWindow* MainWindow::SystemOfFunctions() {
         system_ =
             std::make_unique<SystemWindow>(SystemWindowServices{{services_}, services_.systemRun});
         connect(system_.get(), &SystemWindow::importAsked, this, &MainWindow::ImportSystemPla);
-        UpdateSystemArguments();
+        system_->Follow(document_);
     }
     return system_.get();
 }
@@ -156,6 +166,10 @@ void MainWindow::ShowHelp() {
     ShowModeless(Help());
 }
 
+void MainWindow::ShowManual() {
+    ShowModeless(Manual());
+}
+
 void MainWindow::ShowOptions() {
     ShowModal(Options());
 }
@@ -166,9 +180,9 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::ShowFormula() {
     // Read against the naming in force: typed names with their count, the others any count.
-    FormulaArguments arguments{naming_.Naming(), argumentCount_, {}};
+    FormulaArguments arguments{NamingMode(), ArgumentCount(), {}};
     if (arguments.naming == ArgumentNaming::Typed)
-        arguments.names = naming_.NamesOf(argumentCount_);
+        arguments.names = document_.Naming().NamesOf(ArgumentCount());
     Formula()->SetArguments(std::move(arguments));
     ShowModal(formula_.get());
 }

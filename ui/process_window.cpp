@@ -10,6 +10,8 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "cover_list.h"
+#include "document.h"
 #include "escape_hides.h"
 #include "fixed_window.h"
 #include "grid_view.h"
@@ -79,6 +81,15 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);
     HideOnEscape(this);
 
+    ResetTables();
+}
+
+ProcessWindow::~ProcessWindow() = default;
+
+void ProcessWindow::Follow(Document& document) {
+    connect(&document, &Document::runChanged, this, &ProcessWindow::ResetTables);
+    connect(&document, &Document::chosenCoverChanged, this, &ProcessWindow::RefreshCovers);
+    coverList_ = std::make_unique<CoverList>(Combo1_, document);
     ResetTables();
 }
 

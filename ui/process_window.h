@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/process_tables.h"
@@ -14,14 +15,22 @@ class QTabWidget;
 
 namespace bulex::ui {
 
+class CoverList;
+class Document;
+
 // frmProcess: the last run's gluing and cover tables on three pages, and the list of the
-// minimal covers. It shows the engine's grids in place; the main window owns them. "Закрыть" and
+// minimal covers. It shows the engine's grids in place; the document owns them. "Закрыть" and
 // Escape hide it.
 class ProcessWindow : public QWidget {
     Q_OBJECT
 
 public:
     explicit ProcessWindow(const ProcessTables& tables, QWidget* parent = nullptr);
+    ~ProcessWindow() override;
+
+    // Shows `document`'s tables, which must be `tables`, after each run and cover chosen, and
+    // its covers in the list, where a choice is the document's.
+    void Follow(Document& document);
 
     // The views' gluing and cover tables, view after view as ProcessTables::Views lists them.
     static constexpr int kGridCount = 2 * static_cast<int>(ProcessTables::Views().size());
@@ -46,6 +55,7 @@ private:
     QTabWidget* TabStrip1_ = nullptr;
     QComboBox* Combo1_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
+    std::unique_ptr<CoverList> coverList_;
 };
 
 }  // namespace bulex::ui

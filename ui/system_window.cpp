@@ -21,6 +21,7 @@
 #include "common/file_replace.h"
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "document.h"
 #include "escape_hides.h"
 #include "input_blocker.h"
 #include "key_preview.h"
@@ -227,6 +228,17 @@ void SystemWindow::SetArguments(int n, std::vector<std::string> names) {
     model_.SetArguments(n, std::move(names));
     if (rebuilt || !table_->currentIndex().isValid())
         SelectFirstValue();
+}
+
+void SystemWindow::Follow(const Document& document) {
+    // Values typed into the main table leave the system's arguments as they are.
+    const auto follow = [this, &document] {
+        if (document.ArgumentCount() != System().n || document.ArgumentNames() != System().names)
+            SetArguments(document.ArgumentCount(), document.ArgumentNames());
+    };
+    connect(&document, &Document::functionChanged, this, follow);
+    connect(&document, &Document::namingChanged, this, follow);
+    SetArguments(document.ArgumentCount(), document.ArgumentNames());
 }
 
 void SystemWindow::SetOutputs(std::vector<std::string> values, std::vector<std::string> names) {

@@ -22,6 +22,7 @@ class QRadioButton;
 namespace bulex::ui {
 
 class CircuitWindow;
+class Document;
 class InputBlocker;
 class ResultBox;
 class SystemStages;
@@ -39,8 +40,8 @@ struct SystemWindowServices : WindowServices {
 // (and its negation, for the circuit of ИЛИ-НЕ) on a thread of its own for the cost chosen;
 // the result box shows the forms, the shared terms and the cost, the pages beside the table
 // show the stages, and "Схема..." the circuit in a circuit window of the system's own. The
-// main window owns it, gives it the arguments and does its PLA import; Escape hides it, and its
-// contents stay for the next showing.
+// main window owns it and does its PLA import; it follows the document's arguments. Escape
+// hides it, and its contents stay for the next showing.
 class SystemWindow : public QWidget {
     Q_OBJECT
 
@@ -76,8 +77,10 @@ public:
     CircuitWindow* CircuitDiagram() const { return circuit_.get(); }
     QAction* Action(const QString& objectName) const;
 
-    // From the main window: its arguments, when the window is made and whenever they change.
+    // The arguments, when the window is made and whenever they change.
     void SetArguments(int n, std::vector<std::string> names);
+    // Takes `document`'s count and names now and whenever they change.
+    void Follow(const Document& document);
     // From an import: every output replaced, of the arguments in force.
     void SetOutputs(std::vector<std::string> values, std::vector<std::string> names);
 

@@ -41,6 +41,7 @@
 #include "tests/support/test_services.h"
 #include "ui/circuit_window.h"
 #include "ui/karnaugh_window.h"
+#include "ui/manual_window.h"
 #include "ui/system_stages.h"
 #include "ui/system_window.h"
 #include "window_openers.h"
@@ -162,6 +163,11 @@ QWidget* OpenMain(MainWindow& w) {
     return &w;
 }
 
+QWidget* OpenManual(MainWindow& w) {
+    w.ShowManual();
+    return w.Manual();
+}
+
 QWidget* OpenCircuit(MainWindow& w) {
     w.ShowCircuit();
     return w.CircuitDiagram();
@@ -190,10 +196,19 @@ QWidget* OpenSystemCircuit(MainWindow& w) {
 }
 
 const WindowCase kWindows[] = {
-    {"main", OpenMain},         {"process", OpenProcess}, {"options", OpenOptions},
-    {"help", OpenHelp},         {"about", OpenAbout},     {"names", OpenNames},
-    {"karnaugh", OpenKarnaugh}, {"circuit", OpenCircuit}, {"formula", OpenFormula},
-    {"check", OpenCheck},       {"system", OpenSystem},   {"system_circuit", OpenSystemCircuit},
+    {"main", OpenMain},
+    {"process", OpenProcess},
+    {"options", OpenOptions},
+    {"help", OpenHelp},
+    {"manual", OpenManual},
+    {"about", OpenAbout},
+    {"names", OpenNames},
+    {"karnaugh", OpenKarnaugh},
+    {"circuit", OpenCircuit},
+    {"formula", OpenFormula},
+    {"check", OpenCheck},
+    {"system", OpenSystem},
+    {"system_circuit", OpenSystemCircuit},
 };
 
 struct LanguageCase {

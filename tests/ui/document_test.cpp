@@ -1,0 +1,217 @@
+#include "ui/document.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/circuit/run_circuit.h"
+#include "ui/circuit_view.h"
+#include "ui/circuit_window.h"
+#include "ui/karnaugh_colours.h"
+#include "ui/karnaugh_map_widget.h"
+#include "ui/karnaugh_window.h"
+#include "ui/main_window.h"
+#include "ui/process_window.h"
+#include "ui/rgb_colour.h"
+#include "ui/system_window.h"
+#include "ui/up_down.h"
+#include "window_fixture.h"
+
+namespace bulex::ui {
+namespace {
+
+// How often each of the document's signals came.
+class SignalCounts {
+public:
+    explicit SignalCounts(Document& document)
+        : function_(&document, &Document::functionChanged),
+          naming_(&document, &Document::namingChanged),
+          marks_(&document, &Document::marksChanged),
+          run_(&document, &Document::runChanged),
+          cover_(&document, &Document::chosenCoverChanged) {}
+
+    // function, naming, marks, run, chosen cover; the counts start again.
+    std::array<qsizetype, 5> Take() {
+        const std::array<qsizetype, 5> counts{function_.count(), naming_.count(), marks_.count(),
+                                              run_.count(), cover_.count()};
+        for (QSignalSpy* spy : {&function_, &naming_, &marks_, &run_, &cover_})
+            spy->clear();
+        return counts;
+    }
+
+private:
+    QSignalSpy function_;
+    QSignalSpy naming_;
+    QSignalSpy marks_;
+    QSignalSpy run_;
+    QSignalSpy cover_;
+};
+
+using Counts = std::array<qsizetype, 5>;
+
+// Each change is told once, by its own signal, however many cells or names it touches.
+TEST(DocumentTest, EachChangeIsToldOnceByItsOwnSignal) {
+    Document document;
+    SignalCounts counts(document);
+    EXPECT_FALSE(document.Rebuild(3, ArgumentNaming::Numbered));
+    EXPECT_EQ(counts.Take(), (Counts{1, 0, 0, 1, 0})) << "a rebuild takes the run's results";
+    document.SetValues("01101001");
+    EXPECT_EQ(counts.Take(), (Counts{1, 0, 0, 0, 0}));
+    document.SetValue(2, "-");
+    EXPECT_EQ(counts.Take(), (Counts{1, 0, 0, 0, 0}));
+    document.UseLetters();
+    EXPECT_EQ(counts.Take(), (Counts{0, 1, 0, 0, 0})) << "three names, one signal";
+    EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"a", "b", "c"}));
+    document.MarkSets({1, 4});
+    EXPECT_EQ(counts.Take(), (Counts{0, 0, 1, 0, 0}));
+    document.MarkSets({1, 4});
+    document.MarkSets({});
+    EXPECT_EQ(counts.Take(), (Counts{0, 0, 2, 0, 0}));
+    document.MarkSets({});
+    EXPECT_EQ(counts.Take(), (Counts{0, 0, 0, 0, 0})) << "no marks cleared twice";
+    document.ChooseCover(0);
+    EXPECT_EQ(counts.Take(), (Counts{0, 0, 0, 0, 0})) << "no run, no cover to choose";
+    EXPECT_FALSE(document.ChosenCover());
+}
+
+// Typed names of another count rebuild the table for them; a later rebuild keeps them for their
+// own count only, and says when numbered names took their place.
+TEST(DocumentTest, TypedNamesOfAnotherCountRebuildTheTable) {
+    Document document;
+    document.Rebuild(2, ArgumentNaming::Numbered);
+    SignalCounts counts(document);
+    document.UseTyped({"p", "q", "r"});
+    EXPECT_EQ(counts.Take(), (Counts{1, 0, 0, 1, 0}));
+    EXPECT_EQ(document.ArgumentCount(), 3);
+    EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"p", "q", "r"}));
+    document.UseTyped({"x", "y", "z"});
+    EXPECT_EQ(counts.Take(), (Counts{0, 1, 0, 0, 0}));
+    EXPECT_FALSE(document.Rebuild(3, ArgumentNaming::Typed));
+    EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_TRUE(document.Rebuild(4, ArgumentNaming::Typed));
+    EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"X4", "X3", "X2", "X1"}));
+}
+
+// Every open window follows what is changed through the document alone: the map's cells and
+// colours, the circuit, both cover lists, the process tables, the system's arguments and the
+// main window's count.
+class DocumentFollowersTest : public test::WindowTest {
+protected:
+    DocumentFollowersTest() {
+        window.ShowKarnaugh();
+        window.ShowCircuit();
+        window.ShowProcess();
+        window.ShowSystem();
+    }
+    Document& Doc() { return window.Doc(); }
+    KarnaughWindow& Map() { return *window.Karnaugh(); }
+    const KarnaughMap& Shown() { return Map().MapView()->Map(); }
+    std::string ShownValues() {
+        const std::vector<char>& values = Shown().values;
+        return std::string(values.begin(), values.end());
+    }
+    std::vector<std::string> MapCover() {
+        std::vector<std::string> texts;
+        for (const MapImplicant& implicant : Shown().cover)
+            texts.push_back(implicant.text);
+        return texts;
+    }
+    std::vector<Term> Drawn() {
+        const std::optional<bulex::Circuit>& shown = window.CircuitDiagram()->Shown();
+        return shown ? shown->form.parts : std::vector<Term>{};
+    }
+    std::vector<Term> CoverParts(std::size_t cover) {
+        return DisjunctiveFormOf(Doc().Data(), cover)->parts;
+    }
+    static std::vector<std::string> Items(const QComboBox& list) {
+        std::vector<std::string> items;
+        for (int i = 0; i < list.count(); ++i)
+            items.push_back(list.itemText(i).toStdString());
+        return items;
+    }
+    // The fill colour of `set`'s cell, sampled below its digits.
+    QColor CellColour(int set) {
+        KarnaughMapWidget& view = *Map().MapView();
+        const QImage image = view.grab().toImage();
+        const QRectF cell = view.CellRect(set);
+        return image.pixelColor(static_cast<int>(cell.left() + 3),
+                                static_cast<int>(cell.bottom() - 4));
+    }
+};
+
+TEST_F(DocumentFollowersTest, ValuesAndCoversChangedInTheDocumentReachEveryWindow) {
+    Doc().Rebuild(3, ArgumentNaming::Numbered);
+    EXPECT_EQ(window.UpDown1()->Value(), 3);
+    EXPECT_EQ(window.TxtNumber()->text(), "3");
+    EXPECT_EQ(window.SystemOfFunctions()->System().n, 3);
+    Doc().SetValues("11100111");
+    EXPECT_EQ(ShownValues(), "11100111");
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_FALSE(window.CircuitDiagram()->Note()->isHidden());
+
+    ASSERT_TRUE(test::MinimiseAndWait(window));
+    const std::vector<std::string> covers = Doc().Data().coverItems;
+    ASSERT_GE(covers.size(), 2u);
+    EXPECT_EQ(Items(*window.Process()->Combo1()), covers);
+    EXPECT_EQ(Items(*window.Combo1()), covers);
+    EXPECT_NE(window.ResultText().find(Doc().Data().resultText), std::string::npos);
+    EXPECT_EQ(Drawn(), CoverParts(0));
+    const std::vector<std::string> firstCover = MapCover();
+
+    QSignalSpy coverTableRepainted(&window.Process()->Model(1), &QAbstractItemModel::dataChanged);
+    Doc().ChooseCover(1);
+    EXPECT_EQ(coverTableRepainted.count(), 1);
+    EXPECT_EQ(window.Process()->Combo1()->currentIndex(), 1);
+    EXPECT_EQ(window.Combo1()->currentIndex(), 1);
+    EXPECT_EQ(Drawn(), CoverParts(1));
+    ASSERT_NE(CoverParts(0), CoverParts(1));
+    EXPECT_NE(MapCover(), firstCover);
+    EXPECT_EQ(Map().Legend()->count(), static_cast<int>(Shown().cover.size()));
+    for (int set = 0; set < 8; ++set) {
+        const std::vector<std::size_t> covering = Shown().CoveringImplicants(set);
+        const QColor expected = covering.empty()
+                                    ? QColor(Qt::white)
+                                    : ToQColor(FillColour(Shown().cover[covering[0]].colour));
+        EXPECT_EQ(CellColour(set), expected) << "set " << set;
+    }
+    // A check's marks frame the map's cells; the circuit is not drawn anew for them.
+    window.CircuitDiagram()->Drawing()->SetSvg({});
+    Doc().MarkSets({2, 5});
+    EXPECT_EQ(Shown().outlinedSets, (std::vector<int>{2, 5}));
+    EXPECT_TRUE(window.CircuitDiagram()->Drawing()->Svg().isEmpty());
+
+    Doc().SetValue(0, "0");
+    EXPECT_TRUE(Shown().outlinedSets.empty());
+    EXPECT_TRUE(Map().StaleNote()->isVisibleTo(&Map()));
+    EXPECT_TRUE(Shown().cover.empty());
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(window.Process()->Combo1()->count(), static_cast<int>(covers.size()))
+        << "the list stays until the next run or rebuild";
+
+    Doc().UseLetters();
+    EXPECT_EQ(Shown().names, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(window.SystemOfFunctions()->System().names,
+              (std::vector<std::string>{"a", "b", "c"}));
+
+    Doc().UseTyped({"p", "q"});
+    EXPECT_EQ(window.UpDown1()->Value(), 2);
+    EXPECT_EQ(window.TxtNumber()->text(), "2");
+    EXPECT_EQ(window.SystemOfFunctions()->System().n, 2);
+    EXPECT_EQ(Shown().layout.ArgumentCount(), 2);
+    EXPECT_EQ(window.Process()->Combo1()->count(), 0);
+    EXPECT_FALSE(window.Process()->Combo1()->isEnabled());
+    EXPECT_FALSE(Doc().ChosenCover());
+}
+
+}  // namespace
+}  // namespace bulex::ui
