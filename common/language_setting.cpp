@@ -57,4 +57,8 @@ Language LanguageOf(LanguageChoice choice) {
     return LanguageOf(choice, [](const char* name) { return std::getenv(name); });
 }
 
+Language GivenOrSavedLanguage(std::string_view given, const LanguageSetting& setting) {
+    return LanguageOfKey(given).value_or(LanguageOf(setting.Saved()));
+}
+
 }  // namespace bulex

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string_view>
 
 #include "i18n/messages_language.h"
 
@@ -28,10 +29,18 @@ private:
     QString file_;
 };
 
+// The variable by which the main program gives the stop program its language, "ru" or "en", so
+// that a choice saved after the main program's start does not set the two apart.
+inline constexpr const char* kLanguageVariable = "BULEX_LANGUAGE";
+
 // The language a choice gives: "как в системе" by the system's messages language, which
 // `variable` reads as std::getenv does.
 Language LanguageOf(LanguageChoice choice, const std::function<const char*(const char*)>& variable);
 // The same in this process's environment.
 Language LanguageOf(LanguageChoice choice);
+
+// The stop program's language: the one `given` names ("ru" or "en", kLanguageVariable's value),
+// else the saved choice's.
+Language GivenOrSavedLanguage(std::string_view given, const LanguageSetting& setting);
 
 }  // namespace bulex

@@ -17,9 +17,16 @@
 
 namespace {
 
-bool StartStopProgram(const std::filesystem::path& programDirectory) {
-    const QString path = QString::fromStdString((programDirectory / "Cancel").string());
-    return QProcess::startDetached(path, {}, QString::fromStdString(programDirectory.string()));
+// The stop program speaks the main program's language, whatever was saved since its start.
+bool StartStopProgram(const std::filesystem::path& programDirectory, bulex::Language language) {
+    QProcess stop;
+    stop.setProgram(QString::fromStdString((programDirectory / "Cancel").string()));
+    stop.setWorkingDirectory(QString::fromStdString(programDirectory.string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(bulex::kLanguageVariable,
+                       QString::fromStdString(std::string(bulex::KeyOfLanguage(language))));
+    stop.setProcessEnvironment(environment);
+    return stop.startDetached();
 }
 
 }  // namespace
@@ -28,7 +35,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The language chosen in "Настройки" takes effect here, at the start, for every window.
     const bulex::LanguageSetting languageSetting;
-    bulex::UseWindowLanguage(app, bulex::LanguageOf(languageSetting.Saved()));
+    const bulex::Language language = bulex::LanguageOf(languageSetting.Saved());
+    bulex::UseWindowLanguage(app, language);
     using namespace bulex::ui;
     SetDesktopIdentity();
 
@@ -55,7 +63,9 @@ int main(int argc, char* argv[]) {
     services.files = &files;
     services.choices = &choices;
     services.statusDirectory = statusDirectory;
-    services.startStopProgram = [programDirectory] { return StartStopProgram(programDirectory); };
+    services.startStopProgram = [programDirectory, language] {
+        return StartStopProgram(programDirectory, language);
+    };
     services.languageSetting = &languageSetting;
     MainWindow window(std::move(services));
     messages.SetParent(&window);

@@ -48,6 +48,16 @@ TEST_F(LanguageSettingTest, TheUsersFileLiesInTheConfigurationFolder) {
         << LanguageSetting().File().toStdString();
 }
 
+TEST_F(LanguageSettingTest, TheStopProgramTakesTheLanguageGivenOverTheSavedOne) {
+    const LanguageSetting setting(file_);
+    ASSERT_TRUE(setting.Save(LanguageChoice::English));
+    EXPECT_EQ(GivenOrSavedLanguage("ru", setting), Language::Russian);
+    ASSERT_TRUE(setting.Save(LanguageChoice::Russian));
+    EXPECT_EQ(GivenOrSavedLanguage("en", setting), Language::English);
+    EXPECT_EQ(GivenOrSavedLanguage("", setting), Language::Russian) << "nothing given";
+    EXPECT_EQ(GivenOrSavedLanguage("de", setting), Language::Russian) << "no language given";
+}
+
 TEST(LanguageOfTest, OnlyTheSystemsChoiceReadsTheEnvironment) {
     const std::map<std::string, const char*> english = {{"LANG", "en_GB.UTF-8"}};
     const auto variable = [&english](const char* name) -> const char* {
