@@ -279,7 +279,7 @@ SystemProgramSolved SolveSystemProgram(const SystemCoverQuestion& question,
     }
     // A program ended halfway leaves the solver's last bound between two programs, if any.
     const std::optional<double> bound =
-        cutShort ? watch.LastBound() : std::optional<double>(model.getBestPossibleObjValue());
+        cutShort ? watch.BestBound() : std::optional<double>(model.getBestPossibleObjValue());
     if (bound && std::isfinite(*bound))
         solved.bound =
             program.MeasureOf(std::clamp(static_cast<int>(std::ceil(*bound - 1e-6)), 0, own));

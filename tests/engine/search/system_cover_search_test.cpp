@@ -1,5 +1,6 @@
 // The search's entry for a system of functions on literal tables alone, without a run: the
-// least cover for each cost, what settled it, the stop and the progress.
+// least cover for each cost, what settled it, the time limit's bound, the stop and the
+// progress.
 
 #include "engine/search/cover_search.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bulex {
@@ -138,6 +140,58 @@ TEST(SystemCoverSearchTest, FindsTheLeastCoverForEachCost) {
         EXPECT_TRUE(result.Proved());
         EXPECT_FALSE(result.lowerBound.has_value());
         EXPECT_EQ(result.stats.solverCalls, c.solverCalls);
+    }
+}
+
+// Counts its polls.
+class CountPolls : public SearchMonitor {
+public:
+    void Poll() override { ++polls; }
+    long polls = 0;
+};
+
+// At its given poll, waits until `limit` from its making has passed: the solver, halfway
+// through a table it needs all its polls for, then meets the time limit at its next poll.
+class OutlastAt : public SearchMonitor {
+public:
+    OutlastAt(long poll, std::chrono::milliseconds limit)
+        : poll_(poll), past_(std::chrono::steady_clock::now() + limit) {}
+    void Poll() override {
+        if (++polls_ == poll_)
+            std::this_thread::sleep_until(past_ + std::chrono::milliseconds(10));
+    }
+
+private:
+    long poll_;
+    long polls_ = 0;
+    std::chrono::steady_clock::time_point past_;
+};
+
+// Past the time limit the best cover found is the answer, a cover all the same, with a lower
+// bound that the least cost, proved without the limit, does not pass.
+TEST(SystemCoverSearchTest, TheTimeLimitGivesUpWithTheLowerBound) {
+    for (const SystemCost cost : {SystemCost::Price, SystemCost::Terms}) {
+        SCOPED_TRACE(std::string(SystemCostKey(cost)));
+        SystemCoverQuestion question = RandomQuestion(4, 40, 160, 7);
+        question.cost = cost;
+        MemoryBudget budget(std::size_t{1} << 30);
+        CountPolls all;
+        const SystemSearchResult least = SearchCovers(question, SearchParams{}, {all, budget, {}});
+        ASSERT_TRUE(least.Proved());
+        const int leastCost =
+            cost == SystemCost::Price ? least.cover.measures.price : least.cover.measures.termCount;
+
+        question.timeLimit = std::chrono::milliseconds(2000);
+        OutlastAt halfway(all.polls / 2, question.timeLimit);
+        const SystemSearchResult cut =
+            SearchCovers(question, SearchParams{}, {halfway, budget, {}});
+        EXPECT_EQ(cut.stats.settledBy, SettledBy::TimeLimit);
+        EXPECT_TRUE(CoversEveryRow(question, cut.cover));
+        const int cutCost =
+            cost == SystemCost::Price ? cut.cover.measures.price : cut.cover.measures.termCount;
+        EXPECT_GE(cutCost, leastCost);
+        ASSERT_TRUE(cut.lowerBound.has_value());
+        EXPECT_LE(*cut.lowerBound, leastCost);
     }
 }
 
