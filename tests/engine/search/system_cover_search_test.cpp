@@ -203,15 +203,18 @@ TEST(SystemCoverSearchTest, AStopEndsTheSolver) {
     EXPECT_THROW(SearchCovers(question, SearchParams{}, {monitor, budget, nullptr}), SearchStopped);
 }
 
-// The progress moves forwards only, within 0 to 1, and ends at 1.
-TEST(SystemCoverSearchTest, TellsItsProgressForwards) {
+// The progress moves while the solver works, forwards only, within 0 to 1, and ends at 1.
+TEST(SystemCoverSearchTest, TellsItsProgressWhileTheSolverWorks) {
     const SystemCoverQuestion question = RandomQuestion(4, 40, 160, 7);
-    NoStop monitor;
+    // A first poll that takes longer than the progress waits between two tellings.
+    OutlastAt slowFirstPoll(1, std::chrono::milliseconds(100));
     MemoryBudget budget(std::size_t{1} << 30);
     std::vector<SearchShare> heard;
     SearchCovers(question, SearchParams{},
-                 {monitor, budget, [&heard](SearchShare share) { heard.push_back(share); }});
-    ASSERT_FALSE(heard.empty());
+                 {slowFirstPoll, budget, [&heard](SearchShare share) { heard.push_back(share); }});
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_GT(heard.front().done, 0.0);
+    EXPECT_LT(heard.front().done, 1.0);
     for (std::size_t i = 0; i < heard.size(); ++i) {
         EXPECT_GE(heard[i].done, i > 0 ? heard[i - 1].done : 0.0);
         EXPECT_LE(heard[i].done, heard[i].phaseEnd);
