@@ -277,7 +277,7 @@ SystemProgramSolved SolveSystemProgram(const SystemCoverQuestion& question,
         solved.bound = program.MeasureOf(own);
         return solved;
     }
-    // A program ended halfway leaves the solver's last bound between two programs, if any.
+    // A program ended halfway leaves the highest bound noted between two programs, if any.
     const std::optional<double> bound =
         cutShort ? watch.BestBound() : std::optional<double>(model.getBestPossibleObjValue());
     if (bound && std::isfinite(*bound))
