@@ -19,18 +19,17 @@ set(forbidden_i18n engine common export cli ui cancel tests bench)
 # The engine's headers each inner folder may include besides its own.
 set(shared_search
     engine/cover_complexity.h engine/cover_count.h engine/memory_budget.h
-    engine/process_memory.h engine/search_monitor.h engine/term.h)
+    engine/process_memory.h engine/search_monitor.h engine/system/system_cost.h engine/term.h)
 set(shared_circuit
     engine/cover_complexity.h engine/run_data.h engine/system/function_system.h
     engine/system/system_run.h engine/term.h engine/utf8_text.h)
-# The search's headers other folders may include: its entry, its parameters and the solver's
-# watch, which the system's programs share.
+# The search's headers other folders may include: its entry with its questions and parameters.
 set(public_search
     engine/search/cover_search.h engine/search/search_params.h engine/search/cover_problem.h
-    engine/search/open_sets.h engine/search/solver_watch.h)
-# The solver's folder forwards the search's call of the integer-programming solver to the
-# module that defines it: that one header besides the public ones.
-set(forwarded_by_solver engine/search/covering_mip.h)
+    engine/search/open_sets.h engine/search/system_cover_question.h)
+# The solver's folder forwards the search's calls of the integer-programming solver to the
+# module that defines them: those headers besides the public ones.
+set(forwarded_by_solver engine/search/covering_mip.h engine/search/system_cover_mip.h)
 
 set(faults "")
 foreach(layer engine common export cli ui cancel i18n)

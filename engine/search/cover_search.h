@@ -21,6 +21,10 @@
 //                      by branching; unknown where all give up.
 //   batch_order        the rule of the old batches of combinations, applied to what was found.
 //
+// A system of functions asks through the same entry (system_cover_question): its least cover,
+// in system_cover_search.cpp, on the integer-programming solver (system_cover_mip) from a
+// greedy cover (system_covers).
+//
 // Each phase is a function whose result the next one takes. part_search holds what both
 // branch and bounds share; search_params every limit, the reasons for giving up and the stats.
 //
@@ -45,6 +49,7 @@
 #include "engine/search_monitor.h"
 #include "engine/term.h"
 #include "search_params.h"
+#include "system_cover_question.h"
 
 namespace bulex {
 
@@ -96,6 +101,15 @@ struct SearchResult {
 // SearchStopped where the monitor does.
 SearchResult SearchCovers(const CoverQuestion& question, const SearchParams& params,
                           const SearchEnvironment& environment);
+
+// The first least cover of a system's table for `question.cost`, on the integer-programming
+// solver, started from a greedy cover; none of `params`' limits bears on it, only the
+// question's time limit. The solver polls the monitor at every simplex iteration (a stop
+// throws SearchStopped) and tells the progress by the time it works; its memory is charged
+// to the budget: past it, as past the time limit, the best cover found is the result, not
+// proved, with the lower bound proved so far. Every row must have a candidate.
+SystemSearchResult SearchCovers(const SystemCoverQuestion& question, const SearchParams& params,
+                                const SearchEnvironment& environment);
 
 // What a listed cover of `members` free implicants takes of the budget; the list may hold
 // twice its size while it grows.

@@ -72,10 +72,15 @@ private:
     std::variant<T, GiveUpReason> result_;
 };
 
-// What settled the search: which phase found the covers of least cost.
+// What settled the search: which phase found the covers of least cost, or for a system how
+// its solver ended.
 enum class SettledBy {
     Tied,       // the search that keeps every tie found them all
     LeastCost,  // the least cost, the listing and the count did
+    // A system's least cover, on the integer-programming solver:
+    Proved,     // proved least
+    TimeLimit,  // the best found when the time limit ended the solver
+    Memory,     // the best found when the memory budget ended it
 };
 
 // How the covers of one part were counted.

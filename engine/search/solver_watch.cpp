@@ -60,8 +60,15 @@ void SolverWatch::ChargeGrowth() {
 }
 
 CbcEventHandler::CbcAction WatchedEvents::event(CbcEvent) {
-    if (model_ != nullptr)
-        watch_.NoteBound(model_->getBestPossibleObjValue());
+    // A heuristic's small search (option 2048) has a model of its own, whose bound holds for
+    // its own part of the program only: on a system's table it stood above the least cost.
+    // The search's own bound is the better of the tree's and the best found: one no lower
+    // than the best found says nothing more, and before the first relaxation it is that.
+    if (model_ != nullptr && (model_->specialOptions() & 2048) == 0) {
+        const double bound = model_->getBestPossibleObjValue();
+        if (bound < model_->getObjValue())
+            watch_.NoteBound(bound);
+    }
     return watch_.GoOn() ? noAction : stop;
 }
 

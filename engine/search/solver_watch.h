@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <exception>
@@ -34,10 +35,11 @@ public:
 
     // False once the solver must end.
     bool GoOn();
-    // The solver's proved bound, noted where the search stands between two programs: a program
-    // ended halfway leaves none that holds.
-    void NoteBound(double bound) { lastBound_ = bound; }
-    std::optional<double> LastBound() const { return lastBound_; }
+    // A bound the solver proved, noted where the search stands between two programs: a program
+    // ended halfway leaves none that holds. The highest noted is kept: a search stopped
+    // halfway may end with a lower one, down to none at all.
+    void NoteBound(double bound) { bestBound_ = std::max(bestBound_.value_or(bound), bound); }
+    std::optional<double> BestBound() const { return bestBound_; }
     bool Failed() const { return static_cast<bool>(failure_); }
     // True when what ended the solver was the budget, not a stop.
     bool BudgetSpent() const { return budgetSpent_; }
@@ -55,7 +57,7 @@ private:
     bool budgetSpent_ = false;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     bool deadlinePassed_ = false;
-    std::optional<double> lastBound_;
+    std::optional<double> bestBound_;
     std::chrono::steady_clock::time_point lastMemoryLook_{};  // the first event looks
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/search/covering_mip.h"
-#include "engine/system/system_search.h"
+#include "engine/search/system_cover_mip.h"
 
 namespace bulex {
 
@@ -13,7 +13,7 @@ namespace bulex {
 struct SolverEntry {
     decltype(&SolveCoveringMip) solveCoveringMip;
     decltype(&KeepCoveringProgram) keepCoveringProgram;
-    decltype(&SolveSystemCover) solveSystemCover;
+    decltype(&SolveSystemProgram) solveSystemProgram;
 };
 
 }  // namespace bulex

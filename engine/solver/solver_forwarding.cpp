@@ -27,9 +27,13 @@ std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& pro
     return Forward<&SolverEntry::keepCoveringProgram>(problem, part, monitor, budget);
 }
 
-SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
-                             SearchMonitor& monitor, MemoryBudget& budget) {
-    return Forward<&SolverEntry::solveSystemCover>(table, params, monitor, budget);
+SystemProgramSolved SolveSystemProgram(const SystemCoverQuestion& question,
+                                       SystemObjective objective, int termLimit,
+                                       const SystemCoverPick& incumbent,
+                                       std::chrono::steady_clock::time_point end,
+                                       SearchMonitor& monitor, MemoryBudget& budget) {
+    return Forward<&SolverEntry::solveSystemProgram>(question, objective, termLimit, incumbent, end,
+                                                     monitor, budget);
 }
 
 }  // namespace bulex

@@ -4,7 +4,7 @@ extern "C" __attribute__((visibility("default"))) const bulex::SolverEntry* Bule
     static constexpr bulex::SolverEntry kEntry{
         &bulex::SolveCoveringMip,
         &bulex::KeepCoveringProgram,
-        &bulex::SolveSystemCover,
+        &bulex::SolveSystemProgram,
     };
     return &kEntry;
 }

@@ -43,8 +43,8 @@ namespace {
 // Past this many columns outside the core the stop program is worth its window, as in the
 // single run.
 constexpr std::size_t kStopProgramColumns = 10;
-// The solver's share of the bar fills as 1 - e^(-t/τ): it keeps moving however long it works.
-constexpr double kSolverSeconds = 1.0;
+// The search's window of the bar, in steps.
+constexpr int kSearchSteps = 1000;
 
 class SystemRun {
 public:
@@ -99,16 +99,13 @@ private:
             WriteStatus(host_, std::to_string(forms.table.primes.size() - forms.table.core.size()));
             stop_.StartStopProgramAfter(std::chrono::milliseconds(500));
         }
-        const auto start = std::chrono::steady_clock::now();
-        bar_.SetMaximum(1000);
-        stop_.SetOnCheck([this, start] {
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            bar_.SetValue(static_cast<int>(1000.0 * (1.0 - std::exp(-seconds / kSolverSeconds))));
-        });
-        forms.cover = SolveSystemCover(forms.table, params_.search, stop_, budget_);
-        stop_.SetOnCheck({});
-        bar_.SetValue(1000);
+        bar_.SetMaximum(kSearchSteps);
+        bar_.SetValue(0);
+        const auto hear = [this](SearchShare share) {
+            bar_.SetValue(static_cast<int>(std::lround(share.done * kSearchSteps)));
+        };
+        forms.cover = SolveSystemCover(forms.table, params_.search, {stop_, budget_, hear});
+        bar_.SetValue(kSearchSteps);
         return forms;
     }
 

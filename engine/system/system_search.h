@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/memory_budget.h"
-#include "engine/search_monitor.h"
+#include "engine/search/cover_search.h"
 #include "system_cost.h"
 #include "system_cover_table.h"
 
@@ -28,14 +27,18 @@ struct SystemCover {
     // measure (the price, or the number of terms).
     std::optional<int> lowerBound;
     bool memorySpent = false;  // not proved because the memory budget ran out, not the time
+    SearchStats stats;         // what settled the search
 };
 
-// The first least cover of `table` for `params.cost`, on the integer-programming solver after
-// the core and the dominated rows and columns are taken out, started from a greedy cover.
-// `monitor` is polled while it works (a stop throws SearchStopped); the solver's memory is
-// charged to `budget`: past it, as past the time limit, the best cover found is the result,
-// not proved, with the lower bound proved so far.
+// The search's question of `table` for `params`.
+SystemCoverQuestion MakeSystemCoverQuestion(const SystemCoverTable& table,
+                                            const SystemSearchParams& params);
+
+// The first least cover of `table` for `params.cost`, found by the search (SearchCovers of
+// the system's question) in `environment`: a stop throws SearchStopped; past the time limit
+// or the memory budget the best cover found is the result, not proved, with the lower bound
+// proved so far.
 SystemCover SolveSystemCover(const SystemCoverTable& table, const SystemSearchParams& params,
-                             SearchMonitor& monitor, MemoryBudget& budget);
+                             const SearchEnvironment& environment);
 
 }  // namespace bulex
