@@ -45,8 +45,9 @@ int CaptionFitWidth(const QString& caption) {
 }
 
 QString CountText(const std::string& count) {
-    return "В ядро функции не входит " + QString::fromStdString(ShownCount(count)) +
-           " импликант. Рекомендуемое максимальное количество - 17.";
+    return CancelWindow::tr(
+               "В ядро функции не входит %1 импликант. Рекомендуемое максимальное количество - 17.")
+        .arg(QString::fromStdString(ShownCount(count)));
 }
 
 CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProgramRuns,
@@ -58,7 +59,7 @@ CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle("Идет минимизация...");
+    setWindowTitle(tr("Идет минимизация..."));
     setWindowIcon(StopIcon());
     setFont(WindowFont());
     // As wide as the caption needs, the controls centred in any width added.
@@ -74,13 +75,14 @@ CancelWindow::CancelWindow(StatusFile statusFile, std::function<bool()> mainProg
     Label2->setText(CountText(StatusCount(statusFile_.ReadStatusLine().value_or(""))));
 
     Label3 = new QLabel(
-        "Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:", this);
+        tr("Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:"),
+        this);
     Label3->setObjectName("Label3");
     Label3->setGeometry(TwipsRect(120, 840, 2895, 615).translated(shift));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
 
-    Command1 = new QPushButton("Остановить", this);
+    Command1 = new QPushButton(tr("Остановить"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(TwipsRect(720, 1560, 1695, 375).translated(shift));
     connect(Command1, &QPushButton::clicked, this, &CancelWindow::requestStop);
@@ -109,13 +111,13 @@ void CancelWindow::checkMainProgram() {
 void CancelWindow::requestStop() {
     if (!statusFile_.WriteStatusLine(StatusFile::kStopLine)) {
         // The search would never see the request: say so, and let the user try again.
-        Label3->setText("Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.");
+        Label3->setText(tr("Не удалось записать запрос на остановку. Нажмите кнопку ещё раз."));
         return;
     }
     // Once only: the button and the hourglass stay until the program ends.
     Command1->setEnabled(false);
     setCursor(Qt::WaitCursor);
-    Label3->setText("Минимизация будет остановлена через несколько секунд.");
+    Label3->setText(tr("Минимизация будет остановлена через несколько секунд."));
 }
 
 }  // namespace bulex::cancel

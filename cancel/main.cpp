@@ -1,8 +1,10 @@
 // The stop program. It takes no arguments; BULEX_CANCEL_CHECK_MS, read only by the tests,
-// shortens the 10 s check that the main program still runs.
+// shortens the 10 s check that the main program still runs, and BULEX_LANGUAGE, which the main
+// program sets, gives its language.
 #include <QApplication>
 
 #include "cancel_window.h"
+#include "common/language_setting.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
@@ -11,7 +13,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bulex::InstallQtTranslation(app);
+    // The main program's language, as it gives it; else the same saved choice, read afresh.
+    bulex::UseWindowLanguage(
+        app, bulex::GivenOrSavedLanguage(qgetenv(bulex::kLanguageVariable).toStdString(),
+                                         bulex::LanguageSetting()));
     using namespace bulex::cancel;
     SetWindowClass();
 

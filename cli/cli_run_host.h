@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/run_host.h"
-#include "run_message.h"
+#include "export/run_message.h"
 
 namespace bulex::cli {
 

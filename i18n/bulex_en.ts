@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>AppTitle</name>
+    <message>
+        <source>Булекс</source>
+        <translation>Bulex</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceDialogs</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Circuit</name>
     <message>
         <source>Базис: %1</source>
@@ -565,6 +583,37 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Экспорт процесса</source>
+        <translation>Export the process</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Импорт PLA</source>
+        <translation>Import PLA</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA</source>
+        <translation>Export PLA</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Веб-страницы (*.html *.htm)</source>
+        <translation>Web pages (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Файлы PLA (*.pla)</source>
+        <translation>PLA files (*.pla)</translation>
+    </message>
+</context>
+<context>
     <name>Formula</name>
     <message>
         <source>Непонятный символ «%1» в позиции %2.</source>
@@ -644,6 +693,41 @@ and never one half-written.</translation>
     <message>
         <source>значение %1 — не «0», не «1» и не «-»</source>
         <translation>value %1 is not &quot;0&quot;, &quot;1&quot; or &quot;-&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Булекс 1.1 - программа минимизации переключательных функций.</source>
+        <translation>Bulex 1.1 - a program that minimises switching functions.</translation>
+    </message>
+    <message>
+        <source>Вот минимальный набор дествий, которые нужно выполнить для получения результата при работе с программой:</source>
+        <translation>Here is the least set of actions to take to get a result with the program:</translation>
+    </message>
+    <message>
+        <source>1) Выберите количество аргументов с помощью прокрутки значений в соответствующем текстовом поле. Выберите тип представления аргументов, который вам более удобен.</source>
+        <translation>1) Choose the number of arguments by scrolling the values in the text box for it. Choose the naming of the arguments that suits you best.</translation>
+    </message>
+    <message>
+        <source>2) Введите значения функции на определенных наборах. Для этого нужно щелкнуть мышью на ячейке таблицы с значением функции, и ввести значение с помощью клавиш &apos;1&apos;, &apos;0&apos; или &apos;-&apos;. Нажимая клавишу &apos;Пробел&apos; вы будуте последовательно переходить от одного значения к другому.</source>
+        <translation>2) Enter the function&apos;s values on the sets where they are defined. To do so, click the table&apos;s cell with the function&apos;s value and enter the value with the keys &apos;1&apos;, &apos;0&apos; or &apos;-&apos;. Pressing the &apos;Space&apos; key takes you from one value to the next in turn.</translation>
+    </message>
+    <message>
+        <source>3) Получите искомую МДНФ, щелкнув на кнопке &apos;Минимизировать&apos;.</source>
+        <translation>3) Get the minimal DNF you are after by clicking the button &apos;Minimise&apos;.</translation>
+    </message>
+    <message>
+        <source>4) Вы можете ознакомиться с тем, как проходила минимизация функции, с помощью кнопки &apos;Показать процесс вычислений&apos;.</source>
+        <translation>4) You can see how the minimisation of the function went with the button &apos;Show the process&apos;.</translation>
+    </message>
+    <message>
+        <source>5) Чтобы сохранить функцию(ее значения на всех наборах) и результаты минимизации, а потом загрузить значения функции опять в программу, нужно воспользоваться пунктами меню &apos;Сохранить&apos; и &apos;Открыть&apos;.</source>
+        <translation>5) To save the function (its values on all the sets) and the results of the minimisation, and later load the function&apos;s values into the program again, use the menu items &apos;Save&apos; and &apos;Open&apos;.</translation>
+    </message>
+    <message>
+        <source>Внимание! Не изменяйте первую строчку в сохраненных файлах! Иначе при их загрузке произойдет ошибка.</source>
+        <translation>Warning! Do not change the first line of the saved files! Otherwise loading them will fail with an error.</translation>
     </message>
 </context>
 <context>
@@ -884,6 +968,72 @@ and never one half-written.</translation>
     </message>
 </context>
 <context>
+    <name>PlaExport</name>
+    <message>
+        <source>Первую минимальную форму</source>
+        <translation>The first minimal form</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA</source>
+        <translation>PLA export</translation>
+    </message>
+    <message>
+        <source>Что записать в файл PLA?</source>
+        <translation>What should the PLA file hold?</translation>
+    </message>
+    <message>
+        <source>Таблицу истинности: наборы со значениями 1 и -</source>
+        <translation>The truth table: the sets valued 1 and -</translation>
+    </message>
+    <message>
+        <source>Таблицу истинности: наборы, где какой-либо выход равен 1 или -</source>
+        <translation>The truth table: the sets where some output is 1 or -</translation>
+    </message>
+    <message>
+        <source>Минимальные формы выходов (конъюнкций: %1, цена: %2)</source>
+        <translation>The outputs&apos; minimal forms (terms: %1, price: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>PlaImport</name>
+    <message>
+        <source>Функция не импортирована: не удалось прочитать файл</source>
+        <translation>The function is not imported: the file could not be read</translation>
+    </message>
+    <message>
+        <source>Функция не импортирована: файл не в формате PLA</source>
+        <translation>The function is not imported: the file is not in the PLA format</translation>
+    </message>
+    <message>
+        <source>Система не импортирована: не удалось прочитать файл</source>
+        <translation>The system is not imported: the file could not be read</translation>
+    </message>
+    <message>
+        <source>Система не импортирована: файл не в формате PLA</source>
+        <translation>The system is not imported: the file is not in the PLA format</translation>
+    </message>
+    <message>
+        <source>Выход %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>все выходы как система</source>
+        <translation>all the outputs as a system</translation>
+    </message>
+    <message>
+        <source>Импорт PLA</source>
+        <translation>PLA import</translation>
+    </message>
+    <message>
+        <source>Выходов в файле — %1. Какой из них взять в таблицу истинности?</source>
+        <translation>The file has %1 outputs. Which of them goes into the truth table?</translation>
+    </message>
+    <message>
+        <source>Система не импортирована: выходов в файле — %1, а в системе их может быть не больше %2.</source>
+        <translation>The system is not imported: the file has %1 outputs, and a system has at most %2.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessViews</name>
     <message>
         <source>Квайна</source>
@@ -1048,6 +1198,13 @@ at least at one set.</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Булекс уже загружен.</source>
+        <translation>Bulex is already running.</translation>
+    </message>
+</context>
+<context>
     <name>System</name>
     <message>
         <source>Число аргументов системы должно быть от 1 до 8.</source>
@@ -1084,6 +1241,17 @@ at least at one set.</translation>
     <message>
         <source>Имя «%1» носят несколько выходов.</source>
         <translation>Several outputs bear the name &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemGrids</name>
+    <message>
+        <source>Импликанта</source>
+        <translation>Implicant</translation>
+    </message>
+    <message>
+        <source>Код</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1369,348 @@ at least at one set.</translation>
     </message>
 </context>
 <context>
+    <name>bulex::cancel::CancelWindow</name>
+    <message>
+        <source>В ядро функции не входит %1 импликант. Рекомендуемое максимальное количество - 17.</source>
+        <translation>Implicants outside the function&apos;s core: %1. The recommended largest number is 17.</translation>
+    </message>
+    <message>
+        <source>Идет минимизация...</source>
+        <translation>Minimising...</translation>
+    </message>
+    <message>
+        <source>Если процесс минимизации слишком длителен, остановите его, нажав на эту кнопку:</source>
+        <translation>If the minimisation takes too long, stop it with this button:</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Не удалось записать запрос на остановку. Нажмите кнопку ещё раз.</source>
+        <translation>The stop request could not be written. Press the button again.</translation>
+    </message>
+    <message>
+        <source>Минимизация будет остановлена через несколько секунд.</source>
+        <translation>The minimisation will stop in a few seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::AboutWindow</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Булекс %1</source>
+        <translation>Bulex %1</translation>
+    </message>
+    <message>
+        <source>Автор:</source>
+        <translation>By:</translation>
+    </message>
+    <message>
+        <source>Команда разработчиков Булекс</source>
+        <translation>The Bulex development team</translation>
+    </message>
+    <message>
+        <source>Лицензия MIT</source>
+        <translation>MIT License</translation>
+    </message>
+    <message>
+        <source>С вопросами и предложениями обращаться по адресу:</source>
+        <translation>Questions and suggestions are welcome at:</translation>
+    </message>
+    <message>
+        <source>страница проекта указана в README.md</source>
+        <translation>the project&apos;s page, given in README.md</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::CheckWindow</name>
+    <message>
+        <source>Ответ — ДНФ или КНФ в именах аргументов таблицы:</source>
+        <translation>The answer, a DNF or a CNF in the table&apos;s argument names:</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Проверка ответа</source>
+        <translation>Answer check</translation>
+    </message>
+    <message>
+        <source>Минимизация функции...</source>
+        <translation>Minimising the function...</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::CircuitWindow</name>
+    <message>
+        <source>Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте &quot;Выводить также минимальные КНФ&quot; в настройках (F4) и минимизируйте функцию снова.</source>
+        <translation>The NOR basis needs the minimal CNFs: tick &quot;Also show the minimal CNFs&quot; in the settings (F4) and minimise the function again.</translation>
+    </message>
+    <message>
+        <source>Инверсные входы</source>
+        <translation>Inverted inputs</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Аргументы поступают и в прямом, и в инверсном виде: инверторы на входах не нужны.</source>
+        <translation>The arguments come both direct and inverted: the inputs need no inverters.</translation>
+    </message>
+    <message>
+        <source>ГОСТ</source>
+        <translation>GOST</translation>
+    </message>
+    <message>
+        <source>&amp;Базис:</source>
+        <translation>&amp;Basis:</translation>
+    </message>
+    <message>
+        <source>&amp;Обозначения:</source>
+        <translation>&amp;Symbols:</translation>
+    </message>
+    <message>
+        <source>Схема появится после минимизации системы, что сейчас в таблице.</source>
+        <translation>The circuit appears once the system now in the table is minimised.</translation>
+    </message>
+    <message>
+        <source>Схема появится после минимизации функции, что сейчас в таблице.</source>
+        <translation>The circuit appears once the function now in the table is minimised.</translation>
+    </message>
+    <message>
+        <source>Схемы нет: в этом прогоне не получены конъюнктивные формы системы.</source>
+        <translation>No circuit: this run gave no conjunctive forms of the system.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::FormulaWindow</name>
+    <message>
+        <source>Формула функции в именах аргументов таблицы:</source>
+        <translation>The function&apos;s formula in the table&apos;s argument names:</translation>
+    </message>
+    <message>
+        <source>Наборы, на которых значение не важно (можно не заполнять):</source>
+        <translation>The sets where the value does not matter (may be left empty):</translation>
+    </message>
+    <message>
+        <source>Отрицание: - ! ~ ¬ &apos;   И: • * &amp; ∧ или пробел   ИЛИ: V + | ∨
+Исключающее ИЛИ: ^ ⊕   Импликация: -&gt; →   Эквивалентность: = &lt;-&gt; ≡</source>
+        <translation>Negation: - ! ~ ¬ &apos;   AND: • * &amp; ∧ or a blank   OR: V + | ∨
+Exclusive OR: ^ ⊕   Implication: -&gt; →   Equivalence: = &lt;-&gt; ≡</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ввод формулы</source>
+        <translation>Formula entry</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::HelpWindow</name>
+    <message>
+        <source>&amp;ОК</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::KarnaughWindow</name>
+    <message>
+        <source>Значения функции изменены после минимизации: покрытие не показано.</source>
+        <translation>The function&apos;s values have changed since the minimisation: no cover is shown.</translation>
+    </message>
+    <message>
+        <source>Красной рамкой обведены наборы, на которых проверенный ответ отличается от функции.</source>
+        <translation>A red frame marks the sets where the checked answer differs from the function.</translation>
+    </message>
+    <message>
+        <source>Карта Карно</source>
+        <translation>Karnaugh map</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::MainWindow</name>
+    <message>
+        <source>Функция не сохранена</source>
+        <translation>The function was not saved</translation>
+    </message>
+    <message>
+        <source>%1: не удалось записать файл<byte value="xd"/>
+%2<byte value="xd"/>
+%3</source>
+        <translation>%1: could not write the file<byte value="xd"/>
+%2<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>Процесс вычислений ещё не получен: сначала минимизируйте функцию.</source>
+        <translation>There is no process of computation yet: minimise the function first.</translation>
+    </message>
+    <message>
+        <source>Процесс не экспортирован</source>
+        <translation>The process was not exported</translation>
+    </message>
+    <message>
+        <source>Функция не экспортирована</source>
+        <translation>The function was not exported</translation>
+    </message>
+    <message>
+        <source>Программа минимизации переключательных функций по методу Квайна. Выберите количество аргументов, тип их представления, введите в списке значения функции на определенных наборах и нажмите кнопку &quot;Минимизировать&quot;.</source>
+        <translation>A program that minimises switching functions by Quine&apos;s method. Choose the number of arguments and their naming, enter the function&apos;s values on the sets in the list and press the button &quot;Minimise&quot;.</translation>
+    </message>
+    <message>
+        <source>Тип представления аргументов</source>
+        <translation>Naming of the arguments</translation>
+    </message>
+    <message>
+        <source>другой...</source>
+        <translation>other...</translation>
+    </message>
+    <message>
+        <source>Минимизировать
+отрицание функции</source>
+        <translation>Minimise the
+negation</translation>
+    </message>
+    <message>
+        <source>&amp;Минимизировать</source>
+        <translation>&amp;Minimise</translation>
+    </message>
+    <message>
+        <source>Показать п&amp;роцесс
+вычислений...</source>
+        <translation>Show the
+&amp;process...</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить поле
+результатов</source>
+        <translation>C&amp;lear the
+results</translation>
+    </message>
+    <message>
+        <source>&amp;Применить</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Импорт PLA...</source>
+        <translation>Import PLA...</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA...</source>
+        <translation>Export PLA...</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт процесса...</source>
+        <translation>&amp;Export the process...</translation>
+    </message>
+    <message>
+        <source>&amp;Сервис</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Показать п&amp;роцесс вычислений...</source>
+        <translation>Show the &amp;process...</translation>
+    </message>
+    <message>
+        <source>&amp;Карта Карно...</source>
+        <translation>&amp;Karnaugh map...</translation>
+    </message>
+    <message>
+        <source>&amp;Схема...</source>
+        <translation>&amp;Circuit...</translation>
+    </message>
+    <message>
+        <source>Система &amp;функций...</source>
+        <translation>System of &amp;functions...</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить поле результатов</source>
+        <translation>C&amp;lear the results</translation>
+    </message>
+    <message>
+        <source>&amp;Заполнить значения функции</source>
+        <translation>F&amp;ill the function&apos;s values</translation>
+    </message>
+    <message>
+        <source>Все &amp;нули</source>
+        <translation>All &amp;zeros</translation>
+    </message>
+    <message>
+        <source>Все &amp;единицы</source>
+        <translation>All &amp;ones</translation>
+    </message>
+    <message>
+        <source>&amp;Случайные числа</source>
+        <translation>&amp;Random values</translation>
+    </message>
+    <message>
+        <source>&amp;Ввести формулу...</source>
+        <translation>&amp;Enter a formula...</translation>
+    </message>
+    <message>
+        <source>&amp;Проверить ответ...</source>
+        <translation>Check an &amp;answer...</translation>
+    </message>
+    <message>
+        <source>Справ&amp;ка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь...</source>
+        <translation>&amp;Help...</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Выбор языка не сохранён: не удалось записать файл<byte value="xd"/>
+%1</source>
+        <translation>The language chosen was not saved: could not write the file<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
     <name>bulex::ui::ManualWindow</name>
     <message>
         <source>&amp;Руководство...</source>
@@ -1237,6 +1747,224 @@ at least at one set.</translation>
     <message>
         <source>&amp;Закрыть</source>
         <translation>C&amp;lose</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::NamesWindow</name>
+    <message>
+        <source>Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, каждое из одной или двух букв(цифр).</source>
+        <translation>Enter the arguments&apos; names separated by spaces: eight names at most, each of one or two letters (digits).</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>О&amp;тмена</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Тип представления аргументов</source>
+        <translation>Naming of the arguments</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::OptionsWindow</name>
+    <message>
+        <source>Вывод результатов склеивания</source>
+        <translation>Gluing output</translation>
+    </message>
+    <message>
+        <source>Сокращенный</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Полный</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>При выборе опции &quot;полный&quot; в форме &quot;процесс вычислений&quot; отображаются все термы N-ых рангов, полученные при склеивании. В случае &quot;сокращенного&quot; вывода результатов одинаковые термы N-го ранга удаляются, остается только один. При таком выборе склеивание происходит значительно быстрее.</source>
+        <translation>With the &quot;full&quot; option the &quot;process of computation&quot; window shows every term of each rank N that the gluing gives. With the &quot;short&quot; output the identical terms of a rank N are removed, leaving only one. With that choice the gluing is much faster.</translation>
+    </message>
+    <message>
+        <source>Выводить также минимальные КНФ</source>
+        <translation>Also show the minimal CNFs</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>как в системе</source>
+        <translation>as in the system</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске.</source>
+        <translation>The language changes at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::ProcessWindow</name>
+    <message>
+        <source>Процесс вычислений</source>
+        <translation>Process of computation</translation>
+    </message>
+    <message>
+        <source>Склеивание:</source>
+        <translation>Gluing:</translation>
+    </message>
+    <message>
+        <source>Таблица покрытий:</source>
+        <translation>Cover table:</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::SystemStages</name>
+    <message>
+        <source>Зачёркнуты поглощённые конъюнкции: их покрывает большая конъюнкция, общая для тех же выходов.</source>
+        <translation>Struck through: the absorbed terms, covered by a larger term shared by the same outputs.</translation>
+    </message>
+    <message>
+        <source>Склеивание</source>
+        <translation>Gluing</translation>
+    </message>
+    <message>
+        <source>Зелёным — ядро, жёлтым — остальные конъюнкции покрытия; жёлтое «V» — выход берёт конъюнкцию в свою форму.</source>
+        <translation>Green: the core; yellow: the cover&apos;s other terms; a yellow &apos;V&apos;: the output takes the term into its form.</translation>
+    </message>
+    <message>
+        <source>Импликанты</source>
+        <translation>Implicants</translation>
+    </message>
+    <message>
+        <source>Зелёный столбец — ядро, зелёная клетка — строка, которую покрывает только оно; жёлтый столбец — остальные конъюнкции покрытия, жёлтая клетка — выход берёт конъюнкцию в свою форму.</source>
+        <translation>A green column: the core; a green cell: a row only the core covers; a yellow column: the cover&apos;s other terms; a yellow cell: the output takes the term into its form.</translation>
+    </message>
+    <message>
+        <source>Таблица покрытий</source>
+        <translation>Cover table</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::SystemTableModel</name>
+    <message>
+        <source>Имя выхода не задано.</source>
+        <translation>The output has no name.</translation>
+    </message>
+    <message>
+        <source>Имя выхода «%1» содержит пробел: имя пишется одним словом.</source>
+        <translation>The output name &apos;%1&apos; holds a blank: a name is written as one word.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» уже носит выход %2: у каждого выхода имя своё.</source>
+        <translation>Output %2 already bears the name &apos;%1&apos;: each output has a name of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>bulex::ui::SystemWindow</name>
+    <message>
+        <source>Система функций</source>
+        <translation>System of functions</translation>
+    </message>
+    <message>
+        <source>&amp;Имя выхода:</source>
+        <translation>Output &amp;name:</translation>
+    </message>
+    <message>
+        <source>Добавить выход</source>
+        <translation>Add output</translation>
+    </message>
+    <message>
+        <source>Удалить выход</source>
+        <translation>Remove output</translation>
+    </message>
+    <message>
+        <source>&amp;Минимизировать</source>
+        <translation>&amp;Minimise</translation>
+    </message>
+    <message>
+        <source>&amp;Схема...</source>
+        <translation>&amp;Circuit...</translation>
+    </message>
+    <message>
+        <source>Критерий минимизации</source>
+        <translation>Minimisation criterion</translation>
+    </message>
+    <message>
+        <source>цена схемы</source>
+        <translation>circuit price</translation>
+    </message>
+    <message>
+        <source>число конъюнкций</source>
+        <translation>number of terms</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Импорт PLA...</source>
+        <translation>Import PLA...</translation>
+    </message>
+    <message>
+        <source>Экспорт PLA...</source>
+        <translation>Export PLA...</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Сервис</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Заполнить значения выхода</source>
+        <translation>&amp;Fill the output&apos;s values</translation>
+    </message>
+    <message>
+        <source>Все &amp;нули</source>
+        <translation>All &amp;zeros</translation>
+    </message>
+    <message>
+        <source>Все &amp;единицы</source>
+        <translation>All &amp;ones</translation>
+    </message>
+    <message>
+        <source>&amp;Случайные числа</source>
+        <translation>&amp;Random values</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить выход</source>
+        <translation>&amp;Add output</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить выход</source>
+        <translation>&amp;Remove output</translation>
+    </message>
+    <message>
+        <source>Система не экспортирована: не удалось записать файл</source>
+        <translation>The system is not exported: the file could not be written</translation>
+    </message>
+    <message>
+        <source>Схема системы</source>
+        <translation>System circuit</translation>
     </message>
 </context>
 </TS>

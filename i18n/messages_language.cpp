@@ -16,6 +16,10 @@ Language SystemMessagesLanguage(const std::function<const char*(const char*)>& v
     return Language::Russian;
 }
 
+std::string_view KeyOfLanguage(Language language) {
+    return language == Language::English ? "en" : "ru";
+}
+
 std::optional<Language> LanguageOfKey(std::string_view key) {
     if (key == "ru")
         return Language::Russian;

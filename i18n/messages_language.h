@@ -17,5 +17,7 @@ Language SystemMessagesLanguage(const std::function<const char*(const char*)>& v
 
 // "ru" or "en", as an option names a language.
 std::optional<Language> LanguageOfKey(std::string_view key);
+// The key of `language`: LanguageOfKey's inverse.
+std::string_view KeyOfLanguage(Language language);
 
 }  // namespace bulex

@@ -3,12 +3,13 @@
 # missing.
 set -euo pipefail
 
-# Qt's SVG module for the circuit window's drawing; Qt's own texts (dialogs, standard buttons) in
-# Russian; fonts with Cyrillic glyphs for the windows and their screenshots; a virtual display
-# and a key sender for the test that answers a second copy's message.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev
-    libbenchmark-dev libgmp-dev coinor-libcbc-dev pkg-config fonts-dejavu-core fonts-liberation
-    xvfb xauth xdotool "$@")
+# Qt's SVG module for the circuit window's drawing; Qt's translation tools (lrelease, lupdate and
+# their CMake package) for the windows' English catalogue; Qt's own texts (dialogs, standard
+# buttons) in Russian; fonts with Cyrillic glyphs for the windows and their screenshots; a
+# virtual display and a key sender for the test that answers a second copy's message.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n libgtest-dev libbenchmark-dev libgmp-dev coinor-libcbc-dev pkg-config
+    fonts-dejavu-core fonts-liberation xvfb xauth xdotool "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -25,17 +25,16 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place, doubl
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : QDialog(parent), Command1_(new QPushButton("&OK", this)) {
-    MakeFixedWindow(this, "О программе", 4275, 4560, false, WindowKind::Dialog);
-    AddLabel(this, QString("Булекс ") + kVersion, TwipsRect(240, 0, 3855, 495), 18);
-    AddLabel(this, "Автор:", TwipsRect(1440, 480, 1215, 495), 18);
+    : QDialog(parent), Command1_(new QPushButton(tr("&OK"), this)) {
+    MakeFixedWindow(this, tr("О программе"), 4275, 4560, false, WindowKind::Dialog);
+    AddLabel(this, tr("Булекс %1").arg(kVersion), TwipsRect(240, 0, 3855, 495), 18);
+    AddLabel(this, tr("Автор:"), TwipsRect(1440, 480, 1215, 495), 18);
     // At 18 pt our authors' name would need more lines than the label's height holds.
-    AddLabel(this, "Команда разработчиков Булекс", TwipsRect(600, 960, 3015, 855), 12);
-    AddLabel(this, "Лицензия MIT", TwipsRect(120, 1920, 3975, 375), 13.5);
-    AddLabel(this,
-             "С вопросами и предложениями обращаться по адресу:", TwipsRect(600, 2760, 2895, 495),
-             8.25);
-    QLabel* contact = AddLabel(this, "страница проекта указана в README.md",
+    AddLabel(this, tr("Команда разработчиков Булекс"), TwipsRect(600, 960, 3015, 855), 12);
+    AddLabel(this, tr("Лицензия MIT"), TwipsRect(120, 1920, 3975, 375), 13.5);
+    AddLabel(this, tr("С вопросами и предложениями обращаться по адресу:"),
+             TwipsRect(600, 2760, 2895, 495), 8.25);
+    QLabel* contact = AddLabel(this, tr("страница проекта указана в README.md"),
                                TwipsRect(480, 3240, 3015, 735), 9.75);
     QPalette palette = contact->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);

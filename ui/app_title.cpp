@@ -1,17 +1,24 @@
 #include "app_title.h"
 
+#include <QCoreApplication>
+
 namespace bulex::ui {
 namespace {
 
+// Empty: the main title, in the language in force when asked.
 QString& Title() {
-    static QString title = kMainTitle;
+    static QString title;
     return title;
 }
 
 }  // namespace
 
+QString MainTitle() {
+    return QCoreApplication::translate("AppTitle", "Булекс");
+}
+
 QString AppTitle() {
-    return Title();
+    return Title().isEmpty() ? MainTitle() : Title();
 }
 
 void SetAppTitle(const QString& title) {

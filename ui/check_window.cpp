@@ -16,13 +16,13 @@ namespace bulex::ui {
 CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
     : EntryWindow(parent),
       services_(std::move(services)),
-      Label1_(new QLabel("Ответ — ДНФ или КНФ в именах аргументов таблицы:", this)),
+      Label1_(new QLabel(tr("Ответ — ДНФ или КНФ в именах аргументов таблицы:"), this)),
       txtAnswer_(new QLineEdit(this)),
       lblVerdict_(new QLabel(this)),
-      cmdCheck_(new QPushButton("&Проверить", this)),
-      cmdClose_(new QPushButton("&Закрыть", this)) {
+      cmdCheck_(new QPushButton(tr("&Проверить"), this)),
+      cmdClose_(new QPushButton(tr("&Закрыть"), this)) {
     setObjectName("frmCheck");
-    MakeFixedWindow(this, "Проверка ответа", 6975, 2400, false, WindowKind::Dialog);
+    MakeFixedWindow(this, tr("Проверка ответа"), 6975, 2400, false, WindowKind::Dialog);
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));
     txtAnswer_->setGeometry(TwipsRect(120, 420, 6735, 375));
@@ -63,7 +63,7 @@ void CheckWindow::Check() {
     const bool needsOther =
         ownDisjunctive ? comparison.shape.conjunctive : comparison.shape.disjunctive;
     waiting_ = comparison;
-    ShowText("Минимизация функции...", false);
+    ShowText(tr("Минимизация функции..."), false);
     services_.minimise(needsOther);
 }
 

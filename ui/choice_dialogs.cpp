@@ -1,5 +1,6 @@
 #include "choice_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -48,8 +49,10 @@ std::optional<int> QtChoiceDialogs::Choose(QWidget* parent, const QString& title
     FitToItems(list, parent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // The program's own captions, as in its other windows.
-    buttons->button(QDialogButtonBox::Ok)->setText("&OK");
-    buttons->button(QDialogButtonBox::Cancel)->setText("О&тмена");
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("ChoiceDialogs", "&OK"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("ChoiceDialogs", "О&тмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);

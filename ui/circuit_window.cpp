@@ -16,6 +16,7 @@
 #include "circuit_view.h"
 #include "document.h"
 #include "engine/system/system_text.h"
+#include "engine_texts.h"
 #include "escape_hides.h"
 
 namespace bulex::ui {
@@ -74,8 +75,9 @@ std::vector<DrawnCircuit> RunCircuits(const RunData& run, std::size_t chosenCove
 
 QString RunNote(const DrawnCircuit& drawn) {
     if (drawn.missing == NoCircuit::ConjunctiveFormsNotAsked)
-        return "Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте \"Выводить также минимальные "
-               "КНФ\" в настройках (F4) и минимизируйте функцию снова.";
+        return CircuitWindow::tr(
+            "Для базиса ИЛИ-НЕ нужны минимальные КНФ: отметьте \"Выводить также минимальные "
+            "КНФ\" в настройках (F4) и минимизируйте функцию снова.");
     return QString::fromStdString(drawn.note);
 }
 
@@ -93,7 +95,7 @@ CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea, Circu
       availableArea_(AreaOrScreenOf(std::move(availableArea), this)),
       source_(source),
       basisList_(new QComboBox(this)),
-      invertedInputs_(new QCheckBox("Инверсные входы", this)),
+      invertedInputs_(new QCheckBox(tr("Инверсные входы"), this)),
       symbolList_(new QComboBox(this)),
       formula_(new QLabel(this)),
       drawing_(new CircuitView),
@@ -101,7 +103,7 @@ CircuitWindow::CircuitWindow(QWidget* parent, AvailableArea availableArea, Circu
       caption_(new QLabel(this)),
       note_(new QLabel(this)) {
     setObjectName("frmCircuit");
-    setWindowTitle("Схема");
+    setWindowTitle(tr("Схема"));
     HideOnEscape(this);
 
     drawing_->setObjectName("Drawing");
@@ -132,18 +134,18 @@ QLayout* CircuitWindow::BuildControls() {
                             static_cast<int>(basis));
     invertedInputs_->setObjectName("InvertedInputs");
     invertedInputs_->setToolTip(
-        "Аргументы поступают и в прямом, и в инверсном виде: инверторы на входах не нужны.");
+        tr("Аргументы поступают и в прямом, и в инверсном виде: инверторы на входах не нужны."));
     symbolList_->setObjectName("SymbolList");
-    symbolList_->addItem("ГОСТ", static_cast<int>(GateSymbols::Gost));
+    symbolList_->addItem(tr("ГОСТ"), static_cast<int>(GateSymbols::Gost));
     symbolList_->addItem("US", static_cast<int>(GateSymbols::Distinctive));
     connect(basisList_, &QComboBox::currentIndexChanged, this, &CircuitWindow::Redraw);
     connect(invertedInputs_, &QCheckBox::toggled, this, &CircuitWindow::Redraw);
     connect(symbolList_, &QComboBox::currentIndexChanged, this, &CircuitWindow::Redraw);
 
     auto* row = new QHBoxLayout;
-    auto* basisLabel = new QLabel("&Базис:", this);
+    auto* basisLabel = new QLabel(tr("&Базис:"), this);
     basisLabel->setBuddy(basisList_);
-    auto* symbolLabel = new QLabel("&Обозначения:", this);
+    auto* symbolLabel = new QLabel(tr("&Обозначения:"), this);
     symbolLabel->setBuddy(symbolList_);
     row->addWidget(basisLabel);
     row->addWidget(basisList_);
@@ -206,9 +208,9 @@ void CircuitWindow::Redraw() {
     else if (!runCircuits_.empty())
         RedrawRun(choice);
     else if (source_ == CircuitSource::System)
-        ShowNote("Схема появится после минимизации системы, что сейчас в таблице.");
+        ShowNote(tr("Схема появится после минимизации системы, что сейчас в таблице."));
     else
-        ShowNote("Схема появится после минимизации функции, что сейчас в таблице.");
+        ShowNote(tr("Схема появится после минимизации функции, что сейчас в таблице."));
     FitToScreen();
 }
 
@@ -218,7 +220,8 @@ void CircuitWindow::RedrawRun(const CircuitChoice& choice) {
         ShowNote(RunNote(drawn));
         return;
     }
-    ShowDrawing(DrawCircuit(*drawn.circuit, choice.symbols), BreakableFormula(drawn.formula));
+    ShowDrawing(DrawCircuit(*drawn.circuit, choice.symbols),
+                BreakableFormula(ShownResultText(drawn.formula)));
     shown_ = drawn.circuit;
     shownSystem_.reset();
 }
@@ -228,7 +231,7 @@ void CircuitWindow::RedrawSystem(const CircuitChoice& choice) {
     std::optional<SystemCircuitOf> circuit =
         SystemCircuit(system_->system, system_->forms, negation, choice.basis, choice.netlist);
     if (!circuit) {
-        ShowNote("Схемы нет: в этом прогоне не получены конъюнктивные формы системы.");
+        ShowNote(tr("Схемы нет: в этом прогоне не получены конъюнктивные формы системы."));
         return;
     }
     ShowDrawing(DrawCircuit(*circuit, choice.symbols),

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "document.h"
+#include "engine_texts.h"
 
 namespace bulex::ui {
 
@@ -26,7 +27,7 @@ void CoverList::Refill() {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(document_.Data().coverItems.size()));
     for (const std::string& item : document_.Data().coverItems)
-        texts.append(QString::fromStdString(item));
+        texts.append(QString::fromStdString(ShownResultText(item)));
     list_->addItems(texts);
     SelectChosen();
 }

@@ -5,6 +5,10 @@
 namespace bulex::ui {
 namespace {
 
+QString Text(const char* source) {
+    return QCoreApplication::translate("FileDialogs", source);
+}
+
 std::optional<QString> PathOrCancel(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
@@ -26,26 +30,30 @@ std::optional<QString> NewFilePath(QWidget* parent, const QString& title, const 
 }  // namespace
 
 std::optional<QString> QtFileDialogs::OpenPath(QWidget* parent) {
-    return PathOrCancel(QFileDialog::getOpenFileName(parent, {}, {}, kFunctionFileFilter));
+    return PathOrCancel(QFileDialog::getOpenFileName(parent, {}, {}, Text(kFunctionFileFilter)));
 }
 
 std::optional<QString> QtFileDialogs::SavePath(QWidget* parent) {
     // An existing file is replaced without a question; no extension is added.
-    return PathOrCancel(QFileDialog::getSaveFileName(parent, {}, {}, kFunctionFileFilter, nullptr,
-                                                     QFileDialog::DontConfirmOverwrite));
+    return PathOrCancel(QFileDialog::getSaveFileName(parent, {}, {}, Text(kFunctionFileFilter),
+                                                     nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<QString> QtFileDialogs::ExportPath(QWidget* parent) {
-    return NewFilePath(parent, "Экспорт процесса", kExportFileFilter, "html");
+    return NewFilePath(parent, Text(QT_TRANSLATE_NOOP("FileDialogs", "Экспорт процесса")),
+                       Text(kExportFileFilter), "html");
 }
 
 std::optional<QString> QtFileDialogs::PlaOpenPath(QWidget* parent) {
-    const QString filters = QString(kPlaFileFilter) + ";;Все файлы (*)";
-    return PathOrCancel(QFileDialog::getOpenFileName(parent, "Импорт PLA", {}, filters));
+    const QString filters =
+        Text(kPlaFileFilter) + ";;" + Text(QT_TRANSLATE_NOOP("FileDialogs", "Все файлы (*)"));
+    return PathOrCancel(QFileDialog::getOpenFileName(
+        parent, Text(QT_TRANSLATE_NOOP("FileDialogs", "Импорт PLA")), {}, filters));
 }
 
 std::optional<QString> QtFileDialogs::PlaSavePath(QWidget* parent) {
-    return NewFilePath(parent, "Экспорт PLA", kPlaFileFilter, "pla");
+    return NewFilePath(parent, Text(QT_TRANSLATE_NOOP("FileDialogs", "Экспорт PLA")),
+                       Text(kPlaFileFilter), "pla");
 }
 
 }  // namespace bulex::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -7,10 +8,12 @@ class QWidget;
 
 namespace bulex::ui {
 
-// "Текстовые файлы(*.txt)|*.txt" in the toolkit's own form.
-inline constexpr const char* kFunctionFileFilter = "Текстовые файлы(*.txt)";
-inline constexpr const char* kExportFileFilter = "Веб-страницы (*.html *.htm)";
-inline constexpr const char* kPlaFileFilter = "Файлы PLA (*.pla)";
+// "Текстовые файлы(*.txt)|*.txt" in the toolkit's own form; the dialogs show them translated.
+inline constexpr const char* kFunctionFileFilter =
+    QT_TRANSLATE_NOOP("FileDialogs", "Текстовые файлы(*.txt)");
+inline constexpr const char* kExportFileFilter =
+    QT_TRANSLATE_NOOP("FileDialogs", "Веб-страницы (*.html *.htm)");
+inline constexpr const char* kPlaFileFilter = QT_TRANSLATE_NOOP("FileDialogs", "Файлы PLA (*.pla)");
 
 // The open and save dialogs of the function files and of PLA files, and the save dialog of the
 // exported process; nullopt when the user cancels.

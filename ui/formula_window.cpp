@@ -14,18 +14,18 @@ namespace bulex::ui {
 
 FormulaWindow::FormulaWindow(QWidget* parent)
     : EntryWindow(parent),
-      Label1_(new QLabel("Формула функции в именах аргументов таблицы:", this)),
+      Label1_(new QLabel(tr("Формула функции в именах аргументов таблицы:"), this)),
       txtFormula_(new QLineEdit(this)),
-      Label2_(new QLabel("Наборы, на которых значение не важно (можно не заполнять):", this)),
+      Label2_(new QLabel(tr("Наборы, на которых значение не важно (можно не заполнять):"), this)),
       txtDontCare_(new QLineEdit(this)),
-      lblSigns_(new QLabel("Отрицание: - ! ~ ¬ '   И: • * & ∧ или пробел   ИЛИ: V + | ∨\n"
-                           "Исключающее ИЛИ: ^ ⊕   Импликация: -> →   Эквивалентность: = <-> ≡",
+      lblSigns_(new QLabel(tr("Отрицание: - ! ~ ¬ '   И: • * & ∧ или пробел   ИЛИ: V + | ∨\n"
+                              "Исключающее ИЛИ: ^ ⊕   Импликация: -> →   Эквивалентность: = <-> ≡"),
                            this)),
       lblError_(new QLabel(this)),
       cmdOK_(new QPushButton("&OK", this)),
-      cmdCancel_(new QPushButton("О&тмена", this)) {
+      cmdCancel_(new QPushButton(tr("О&тмена"), this)) {
     setObjectName("frmFormula");
-    MakeFixedWindow(this, "Ввод формулы", 6975, 3360, false, WindowKind::Dialog);
+    MakeFixedWindow(this, tr("Ввод формулы"), 6975, 3360, false, WindowKind::Dialog);
     for (QLabel* label : {Label1_, Label2_, lblSigns_, lblError_})
         label->setTextFormat(Qt::PlainText);
     Label1_->setGeometry(TwipsRect(120, 120, 6735, 255));

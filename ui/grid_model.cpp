@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "engine_texts.h"
 #include "rgb_colour.h"
 #include "struck_cell_delegate.h"
 
@@ -51,7 +52,11 @@ QVariant GridModel::Cell(int row, int col, int role) const {
         return {};  // emptied since the last reset
     switch (role) {
         case Qt::DisplayRole: {
-            QString text = QString::fromStdString(grid_.Text(row, col));
+            // The fixed row and column hold the engine's headings ("2-й ранг"), shown in the
+            // windows' language; the body holds terms and marks only.
+            const bool heading = row < RowOffset() || col < ColOffset();
+            QString text = QString::fromStdString(heading ? ShownResultText(grid_.Text(row, col))
+                                                          : grid_.Text(row, col));
             // A cell written with CR LF shows two lines.
             text.replace("\r\n", "\n");
             return text;

@@ -42,13 +42,13 @@ KarnaughWindow::KarnaughWindow(QWidget* parent, AvailableArea availableArea)
       map_(new KarnaughMapWidget),
       mapScroll_(new QScrollArea(this)),
       legend_(new QListWidget(this)),
-      staleNote_(
-          new QLabel("Значения функции изменены после минимизации: покрытие не показано.", this)),
+      staleNote_(new QLabel(
+          tr("Значения функции изменены после минимизации: покрытие не показано."), this)),
       outlineNote_(new QLabel(
-          "Красной рамкой обведены наборы, на которых проверенный ответ отличается от функции.",
+          tr("Красной рамкой обведены наборы, на которых проверенный ответ отличается от функции."),
           this)) {
     setObjectName("frmKarnaugh");
-    setWindowTitle("Карта Карно");
+    setWindowTitle(tr("Карта Карно"));
     HideOnEscape(this);
     setAutoFillBackground(true);
     QPalette colours = palette();

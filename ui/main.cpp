@@ -4,6 +4,7 @@
 
 #include "app_title.h"
 #include "choice_dialogs.h"
+#include "common/language_setting.h"
 #include "common/main_program_check.h"
 #include "common/main_program_key.h"
 #include "common/qt_translation.h"
@@ -16,16 +17,26 @@
 
 namespace {
 
-bool StartStopProgram(const std::filesystem::path& programDirectory) {
-    const QString path = QString::fromStdString((programDirectory / "Cancel").string());
-    return QProcess::startDetached(path, {}, QString::fromStdString(programDirectory.string()));
+// The stop program speaks the main program's language, whatever was saved since its start.
+bool StartStopProgram(const std::filesystem::path& programDirectory, bulex::Language language) {
+    QProcess stop;
+    stop.setProgram(QString::fromStdString((programDirectory / "Cancel").string()));
+    stop.setWorkingDirectory(QString::fromStdString(programDirectory.string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(bulex::kLanguageVariable,
+                       QString::fromStdString(std::string(bulex::KeyOfLanguage(language))));
+    stop.setProcessEnvironment(environment);
+    return stop.startDetached();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    bulex::InstallQtTranslation(app);
+    // The language chosen in "Настройки" takes effect here, at the start, for every window.
+    const bulex::LanguageSetting languageSetting;
+    const bulex::Language language = bulex::LanguageOf(languageSetting.Saved());
+    bulex::UseWindowLanguage(app, language);
     using namespace bulex::ui;
     SetDesktopIdentity();
 
@@ -35,7 +46,7 @@ int main(int argc, char* argv[]) {
     SetAppTitle(kStartTitle);
     const QString key = QString::fromStdString(bulex::MainProgramKey());
     if (bulex::MainProgramRuns(key)) {
-        messages.Show(AppTitle(), "Булекс уже загружен.");
+        messages.Show(AppTitle(), QCoreApplication::translate("Startup", "Булекс уже загружен."));
         return 0;
     }
     const std::unique_ptr<QLocalServer> server = ClaimSingleCopy(key);
@@ -43,7 +54,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path programDirectory = bulex::ProgramDirectory();
     const std::filesystem::path statusDirectory = bulex::StatusFileDirectory(programDirectory);
     bulex::StatusFile(statusDirectory).WriteStatusLine("Bulex started");
-    SetAppTitle(kMainTitle);
+    SetAppTitle(MainTitle());
 
     QtFileDialogs files;
     QtChoiceDialogs choices;
@@ -52,7 +63,10 @@ int main(int argc, char* argv[]) {
     services.files = &files;
     services.choices = &choices;
     services.statusDirectory = statusDirectory;
-    services.startStopProgram = [programDirectory] { return StartStopProgram(programDirectory); };
+    services.startStopProgram = [programDirectory, language] {
+        return StartStopProgram(programDirectory, language);
+    };
+    services.languageSetting = &languageSetting;
     MainWindow window(std::move(services));
     messages.SetParent(&window);
     window.show();

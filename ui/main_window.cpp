@@ -65,7 +65,7 @@ FunctionLine FileLineOf(const TruthTable& table, ArgumentNaming naming, std::str
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setWindowFlags(FixedWindowFlags(true));
-    setWindowTitle(kMainTitle);
+    setWindowTitle(MainTitle());
     setFont(WindowFont());
     BuildControls();
     BuildMenus();
@@ -310,15 +310,15 @@ void MainWindow::Save() {
     const std::string namesText = names_ ? names_->Text().toStdString() : std::string();
     const std::string bytes =
         FunctionFileBytes(FileLineOf(Table(), NamingMode(), namesText), result_->Text());
-    WriteFile(*path, bytes, "Функция не сохранена");
+    WriteFile(*path, bytes, tr("Функция не сохранена"));
 }
 
 void MainWindow::WriteFile(const QString& path, std::string_view bytes, const QString& failure) {
     // Replaced in one step: a failure leaves the old file whole.
     if (const std::optional<std::string> reason =
             ReplaceFileContents(QFile::encodeName(path).toStdString(), bytes)) {
-        ShowMessage(failure + ": не удалось записать файл\r\n" + path + "\r\n" +
-                    QString::fromStdString(*reason));
+        ShowMessage(tr("%1: не удалось записать файл\r\n%2\r\n%3")
+                        .arg(failure, path, QString::fromStdString(*reason)));
     }
 }
 
@@ -347,7 +347,7 @@ void MainWindow::Open() {
 
 void MainWindow::ExportProcess() {
     if (!document_.RunValid()) {
-        ShowMessage("Процесс вычислений ещё не получен: сначала минимизируйте функцию.");
+        ShowMessage(tr("Процесс вычислений ещё не получен: сначала минимизируйте функцию."));
         return;
     }
     const std::optional<QString> path = services_.files->ExportPath(this);
@@ -358,7 +358,7 @@ void MainWindow::ExportProcess() {
     const std::string page = ProcessHtml(
         {run, document_.Tables(), run.gluingLog, run.resultText, ChosenCover().value_or(0)});
     QApplication::restoreOverrideCursor();
-    WriteFile(*path, page, "Процесс не экспортирован");
+    WriteFile(*path, page, tr("Процесс не экспортирован"));
 }
 
 // --- PLA files ----------------------------------------------------------------------------
@@ -402,7 +402,7 @@ void MainWindow::ExportPla() {
     const std::optional<PlaExport> file = AskPlaExport(
         this, Table(), formOfTable ? &Data() : nullptr, *services_.files, *services_.choices);
     if (file)
-        WriteFile(file->path, file->bytes, "Функция не экспортирована");
+        WriteFile(file->path, file->bytes, tr("Функция не экспортирована"));
 }
 
 }  // namespace bulex::ui

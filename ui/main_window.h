@@ -24,6 +24,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+namespace bulex {
+class LanguageSetting;
+}
+
 namespace bulex::ui {
 
 class AboutWindow;
@@ -52,6 +56,8 @@ struct MainWindowServices : WindowServices {
     BackgroundRun::RunFunction run;
     // What the system window's run runs; RunSystemMinimisation when empty.
     SystemBackgroundRun::RunFunction systemRun;
+    // Where "Настройки" keeps the language chosen; none in tests that do not ask.
+    const LanguageSetting* languageSetting = nullptr;
 };
 
 // Form1: the truth table, the count and naming controls, the commands and the result box.

@@ -5,6 +5,7 @@
 #include "about_window.h"
 #include "check_window.h"
 #include "circuit_window.h"
+#include "common/language_setting.h"
 #include "engine/answer_check.h"
 #include "formula_window.h"
 #include "help_window.h"
@@ -33,6 +34,16 @@ OptionsWindow* MainWindow::Options() {
     if (!options_) {
         options_ = std::make_unique<OptionsWindow>();
         connect(options_.get(), &OptionsWindow::dismissed, this, &MainWindow::Reactivate);
+        if (const LanguageSetting* setting = services_.languageSetting) {
+            options_->SetLanguageChoice(setting->Saved());
+            connect(options_.get(), &OptionsWindow::languageChosen, this,
+                    [this, setting](LanguageChoice choice) {
+                        if (!setting->Save(choice))
+                            ShowMessage(tr("Выбор языка не сохранён: не удалось записать файл\r\n"
+                                           "%1")
+                                            .arg(setting->File()));
+                    });
+        }
     }
     return options_.get();
 }

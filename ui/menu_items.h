@@ -12,7 +12,7 @@ namespace bulex::ui {
 template <typename Window>
 struct MenuItem {
     const char* name;      // the action's object name
-    const char* caption;   // with "&" before its access key
+    const char* caption;   // with "&" before its access key; marked QT_TR_NOOP in Window's context
     const char* shortcut;  // empty for none
     void (Window::*command)();
 };
@@ -22,7 +22,7 @@ template <typename Window>
 void AddMenuItems(QMenu* menu, Window* window,
                   std::initializer_list<MenuItem<std::type_identity_t<Window>>> items) {
     for (const MenuItem<Window>& item : items) {
-        QAction* action = menu->addAction(item.caption);
+        QAction* action = menu->addAction(Window::tr(item.caption));
         action->setObjectName(item.name);
         action->setShortcut(QKeySequence(item.shortcut));
         QObject::connect(action, &QAction::triggered, window, item.command);

@@ -13,13 +13,14 @@ namespace bulex::ui {
 NamesWindow::NamesWindow(QWidget* parent)
     : EntryWindow(parent),
       Label1_(new QLabel(
-          "Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, "
-          "каждое из одной или двух букв(цифр).",
+          tr("Введите через пробел имена аргументов. Всего имен должно быть не больше восьми, "
+             "каждое из одной или двух букв(цифр)."),
           this)),
       Text1_(new QLineEdit(this)),
-      cmdOK_(new QPushButton("&OK", this)),
-      cmdCancel_(new QPushButton("О&тмена", this)) {
-    MakeFixedWindow(this, "Тип представления аргументов", 5175, 1710, false, WindowKind::Dialog);
+      cmdOK_(new QPushButton(tr("&OK"), this)),
+      cmdCancel_(new QPushButton(tr("О&тмена"), this)) {
+    MakeFixedWindow(this, tr("Тип представления аргументов"), 5175, 1710, false,
+                    WindowKind::Dialog);
     Label1_->setTextFormat(Qt::PlainText);
     Label1_->setWordWrap(true);
     Label1_->setGeometry(TwipsRect(120, 120, 4935, 495));

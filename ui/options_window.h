@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "common/language_setting.h"
 #include "engine/run_data.h"
 
 class QCheckBox;
@@ -16,6 +17,8 @@ namespace bulex::ui {
 // conjunctive forms too. A click on an option takes effect at once; the window is only hidden,
 // so it shows the choice in force when opened again. Enter is "&OK"; Escape, as in every
 // dialog, cancels: it hides the window with the choices it was opened with.
+// Below them the windows' language: chosen here, it is kept only by "&OK" (languageChosen), and
+// it takes effect at the programs' next start, as the window says.
 class OptionsWindow : public QDialog {
     Q_OBJECT
 
@@ -29,12 +32,19 @@ public:
     QRadioButton* Option2() const { return Option2_; }
     QCheckBox* ChkCnf() const { return chkCnf_; }
     QPushButton* CmdClose() const { return cmdClose_; }
+    QRadioButton* LanguageButton(LanguageChoice choice) const;
+
+    // The language choice shown, as saved; the window shows it each time it is opened.
+    void SetLanguageChoice(LanguageChoice choice);
+    LanguageChoice ShownLanguageChoice() const;
 
     void reject() override;
 
 signals:
     // "&OK", Escape, and closing from the title bar: the window is hidden.
     void dismissed();
+    // "&OK" with the language choice shown, to be saved.
+    void languageChosen(LanguageChoice choice);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +52,8 @@ protected:
 
 private:
     void Dismiss();
+    void Accept();
+    void BuildLanguageGroup();
 
     struct Choices {
         GluingOutputMode mode = GluingOutputMode::Short;
@@ -58,6 +70,12 @@ private:
     QLabel* Label1_;
     QCheckBox* chkCnf_;
     QPushButton* cmdClose_;
+    LanguageChoice savedLanguage_ = LanguageChoice::System;
+    QGroupBox* frameLanguage_ = nullptr;
+    QRadioButton* optSystemLanguage_ = nullptr;
+    QRadioButton* optRussian_ = nullptr;
+    QRadioButton* optEnglish_ = nullptr;
+    QLabel* lblLanguageNote_ = nullptr;
 };
 
 }  // namespace bulex::ui

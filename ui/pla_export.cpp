@@ -1,8 +1,10 @@
 #include "pla_export.h"
 
+#include <QCoreApplication>
 #include <cassert>
 
 #include "choice_dialogs.h"
+#include "engine_texts.h"
 #include "export/pla_writer.h"
 #include "file_dialogs.h"
 
@@ -12,9 +14,10 @@ namespace {
 // "Первую минимальную форму: Fмднф1=(X1)V(X2)": the first form the run lists.
 QString FirstFormItem(const RunData& run) {
     assert(!run.minimalCovers.empty());
-    const QString form =
-        run.coverItems.empty() ? QString() : ": " + QString::fromStdString(run.coverItems[0]);
-    return "Первую минимальную форму" + form;
+    const QString form = run.coverItems.empty()
+                             ? QString()
+                             : ": " + QString::fromStdString(ShownResultText(run.coverItems[0]));
+    return QCoreApplication::translate("PlaExport", "Первую минимальную форму") + form;
 }
 
 }  // namespace
@@ -23,8 +26,9 @@ std::optional<PlaTarget> AskPlaTarget(QWidget* parent, const QStringList& conten
                                       FileDialogs& files, ChoiceDialogs& choices) {
     bool minimalForms = false;
     if (!contents.isEmpty()) {
-        const std::optional<int> chosen =
-            choices.Choose(parent, "Экспорт PLA", "Что записать в файл PLA?", contents);
+        const std::optional<int> chosen = choices.Choose(
+            parent, QCoreApplication::translate("PlaExport", "Экспорт PLA"),
+            QCoreApplication::translate("PlaExport", "Что записать в файл PLA?"), contents);
         if (!chosen || (*chosen != 0 && *chosen != 1))
             return std::nullopt;
         minimalForms = *chosen == 1;
@@ -38,7 +42,9 @@ std::optional<PlaTarget> AskPlaTarget(QWidget* parent, const QStringList& conten
 std::optional<PlaExport> AskPlaExport(QWidget* parent, const TruthTable& table, const RunData* run,
                                       FileDialogs& files, ChoiceDialogs& choices) {
     const QStringList contents =
-        run ? QStringList{"Таблицу истинности: наборы со значениями 1 и -", FirstFormItem(*run)}
+        run ? QStringList{QCoreApplication::translate(
+                              "PlaExport", "Таблицу истинности: наборы со значениями 1 и -"),
+                          FirstFormItem(*run)}
             : QStringList{};
     const std::optional<PlaTarget> target = AskPlaTarget(parent, contents, files, choices);
     if (!target)

@@ -1,5 +1,6 @@
 #include "pla_import.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -18,9 +19,24 @@
 namespace bulex::ui {
 namespace {
 
-constexpr const char* kFunctionNotImported = "Функция не импортирована";
-constexpr const char* kSystemNotImported = "Система не импортирована";
-constexpr const char* kAllOutputsItem = "все выходы как система";
+// Each refusal whole, for the function and for the system.
+struct Refusals {
+    const char* unreadable;
+    const char* notPla;
+};
+
+constexpr Refusals kFunctionRefusals = {
+    QT_TRANSLATE_NOOP("PlaImport", "Функция не импортирована: не удалось прочитать файл"),
+    QT_TRANSLATE_NOOP("PlaImport", "Функция не импортирована: файл не в формате PLA"),
+};
+constexpr Refusals kSystemRefusals = {
+    QT_TRANSLATE_NOOP("PlaImport", "Система не импортирована: не удалось прочитать файл"),
+    QT_TRANSLATE_NOOP("PlaImport", "Система не импортирована: файл не в формате PLA"),
+};
+
+QString Tr(const char* source) {
+    return QCoreApplication::translate("PlaImport", source);
+}
 
 // The file's bytes, or the system's reason, in Russian, that it cannot be read.
 std::optional<std::string> ReadBytes(const QString& path, std::string& reason) {
@@ -42,7 +58,7 @@ QStringList OutputItems(const PlaFunction& function) {
     for (std::size_t k = 0; k < function.outputs.size(); ++k) {
         const QString number = QString::number(k + 1);
         items.append(function.outputNames.empty()
-                         ? "Выход " + number
+                         ? QCoreApplication::translate("PlaImport", "Выход %1").arg(number)
                          : number + ": " + QString::fromStdString(function.outputNames[k]));
     }
     return items;
@@ -64,34 +80,35 @@ std::optional<PlaImport> AskPlaImport(QWidget* parent, const PlaImportDialogs& d
     const std::optional<QString> path = dialogs.files.PlaOpenPath(parent);
     if (!path)
         return std::nullopt;
-    const auto refuse = [&](const char* what, const QString& why, const std::string& detail) {
-        QString text = QString(what) + why + "\r\n" + *path;
+    const auto refuse = [&](const QString& why, const std::string& detail) {
+        QString text = why + "\r\n" + *path;
         if (!detail.empty())
             text += "\r\n" + QString::fromStdString(detail);
         dialogs.messages.Show(AppTitle(), text);
         return std::nullopt;
     };
-    const char* notImported =
-        into == PlaImportInto::System ? kSystemNotImported : kFunctionNotImported;
+    const Refusals& refusals = into == PlaImportInto::System ? kSystemRefusals : kFunctionRefusals;
     std::string reason;
     const std::optional<std::string> bytes = ReadBytes(*path, reason);
     if (!bytes)
-        return refuse(notImported, ": не удалось прочитать файл", reason);
+        return refuse(Tr(refusals.unreadable), reason);
     PlaReadResult read = ReadPla(*bytes);
     if (!read.function)
-        return refuse(notImported, ": файл не в формате PLA", read.error.message);
+        return refuse(Tr(refusals.notPla), read.error.message);
 
     PlaFunction& function = *read.function;
     const int outputs = static_cast<int>(function.outputs.size());
     int output = 0;
     if (into == PlaImportInto::Table && outputs > 1) {
         QStringList items = OutputItems(function);
-        items.append(kAllOutputsItem);
-        const std::optional<int> chosen =
-            dialogs.choices.Choose(parent, "Импорт PLA",
-                                   "Выходов в файле — " + QString::number(outputs) +
-                                       ". Какой из них взять в таблицу истинности?",
-                                   items);
+        items.append(QCoreApplication::translate("PlaImport", "все выходы как система"));
+        const std::optional<int> chosen = dialogs.choices.Choose(
+            parent, QCoreApplication::translate("PlaImport", "Импорт PLA"),
+            QCoreApplication::translate("PlaImport",
+                                        "Выходов в файле — %1. Какой из них взять в таблицу "
+                                        "истинности?")
+                .arg(outputs),
+            items);
         if (!chosen || *chosen < 0 || *chosen > outputs)
             return std::nullopt;
         output = *chosen;
@@ -102,10 +119,11 @@ std::optional<PlaImport> AskPlaImport(QWidget* parent, const PlaImportDialogs& d
         return imported;
     }
     if (outputs > kMaxWindowSystemOutputs) {
-        return refuse(kSystemNotImported,
-                      ": выходов в файле — " + QString::number(outputs) +
-                          ", а в системе их может быть не больше " +
-                          QString::number(kMaxWindowSystemOutputs) + ".",
+        return refuse(QCoreApplication::translate("PlaImport",
+                                                  "Система не импортирована: выходов в файле — "
+                                                  "%1, а в системе их может быть не больше %2.")
+                          .arg(outputs)
+                          .arg(kMaxWindowSystemOutputs),
                       {});
     }
     imported.outputs = std::move(function.outputs);

@@ -1,6 +1,7 @@
 #include "process_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -52,7 +53,7 @@ void ApplyLayout(QTableView* view, const GridModel& model) {
 
 ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWidget(parent) {
     setObjectName("frmProcess");
-    MakeFixedWindow(this, "Процесс вычислений", kWidthTwips, kHeightTwips, true);
+    MakeFixedWindow(this, tr("Процесс вычислений"), kWidthTwips, kHeightTwips, true);
 
     TabStrip1_ = Place(new QTabWidget(this), TwipsRect(120, 120, 11055, 6735));
     TabStrip1_->setObjectName("TabStrip1");
@@ -60,12 +61,13 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     for (const ProcessView& view : ProcessTables::Views()) {
         auto* frame = new QWidget;
         frame->setObjectName(QString("Frame%1").arg(page + 1));
-        Place(new QLabel("Склеивание:", frame), TwipsRect(120, 120, 1335, 255));
-        Place(new QLabel("Таблица покрытий:", frame), TwipsRect(120, 3120, 2055, 255));
+        Place(new QLabel(tr("Склеивание:"), frame), TwipsRect(120, 120, 1335, 255));
+        Place(new QLabel(tr("Таблица покрытий:"), frame), TwipsRect(120, 3120, 2055, 255));
         AddGrid(2 * page, tables.*view.gluing, view.gluingName, frame, 360);
         AddGrid(2 * page + 1, tables.*view.cover, view.coverName, frame, 3360);
-        TabStrip1_->addTab(frame, QString::fromUtf8(view.caption.data(),
-                                                    static_cast<qsizetype>(view.caption.size())));
+        // The captions are the engine's, marked in its context.
+        TabStrip1_->addTab(
+            frame, QCoreApplication::translate("ProcessViews", std::string(view.caption).c_str()));
         ++page;
     }
 
@@ -73,7 +75,7 @@ ProcessWindow::ProcessWindow(const ProcessTables& tables, QWidget* parent) : QWi
     Combo1_->setObjectName("Combo1");
     Combo1_->setFont(CourierNew(9.75, true));
     Combo1_->setEnabled(false);
-    cmdOK_ = Place(new QPushButton("Закрыть", this), TwipsRect(9720, 6960, 1455, 375));
+    cmdOK_ = Place(new QPushButton(tr("Закрыть"), this), TwipsRect(9720, 6960, 1455, 375));
     cmdOK_->setObjectName("cmdOK");
     // Only hidden: the tables, the list and the page stay for the next showing.
     connect(cmdOK_, &QPushButton::clicked, this, &QWidget::hide);

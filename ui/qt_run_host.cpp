@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app_title.h"
+#include "engine_texts.h"
 #include "message_boxes.h"
 
 namespace bulex::ui {
@@ -47,7 +48,7 @@ void RunDisplay::ShowMessage(const std::string& text) {
     // A box shown with the wait pointer would look as though it cannot be answered.
     const bool busy = busy_;
     SetBusyPointer(false);
-    messages_.Show(AppTitle(), QString::fromStdString(text));
+    messages_.Show(AppTitle(), QString::fromStdString(ShownRunMessage(text)));
     SetBusyPointer(busy);
 }
 

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include "common/fonts.h"
+#include "engine_texts.h"
 
 namespace bulex::ui {
 namespace {
@@ -26,7 +27,8 @@ void SetUpResultBox(QPlainTextEdit* box) {
     box->setFont(CourierNew(9.75, true));
 }
 
-void ResultBox::Append(const std::string& text) {
+void ResultBox::Append(const std::string& engineText) {
+    const std::string text = ShownResultText(engineText);
     const bool wasEmpty = text_.empty();
     text_ += text;
     if (wasEmpty)

@@ -11,13 +11,15 @@ namespace bulex::ui {
 void SetUpResultBox(QPlainTextEdit* box);
 
 // txtResult and its text: the results of the runs, lines ended by CR LF, as a function file
-// saves them. The box shows them without the last line end, the newest in sight.
+// saves them, in the windows' language. The box shows them without the last line end, the
+// newest in sight.
 class ResultBox {
 public:
     explicit ResultBox(QPlainTextEdit* box) : box_(box) {}
 
     const std::string& Text() const { return text_; }
-    void Append(const std::string& text);
+    // A run's result text as the engine writes it.
+    void Append(const std::string& engineText);
     void Clear();
 
 private:

@@ -1,5 +1,6 @@
 #include "system_grids.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -56,7 +57,11 @@ Grid SystemGluingGrid(const FunctionSystem& system, const SystemGluing& gluing) 
         return grid;
     SetShape(grid, static_cast<int>(longest) + 1, cols, 0);
     for (int c = 0; c < cols; ++c) {
-        grid.SetText(0, c, std::to_string(system.n - c) + "-й ранг");
+        // The same heading as the single function's gluing tables.
+        grid.SetText(0, c,
+                     QCoreApplication::translate("ResultLines", "%1-й ранг")
+                         .arg(system.n - c)
+                         .toStdString());
         const auto& terms = gluing.columns[At(c)];
         for (std::size_t k = 0; k < terms.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
@@ -75,8 +80,8 @@ Grid SystemImplicantGrid(const FunctionSystem& system, const SystemMinimisation&
     const std::vector<SystemImplicant>& primes = forms.table.primes;
     const int outputs = system.OutputCount();
     SetShape(grid, static_cast<int>(primes.size()) + 1, outputs + 2, 1);
-    grid.SetText(0, 0, "Импликанта");
-    grid.SetText(0, 1, "Код");
+    grid.SetText(0, 0, QCoreApplication::translate("SystemGrids", "Импликанта").toStdString());
+    grid.SetText(0, 1, QCoreApplication::translate("SystemGrids", "Код").toStdString());
     for (int o = 0; o < outputs; ++o)
         grid.SetText(0, o + 2, system.outputNames[At(o)]);
     const std::vector<std::vector<bool>> takes = FormsTake(forms);

@@ -1,5 +1,7 @@
 #include "system_pla_export.h"
 
+#include <QCoreApplication>
+
 #include "export/system_pla.h"
 
 namespace bulex::ui {
@@ -10,10 +12,13 @@ std::optional<PlaExport> AskSystemPlaExport(QWidget* parent, const FunctionSyste
     QStringList contents;
     if (forms) {
         const SystemMeasures& measures = forms->cover.measures;
-        contents = {"Таблицу истинности: наборы, где какой-либо выход равен 1 или -",
-                    QString("Минимальные формы выходов (конъюнкций: %1, цена: %2)")
-                        .arg(measures.termCount)
-                        .arg(measures.price)};
+        contents = {
+            QCoreApplication::translate(
+                "PlaExport", "Таблицу истинности: наборы, где какой-либо выход равен 1 или -"),
+            QCoreApplication::translate("PlaExport",
+                                        "Минимальные формы выходов (конъюнкций: %1, цена: %2)")
+                .arg(measures.termCount)
+                .arg(measures.price)};
     }
     const std::optional<PlaTarget> target = AskPlaTarget(parent, contents, files, choices);
     if (!target)

@@ -86,14 +86,17 @@ bool SystemTableModel::RemoveOutput(int output) {
 std::optional<std::string> SystemTableModel::RenameOutput(int output, const std::string& name) {
     assert(output >= 0 && output < OutputCount());
     if (name.empty())
-        return "Имя выхода не задано.";
+        return tr("Имя выхода не задано.").toStdString();
     if (std::ranges::any_of(name, [](char c) { return c == ' ' || c == '\t'; }))
-        return "Имя выхода «" + name + "» содержит пробел: имя пишется одним словом.";
+        return tr("Имя выхода «%1» содержит пробел: имя пишется одним словом.")
+            .arg(QString::fromStdString(name))
+            .toStdString();
     const auto& names = system_.outputNames;
     const auto same = std::ranges::find(names, name);
     if (same != names.end() && same - names.begin() != output)
-        return "Имя «" + name + "» уже носит выход " + std::to_string(same - names.begin() + 1) +
-               ": у каждого выхода имя своё.";
+        return tr("Имя «%1» уже носит выход %2: у каждого выхода имя своё.")
+            .arg(QString::fromStdString(name), QString::number(same - names.begin() + 1))
+            .toStdString();
     system_.outputNames[static_cast<std::size_t>(output)] = name;
     const int column = OutputColumn(output);
     emit headerDataChanged(Qt::Horizontal, column, column);

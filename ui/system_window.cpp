@@ -49,7 +49,7 @@ bool SameSystem(const FunctionSystem& a, const FunctionSystem& b) {
 SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)) {
     setObjectName("frmSystem");
-    setWindowTitle("Система функций");
+    setWindowTitle(tr("Система функций"));
     setFont(WindowFont());
     HideOnEscape(this);
 
@@ -114,10 +114,10 @@ QLayout* SystemWindow::BuildTableSide() {
     outputName_->setObjectName("TxtOutputName");
     connect(outputName_, &QLineEdit::editingFinished, this, &SystemWindow::ApplyOutputName);
     connect(&model_, &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
-    auto* nameLabel = new QLabel("&Имя выхода:", this);
+    auto* nameLabel = new QLabel(tr("&Имя выхода:"), this);
     nameLabel->setBuddy(outputName_);
-    cmdAddOutput_ = new QPushButton("Добавить выход", this);
-    cmdRemoveOutput_ = new QPushButton("Удалить выход", this);
+    cmdAddOutput_ = new QPushButton(tr("Добавить выход"), this);
+    cmdRemoveOutput_ = new QPushButton(tr("Удалить выход"), this);
     connect(cmdAddOutput_, &QPushButton::clicked, this, &SystemWindow::AddOutput);
     connect(cmdRemoveOutput_, &QPushButton::clicked, this, &SystemWindow::RemoveOutput);
 
@@ -133,14 +133,14 @@ QLayout* SystemWindow::BuildTableSide() {
 }
 
 QLayout* SystemWindow::BuildCommandSide() {
-    cmdMinimize_ = new QPushButton("&Минимизировать", this);
-    cmdCircuit_ = new QPushButton("&Схема...", this);
+    cmdMinimize_ = new QPushButton(tr("&Минимизировать"), this);
+    cmdCircuit_ = new QPushButton(tr("&Схема..."), this);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SystemWindow::Minimize);
     connect(cmdCircuit_, &QPushButton::clicked, this, &SystemWindow::ShowCircuit);
 
-    auto* cost = new QGroupBox("Критерий минимизации", this);
-    optionPrice_ = new QRadioButton("цена схемы", cost);
-    optionTerms_ = new QRadioButton("число конъюнкций", cost);
+    auto* cost = new QGroupBox(tr("Критерий минимизации"), this);
+    optionPrice_ = new QRadioButton(tr("цена схемы"), cost);
+    optionTerms_ = new QRadioButton(tr("число конъюнкций"), cost);
     optionPrice_->setChecked(true);
     auto* costLayout = new QVBoxLayout(cost);
     costLayout->addWidget(optionPrice_);
@@ -176,28 +176,32 @@ QWidget* SystemWindow::BuildResultBox() {
 void SystemWindow::BuildMenus(QLayout* layout) {
     auto* bar = new QMenuBar(this);
     layout->setMenuBar(bar);
-    QMenu* file = bar->addMenu("&Файл");
-    AddMenuItems(file, this,
-                 {{"mnuSystemImportPla", "Импорт PLA...", "", &SystemWindow::importAsked},
-                  {"mnuSystemExportPla", "Экспорт PLA...", "", &SystemWindow::ExportPla}});
+    QMenu* file = bar->addMenu(tr("&Файл"));
+    AddMenuItems(
+        file, this,
+        {{"mnuSystemImportPla", QT_TR_NOOP("Импорт PLA..."), "", &SystemWindow::importAsked},
+         {"mnuSystemExportPla", QT_TR_NOOP("Экспорт PLA..."), "", &SystemWindow::ExportPla}});
     file->addSeparator();
-    QAction* close = file->addAction("&Закрыть");
+    QAction* close = file->addAction(tr("&Закрыть"));
     close->setObjectName("mnuSystemClose");
     connect(close, &QAction::triggered, this, &QWidget::hide);
 
-    QMenu* service = bar->addMenu("&Сервис");
-    AddMenuItems(service, this,
-                 {{"mnuSystemMin", "&Минимизировать", "Ctrl+M", &SystemWindow::Minimize},
-                  {"mnuSystemCircuit", "&Схема...", "F8", &SystemWindow::ShowCircuit}});
-    QMenu* fill = service->addMenu("&Заполнить значения выхода");
-    AddMenuItems(fill, this,
-                 {{"mnuSystemNol", "Все &нули", "Ctrl+Z", &SystemWindow::FillZeros},
-                  {"mnuSystemOdin", "Все &единицы", "Ctrl+X", &SystemWindow::FillOnes},
-                  {"mnuSystemRandom", "&Случайные числа", "Ctrl+C", &SystemWindow::FillRandom}});
+    QMenu* service = bar->addMenu(tr("&Сервис"));
+    AddMenuItems(
+        service, this,
+        {{"mnuSystemMin", QT_TR_NOOP("&Минимизировать"), "Ctrl+M", &SystemWindow::Minimize},
+         {"mnuSystemCircuit", QT_TR_NOOP("&Схема..."), "F8", &SystemWindow::ShowCircuit}});
+    QMenu* fill = service->addMenu(tr("&Заполнить значения выхода"));
+    AddMenuItems(
+        fill, this,
+        {{"mnuSystemNol", QT_TR_NOOP("Все &нули"), "Ctrl+Z", &SystemWindow::FillZeros},
+         {"mnuSystemOdin", QT_TR_NOOP("Все &единицы"), "Ctrl+X", &SystemWindow::FillOnes},
+         {"mnuSystemRandom", QT_TR_NOOP("&Случайные числа"), "Ctrl+C", &SystemWindow::FillRandom}});
     service->addSeparator();
-    AddMenuItems(service, this,
-                 {{"mnuSystemAddOutput", "&Добавить выход", "", &SystemWindow::AddOutput},
-                  {"mnuSystemRemoveOutput", "&Удалить выход", "", &SystemWindow::RemoveOutput}});
+    AddMenuItems(
+        service, this,
+        {{"mnuSystemAddOutput", QT_TR_NOOP("&Добавить выход"), "", &SystemWindow::AddOutput},
+         {"mnuSystemRemoveOutput", QT_TR_NOOP("&Удалить выход"), "", &SystemWindow::RemoveOutput}});
 }
 
 QAction* SystemWindow::Action(const QString& objectName) const {
@@ -394,15 +398,15 @@ void SystemWindow::ExportPla() {
 void SystemWindow::WriteFile(const QString& path, const std::string& bytes) {
     if (const std::optional<std::string> reason =
             ReplaceFileContents(QFile::encodeName(path).toStdString(), bytes)) {
-        ShowMessage("Система не экспортирована: не удалось записать файл\r\n" + path + "\r\n" +
-                    QString::fromStdString(*reason));
+        ShowMessage(tr("Система не экспортирована: не удалось записать файл") + "\r\n" + path +
+                    "\r\n" + QString::fromStdString(*reason));
     }
 }
 
 void SystemWindow::ShowCircuit() {
     if (!circuit_) {
         circuit_ = std::make_unique<CircuitWindow>(nullptr, AvailableArea{}, CircuitSource::System);
-        circuit_->setWindowTitle("Схема системы");
+        circuit_->setWindowTitle(tr("Схема системы"));
         UpdateCircuit(true);
     }
     ShowBeside(circuit_.get(), this);

@@ -5,8 +5,8 @@
 #include "tests/common/test_case_name.h"
 
 #include "cli/cli_failure.h"
-#include "cli/language_check.h"
 #include "i18n/language_choice.h"
+#include "tests/support/language_check.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +14,9 @@
 
 namespace bulex::cli {
 namespace {
+
+using test::EnglishWords;
+using test::HasCyrillic;
 
 std::vector<std::string> Args(std::initializer_list<const char*> args) {
     std::vector<std::string> list{"bulex-cli"};

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "cli/language_check.h"
 #include "i18n/language_choice.h"
+#include "tests/support/language_check.h"
 
 namespace bulex::cli {
 namespace {
+
+using test::EnglishWords;
+using test::HasCyrillic;
 
 TEST(InterfaceLanguageTest, EveryTextOfTheCatalogueIsInItsOwnLanguage) {
     for (const CatalogueEntry& entry : EnglishCatalogue().Entries()) {

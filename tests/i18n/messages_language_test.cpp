@@ -59,6 +59,8 @@ TEST(LanguageOfKeyTest, TakesTheTwoKeysAlone) {
     EXPECT_EQ(LanguageOfKey("en"), Language::English);
     for (const char* other : {"", "EN", "en_US", "de", "русский"})
         EXPECT_EQ(LanguageOfKey(other), std::nullopt) << other;
+    for (const Language language : {Language::Russian, Language::English})
+        EXPECT_EQ(LanguageOfKey(KeyOfLanguage(language)), language);
 }
 
 }  // namespace

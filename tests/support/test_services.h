@@ -46,11 +46,13 @@ private:
 };
 
 // Choices answered from a queue of indices; -1 or an empty queue is a cancelled choice. It
-// notes the items of every list it was shown.
+// notes the caption, the question and the items of every list it was shown.
 class ScriptedChoices : public ChoiceDialogs {
 public:
-    std::optional<int> Choose(QWidget*, const QString&, const QString&,
+    std::optional<int> Choose(QWidget*, const QString& title, const QString& question,
                               const QStringList& items) override {
+        titles.append(title);
+        questions.append(question);
         shown.append(items);
         const int answer = answers.isEmpty() ? -1 : answers.takeFirst();
         if (answer < 0)
@@ -58,6 +60,8 @@ public:
         return answer;
     }
     QList<int> answers;
+    QStringList titles;
+    QStringList questions;
     QList<QStringList> shown;
 };
 

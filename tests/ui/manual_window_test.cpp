@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/language_check.h"
 #include "i18n/language_choice.h"
+#include "tests/support/language_check.h"
 #include "window_fixture.h"
 
 namespace bulex::ui::test {
@@ -67,7 +67,7 @@ std::vector<std::string> EnglishWordsOfManual(const std::string& text) {
     static const std::set<std::string> kManualNames = {"OK", "Enter", "Escape",
                                                        "US", "PAGE",  "man"};
     std::vector<std::string> words;
-    for (const std::string& word : cli::EnglishWords(text)) {
+    for (const std::string& word : bulex::test::EnglishWords(text)) {
         if (!kManualNames.contains(word))
             words.push_back(word);
     }
@@ -107,7 +107,7 @@ TEST_P(ManualPageTest, IsWrittenInItsLanguageAlone) {
     const std::string text = document.toPlainText().toStdString();
     ASSERT_GT(text.size(), 10000u) << "the whole manual, not a stub";
     if (GetParam() == Language::English) {
-        EXPECT_FALSE(cli::HasCyrillic(text));
+        EXPECT_FALSE(bulex::test::HasCyrillic(text));
     } else {
         EXPECT_EQ(EnglishWordsOfManual(text), std::vector<std::string>{});
     }

@@ -1,23 +1,27 @@
 #pragma once
 
-// What tells the two languages of bulex-cli apart in a text it prints.
+// What tells the two languages apart in a text a program shows: bulex-cli's output, a window's
+// texts.
 #include <regex>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace bulex::cli {
+namespace bulex::test {
 
 // Names and symbols either language may show: the program's and the formats' names, the value
-// names of the options, the words of the option values, the signals, and the formulas' letters.
+// names of the options, the words of the option values, the signals, and the formulas' letters;
+// the windows' "OK", the licence's name, the files named, the language offered by its name, the
+// gates' US shapes, and the keys and the man command the manual names.
 inline const std::set<std::string> kNames = {
-    "ANSWER", "BASIS",  "COST",    "EXPR",    "FILE",  "LANG", "MIB",     "NAMES", "PATH",
-    "VALUES", "PLA",    "JSON",    "HTML",    "SVG",   "UTF",  "Windows", "MiB",   "KiB",
-    "Ctrl",   "SIGINT", "SIGTERM", "SIGKILL", "and",   "or",   "not",     "nand",  "nor",
-    "price",  "terms",  "ru",      "en",      "bulex", "cli",  "ab",      "aVb",   "ilb",
-    "ob",     "type",   "fd",      "fr",      "fdr",   "dr",   "kiss",    "mv",    "symbolic",
-    "output", "label",  "pla",     "txt",     "html"};
+    "ANSWER", "BASIS",   "COST",    "EXPR",    "FILE",   "LANG", "MIB",     "NAMES", "PATH",
+    "VALUES", "PLA",     "JSON",    "HTML",    "SVG",    "UTF",  "Windows", "MiB",   "KiB",
+    "Ctrl",   "SIGINT",  "SIGTERM", "SIGKILL", "and",    "or",   "not",     "nand",  "nor",
+    "price",  "terms",   "ru",      "en",      "bulex",  "cli",  "ab",      "aVb",   "ilb",
+    "ob",     "type",    "fd",      "fr",      "fdr",    "dr",   "kiss",    "mv",    "symbolic",
+    "output", "label",   "pla",     "txt",     "html",   "htm",  "OK",      "MIT",   "README",
+    "md",     "English", "US",      "Enter",   "Escape", "man",  "PAGE"};
 
 inline bool HasCyrillic(std::string_view text) {
     // Cyrillic letters are U+0400 to U+04FF: lead bytes D0 to D3.
@@ -45,4 +49,4 @@ inline std::vector<std::string> EnglishWords(const std::string& text) {
     return words;
 }
 
-}  // namespace bulex::cli
+}  // namespace bulex::test

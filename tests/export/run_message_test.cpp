@@ -1,10 +1,10 @@
-#include "cli/run_message.h"
+#include "export/run_message.h"
 
 #include <gtest/gtest.h>
 
 #include "i18n/language_choice.h"
 
-namespace bulex::cli {
+namespace bulex {
 namespace {
 
 class RunMessageTest : public ::testing::Test {
@@ -42,4 +42,4 @@ TEST_F(RunMessageTest, TheRunsErrorsAndRefusalsInEitherLanguage) {
 }
 
 }  // namespace
-}  // namespace bulex::cli
+}  // namespace bulex

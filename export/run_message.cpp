@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "export/composed_text.h"
+#include "composed_text.h"
 #include "i18n/translation.h"
 
-namespace bulex::cli {
+namespace bulex {
 namespace {
 
 constexpr std::string_view kHeader = "Error ";
@@ -45,4 +45,4 @@ std::string LocalisedRunMessage(const std::string& text) {
            Description(first) + std::string(after);
 }
 
-}  // namespace bulex::cli
+}  // namespace bulex
