@@ -14,7 +14,7 @@
 namespace bulex::ui {
 
 RunDisplay::RunDisplay(RunWidgets widgets, MessageBoxes& messages)
-    : widgets_(widgets), messages_(messages) {}
+    : widgets_(widgets), messages_(messages), barMotion_(*widgets.progress) {}
 
 RunDisplay::~RunDisplay() {
     SetBusyPointer(false);
@@ -32,12 +32,11 @@ void RunDisplay::SetBusyPointer(bool busy) {
 
 void RunDisplay::SetProgressVisible(bool visible) {
     widgets_.progress->setVisible(visible);
+    barMotion_.SetActive(visible);
 }
 
 void RunDisplay::SetProgress(int minimum, int maximum, int value) {
-    QProgressBar* bar = widgets_.progress;
-    bar->setRange(minimum, maximum);
-    bar->setValue(value);
+    barMotion_.Show(minimum, maximum, value);
 }
 
 void RunDisplay::SetStageLabel(const std::string& caption) {

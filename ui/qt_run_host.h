@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bar_motion.h"
 #include "common/status_file.h"
 #include "engine/run_host.h"
 
@@ -42,6 +43,7 @@ public:
 private:
     RunWidgets widgets_;
     MessageBoxes& messages_;
+    BarMotion barMotion_;
     bool busy_ = false;
 };
 
