@@ -12,8 +12,7 @@ constexpr std::chrono::milliseconds kCheckInterval{250};
 }  // namespace
 
 BarMotion::BarMotion(QProgressBar& bar, std::chrono::milliseconds standing)
-    : bar_(bar),
-      checksToBusy_(std::max(1, static_cast<int>(standing / kCheckInterval))) {
+    : bar_(bar), checksToBusy_(std::max(1, static_cast<int>(standing / kCheckInterval))) {
     timer_.setInterval(kCheckInterval);
     connect(&timer_, &QTimer::timeout, this, &BarMotion::CheckStanding);
 }
