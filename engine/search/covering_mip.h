@@ -17,12 +17,16 @@ namespace bulex {
 // search branches for minutes.
 //
 // Returns a cover of least cost when that cost is at most `limit`, nullopt when there is none.
+// Where the caller knows that no cover costs less than `limit` (LimitIs::Least), the first cover
+// within it is one of least cost, and the solver ends there instead of proving it.
 // The solver polls `monitor` while it works (a stop ends it within a node or a cut pass) and
 // its growth of the process's memory is charged to `budget`: past the budget it is stopped
 // and the "Out of memory" RunError is thrown.
+enum class LimitIs { Loose, Least };
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,
-                                               MemoryBudget& budget);
+                                               MemoryBudget& budget,
+                                               LimitIs limitIs = LimitIs::Loose);
 
 // One part's 0-1 program kept open for the many questions the listing asks over it: cover the
 // part's sets that the rows decided in leave open, with rows not yet decided, within a limit.
@@ -35,8 +39,10 @@ class KeptCoveringProgram {
 public:
     virtual ~KeptCoveringProgram() = default;
     // A cover of least cost of question.sets from question.rows, when that cost is at most
-    // `limit`. `taken`, rows of the part outside question.rows, must cover every set of the
-    // part outside question.sets. Polls the monitor and charges the budget as SolveCoveringMip.
+    // `limit`, where no cover of them costs less than `limit` (the listing's questions are
+    // such: a cheaper one would cover the part below its least cost). `taken`, rows of the part
+    // outside question.rows, must cover every set of the part outside question.sets. Polls the
+    // monitor and charges the budget as SolveCoveringMip.
     virtual std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
                                                       const std::vector<int>& taken, int limit) = 0;
 };
