@@ -61,18 +61,24 @@ void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::
 // measured on near-symmetric tables: no feasibility pump, which finds little below a given
 // cutoff (11.5 s against 14.5 s over 80 of them), and three passes of cuts at the root rather
 // than up to twenty, as the listing asks hundreds of alike questions whose cuts pay off early
-// (30 s against 49 s over the six slowest of 8 arguments, the same over the 80).
-// Where the limit is the least cost, the first cover found ends the search, and the pump stays:
-// finding one cover fast is then all there is to do (on the listing's questions of a whole
-// weight class partly "-", 16 ms a question against 80 ms without it).
+// (30 s against 49 s over the six slowest of 8 arguments, the same over the 80). Where the
+// limit is the least cost, any gap is allowed: the first cover found ends the search; where a
+// cover is likely then, the pump is what finds it soonest.
 void RunSolver(CbcModel& model, int limit, LimitIs limitIs) {
     const std::string cutoff = std::to_string(limit + 0.5);
-    if (limitIs == LimitIs::Loose) {
-        RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
-        return;
-    }
     const std::string gap = std::to_string(limit + 1);
-    RunCbc(model, {"-cutoff", cutoff.c_str(), "-passC", "3", "-allowableGap", gap.c_str()});
+    switch (limitIs) {
+        case LimitIs::Loose:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
+            break;
+        case LimitIs::Least:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3",
+                           "-allowableGap", gap.c_str()});
+            break;
+        case LimitIs::LeastLikelyMet:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-passC", "3", "-allowableGap", gap.c_str()});
+            break;
+    }
 }
 
 // The rows of `rows` at 1 in `solution`, with their cost.
@@ -143,7 +149,10 @@ public:
         // on the question alone branch less than on the whole part's program with its root
         // cuts (measured: 24.5 s against 33 s on a near-symmetric table of 8 arguments whose
         // listing branches on many questions).
-        return SolveCoveringMip(problem_, question, limit, monitor_, budget_, LimitIs::Least);
+        auto answer =
+            SolveCoveringMip(problem_, question, limit, monitor_, budget_, tally_.Tight());
+        tally_.Note(answer.has_value());
+        return answer;
     }
 
 private:
@@ -230,6 +239,7 @@ private:
     OsiClpSolverInterface solver_;
     SolverWatch* watching_ = nullptr;
     std::size_t charged_ = 0;
+    AnswerTally tally_;  // of the questions solved afresh
 };
 
 }  // namespace

@@ -66,7 +66,12 @@ public:
             ++solverCalls_;
             if (hard)
                 return hard(part, limit);
-            return SolveCoveringMip(problem_, part, limit, monitor_, budget_, limitIs);
+            if (limitIs == LimitIs::Loose)
+                return SolveCoveringMip(problem_, part, limit, monitor_, budget_, limitIs);
+            auto answer =
+                SolveCoveringMip(problem_, part, limit, monitor_, budget_, tally_.Tight());
+            tally_.Note(answer.has_value());
+            return answer;
         });
     }
 
@@ -261,6 +266,7 @@ private:
     long partsBeforeSolver_;
     long partsLeft_ = -1;  // before the solver takes the question; -1 while it has it
     long solverCalls_ = 0;
+    AnswerTally tally_;  // of the questions whose limit is their least cost
     CostMemo<LeastCostCover> solved_{budget_, &WitnessBytes};
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;

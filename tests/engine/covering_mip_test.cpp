@@ -80,13 +80,16 @@ TEST(CoveringMipTest, AtALimitKnownToBeTheLeastTheFirstCoverIsOfLeastCost) {
                                                    4 + static_cast<int>(random() % 18));
         const test::BruteForce expected = TryEverySubset(problem);
         const CoverPart whole = WholeProblem(problem);
-        EXPECT_FALSE(
-            SolveCoveringMip(problem, whole, expected.least - 1, monitor, budget, LimitIs::Least));
-        const auto cover =
-            SolveCoveringMip(problem, whole, expected.least, monitor, budget, LimitIs::Least);
-        ASSERT_TRUE(cover.has_value());
-        EXPECT_NE(std::find(expected.covers.begin(), expected.covers.end(), cover->rows),
-                  expected.covers.end());
+        // Without the feasibility pump and with it.
+        for (const LimitIs least : {LimitIs::Least, LimitIs::LeastLikelyMet}) {
+            EXPECT_FALSE(
+                SolveCoveringMip(problem, whole, expected.least - 1, monitor, budget, least));
+            const auto cover =
+                SolveCoveringMip(problem, whole, expected.least, monitor, budget, least);
+            ASSERT_TRUE(cover.has_value());
+            EXPECT_NE(std::find(expected.covers.begin(), expected.covers.end(), cover->rows),
+                      expected.covers.end());
+        }
     }
     EXPECT_EQ(budget.Used(), 0u);
 }
