@@ -327,7 +327,7 @@ private:
             return *frontier;
         }
         stats_.countGaveUp.push_back(frontier.Reason());
-        auto branching = solver_.Count(reduced_.parts[c], params_.countedParts);
+        auto branching = solver_.Count(reduced_.parts[c], params_.countedParts, least.cost);
         if (branching) {
             stats_.countedBy.push_back(CountedBy::Branching);
             return *branching;

@@ -61,10 +61,24 @@ void LoadProgram(const CoverProblem& problem, const CoverPart& part, const std::
 // measured on near-symmetric tables: no feasibility pump, which finds little below a given
 // cutoff (11.5 s against 14.5 s over 80 of them), and three passes of cuts at the root rather
 // than up to twenty, as the listing asks hundreds of alike questions whose cuts pay off early
-// (30 s against 49 s over the six slowest of 8 arguments, the same over the 80).
-void RunSolver(CbcModel& model, int limit) {
+// (30 s against 49 s over the six slowest of 8 arguments, the same over the 80). Where the
+// limit is the least cost, any gap is allowed: the first cover found ends the search; where a
+// cover is likely then, the pump is what finds it soonest.
+void RunSolver(CbcModel& model, int limit, LimitIs limitIs) {
     const std::string cutoff = std::to_string(limit + 0.5);
-    RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
+    const std::string gap = std::to_string(limit + 1);
+    switch (limitIs) {
+        case LimitIs::Loose:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3"});
+            break;
+        case LimitIs::Least:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-feas", "off", "-passC", "3",
+                           "-allowableGap", gap.c_str()});
+            break;
+        case LimitIs::LeastLikelyMet:
+            RunCbc(model, {"-cutoff", cutoff.c_str(), "-passC", "3", "-allowableGap", gap.c_str()});
+            break;
+    }
 }
 
 // The rows of `rows` at 1 in `solution`, with their cost.
@@ -135,7 +149,10 @@ public:
         // on the question alone branch less than on the whole part's program with its root
         // cuts (measured: 24.5 s against 33 s on a near-symmetric table of 8 arguments whose
         // listing branches on many questions).
-        return SolveCoveringMip(problem_, question, limit, monitor_, budget_);
+        auto answer =
+            SolveCoveringMip(problem_, question, limit, monitor_, budget_, tally_.Tight());
+        tally_.Note(answer.has_value());
+        return answer;
     }
 
 private:
@@ -222,6 +239,7 @@ private:
     OsiClpSolverInterface solver_;
     SolverWatch* watching_ = nullptr;
     std::size_t charged_ = 0;
+    AnswerTally tally_;  // of the questions solved afresh
 };
 
 }  // namespace
@@ -235,7 +253,7 @@ std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& pro
 
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,
-                                               MemoryBudget& budget) {
+                                               MemoryBudget& budget, LimitIs limitIs) {
     if (limit < 0)
         return std::nullopt;
     std::vector<int> rows;
@@ -252,7 +270,7 @@ std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, cons
         model.messageHandler()->setLogLevel(0);
         WatchedEvents events(watch);
         model.passInEventHandler(&events);
-        RunSolver(model, limit);
+        RunSolver(model, limit, limitIs);
         // Nothing but our own handler stops it early: it was not given a limit of its own.
         assert(watch.Failed() || model.status() == 0);
         const double* solution = model.bestSolution();

@@ -17,12 +17,35 @@ namespace bulex {
 // search branches for minutes.
 //
 // Returns a cover of least cost when that cost is at most `limit`, nullopt when there is none.
+// Where the caller knows that no cover costs less than `limit` (LimitIs::Least and
+// LimitIs::LeastLikelyMet), the first cover within it is one of least cost, and the solver ends
+// there instead of proving it; where a cover is likely besides, it looks for one first.
 // The solver polls `monitor` while it works (a stop ends it within a node or a cut pass) and
 // its growth of the process's memory is charged to `budget`: past the budget it is stopped
 // and the "Out of memory" RunError is thrown.
+enum class LimitIs { Loose, Least, LeastLikelyMet };
+
+// How the questions over one table whose limits are their least costs have gone: where a cover
+// was found for most, the next question likely has one too. Covers are looked for first where
+// they are likely (a question with one then takes a fifth of the time, on tables of alike rows),
+// and not while fewer than three in four found one (those without one would take up to four
+// times as long).
+class AnswerTally {
+public:
+    void Note(bool found) { ++(found ? found_ : missed_); }
+    LimitIs Tight() const {
+        return found_ > kOdds * missed_ ? LimitIs::LeastLikelyMet : LimitIs::Least;
+    }
+
+private:
+    static constexpr long kOdds = 3;  // found for each one missed, to call a cover likely
+    long found_ = 0;
+    long missed_ = 0;
+};
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,
-                                               MemoryBudget& budget);
+                                               MemoryBudget& budget,
+                                               LimitIs limitIs = LimitIs::Loose);
 
 // One part's 0-1 program kept open for the many questions the listing asks over it: cover the
 // part's sets that the rows decided in leave open, with rows not yet decided, within a limit.
@@ -35,8 +58,10 @@ class KeptCoveringProgram {
 public:
     virtual ~KeptCoveringProgram() = default;
     // A cover of least cost of question.sets from question.rows, when that cost is at most
-    // `limit`. `taken`, rows of the part outside question.rows, must cover every set of the
-    // part outside question.sets. Polls the monitor and charges the budget as SolveCoveringMip.
+    // `limit`, where no cover of them costs less than `limit` (the listing's questions are
+    // such: a cheaper one would cover the part below its least cost). `taken`, rows of the part
+    // outside question.rows, must cover every set of the part outside question.sets. Polls the
+    // monitor and charges the budget as SolveCoveringMip.
     virtual std::optional<LeastCostCover> SolveWithin(const CoverPart& question,
                                                       const std::vector<int>& taken, int limit) = 0;
 };

@@ -50,6 +50,7 @@ public:
     // microseconds; one that takes long goes to the integer-programming solver, whose cuts
     // settle in a tenth of a second the tables of alike rows that branching takes minutes on.
     std::optional<LeastCostCover> SolveAdaptively(const CoverPart& part, int limit,
+                                                  LimitIs limitIs = LimitIs::Loose,
                                                   const HardQuestion& hard = {}) {
         partsLeft_ = partsBeforeSolver_;
         settled_ = {};
@@ -65,7 +66,12 @@ public:
             ++solverCalls_;
             if (hard)
                 return hard(part, limit);
-            return SolveCoveringMip(problem_, part, limit, monitor_, budget_);
+            if (limitIs == LimitIs::Loose)
+                return SolveCoveringMip(problem_, part, limit, monitor_, budget_, limitIs);
+            auto answer =
+                SolveCoveringMip(problem_, part, limit, monitor_, budget_, tally_.Tight());
+            tally_.Note(answer.has_value());
+            return answer;
         });
     }
 
@@ -78,12 +84,12 @@ public:
         // A small question is settled by trying its subsets sooner than the known covers are
         // looked through.
         if (part.rows.Count() <= kSmallPart)
-            return SolveAdaptively(part, limit, hard);
+            return SolveAdaptively(part, limit, LimitIs::Least, hard);
         if (auto fitting = known_.Fitting(part, limit))
             return fitting;
         if (known_.Infeasible(part, limit))
             return std::nullopt;
-        auto answer = SolveAdaptively(part, limit, hard);
+        auto answer = SolveAdaptively(part, limit, LimitIs::Least, hard);
         if (answer) {
             known_.AddWitness(answer->rows);
         } else {
@@ -119,8 +125,9 @@ public:
     }
 
     // The number of covers of least cost of the part, or nullopt once more than `nodes` parts
-    // have been split.
-    std::optional<CoverCount> Count(const CoverPart& part, long& nodes) {
+    // have been split. `least`, where given, is the part's least cost.
+    std::optional<CoverCount> Count(const CoverPart& part, long& nodes,
+                                    std::optional<int> least = std::nullopt) {
         monitor_.Poll();
         const std::vector<std::uint64_t> key = PartKey(part);
         if (const auto known = counted_.find(key); known != counted_.end())
@@ -129,8 +136,13 @@ public:
             return std::nullopt;
         const ReducedCoverProblem reduced = ReduceCoverProblem(problem_, part, Ties::Keep);
         CoverCount count(1);
+        // A lone part left costs what the forced rows leave of the least.
+        if (reduced.parts.size() != 1 || !least)
+            least.reset();
+        else
+            *least -= reduced.forcedCost;
         for (const auto& each : reduced.parts) {
-            const auto ways = CountPart(each, nodes);
+            const auto ways = CountPart(each, nodes, least);
             if (!ways)
                 return std::nullopt;
             count *= *ways;
@@ -148,17 +160,20 @@ public:
 
     // Branch i takes the branching set's i-th candidate and none of the earlier ones; the
     // branches whose part cannot be covered within the cost left add nothing.
-    std::optional<CoverCount> CountPart(const CoverPart& part, long& nodes) {
-        const auto least = SolveAdaptively(part, GreedyCost(part));
+    std::optional<CoverCount> CountPart(const CoverPart& part, long& nodes,
+                                        std::optional<int> least) {
+        if (!least)
+            least = SolveAdaptively(part, GreedyCost(part))->cost;
         CoverCount total(0);
         CoverPart rest = part;
         for (const int row : bounds_.BranchRows(part)) {
             rest.rows.Reset(row);
-            const int left = least->cost - Cost(row);
+            const int left = *least - Cost(row);
             const CoverPart sub{rest.rows, part.sets & ~Covers(row)};
-            if (left < 0 || !SolveAdaptively(sub, left))
+            // No cover of sub costs less than `left`: with the row it would beat the least.
+            if (left < 0 || !SolveWithin(sub, left, {}))
                 continue;
-            const auto count = Count(sub, nodes);
+            const auto count = Count(sub, nodes, left);
             if (!count)
                 return std::nullopt;
             total += *count;
@@ -251,6 +266,7 @@ private:
     long partsBeforeSolver_;
     long partsLeft_ = -1;  // before the solver takes the question; -1 while it has it
     long solverCalls_ = 0;
+    AnswerTally tally_;  // of the questions whose limit is their least cost
     CostMemo<LeastCostCover> solved_{budget_, &WitnessBytes};
     std::unordered_map<std::vector<std::uint64_t>, CoverCount, PartKeyHash> counted_;
     std::size_t countedBytes_ = 0;
@@ -285,8 +301,9 @@ int LeastCostSolver::GreedyCost(const CoverPart& part) const {
     return impl_->GreedyCost(part);
 }
 
-Attempt<CoverCount> LeastCostSolver::Count(const CoverPart& part, long nodes) {
-    auto count = impl_->Count(part, nodes);
+Attempt<CoverCount> LeastCostSolver::Count(const CoverPart& part, long nodes,
+                                           std::optional<int> least) {
+    auto count = impl_->Count(part, nodes, least);
     if (!count)
         return GiveUpReason::PartsSpent;
     return std::move(*count);

@@ -33,10 +33,10 @@ public:
     // How a question that our own search does not settle is put to the integer-programming
     // solver, in place of a fresh program of its own.
     using HardQuestion = std::function<std::optional<LeastCostCover>(const CoverPart&, int)>;
-    // A cover of `part` within `limit`, not always of least cost, when there is one: what the
-    // listing asks. Answered where it can be by the covers found before and by the questions
-    // that had none (known_covers), then as Solve, with `hard` taking what goes to the solver
-    // when it is given.
+    // A cover of `part` within `limit` when there is one, where no cover of it costs less than
+    // `limit` (so it is one of least cost): what the listing asks. Answered where it can be by the
+    // covers found before and by the questions that had none (known_covers), then as Solve, with
+    // `hard` taking what goes to the solver when it is given.
     std::optional<LeastCostCover> SolveWithin(const CoverPart& part, int limit,
                                               const HardQuestion& hard = {});
     // The program of `part` kept open for the questions over it, on this solver's monitor and
@@ -46,7 +46,9 @@ public:
     void NoteCover(const std::vector<int>& rows);
     // The number of covers of least cost of `part`, by branching as Solve does and multiplying
     // the counts of independent parts; gives up once more than `nodes` parts have been split.
-    Attempt<CoverCount> Count(const CoverPart& part, long nodes);
+    // `least`, where the caller knows it, is the part's least cost, which it then need not find.
+    Attempt<CoverCount> Count(const CoverPart& part, long nodes,
+                              std::optional<int> least = std::nullopt);
     // The cost of a cover found greedily: an upper bound to start from.
     int GreedyCost(const CoverPart& part) const;
     // Hears the share of the outermost branching done, 0 to 1, while Solve works.

@@ -16,8 +16,8 @@ decltype(auto) Forward(Arguments&&... arguments) {
 
 std::optional<LeastCostCover> SolveCoveringMip(const CoverProblem& problem, const CoverPart& part,
                                                int limit, SearchMonitor& monitor,
-                                               MemoryBudget& budget) {
-    return Forward<&SolverEntry::solveCoveringMip>(problem, part, limit, monitor, budget);
+                                               MemoryBudget& budget, LimitIs limitIs) {
+    return Forward<&SolverEntry::solveCoveringMip>(problem, part, limit, monitor, budget, limitIs);
 }
 
 std::unique_ptr<KeptCoveringProgram> KeepCoveringProgram(const CoverProblem& problem,

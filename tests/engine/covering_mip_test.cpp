@@ -68,6 +68,32 @@ TEST(CoveringMipTest, FindsTheLeastCostWithinTheLimitAsTryingEverySubset) {
     EXPECT_EQ(budget.Used(), 0u);  // what the solver grew is given back
 }
 
+// Told that the limit is the least cost, the solver may end at its first cover: that one is
+// still of least cost, and below the least there is none.
+TEST(CoveringMipTest, AtALimitKnownToBeTheLeastTheFirstCoverIsOfLeastCost) {
+    std::mt19937 random(20270105);
+    NoStop monitor;
+    MemoryBudget budget(std::size_t{256} << 20);
+    for (int trial = 0; trial < 100; ++trial) {
+        SCOPED_TRACE(trial);
+        const CoverProblem problem = RandomProblem(random, 6 + static_cast<int>(random() % 12),
+                                                   4 + static_cast<int>(random() % 18));
+        const test::BruteForce expected = TryEverySubset(problem);
+        const CoverPart whole = WholeProblem(problem);
+        // Without the feasibility pump and with it.
+        for (const LimitIs least : {LimitIs::Least, LimitIs::LeastLikelyMet}) {
+            EXPECT_FALSE(
+                SolveCoveringMip(problem, whole, expected.least - 1, monitor, budget, least));
+            const auto cover =
+                SolveCoveringMip(problem, whole, expected.least, monitor, budget, least);
+            ASSERT_TRUE(cover.has_value());
+            EXPECT_NE(std::find(expected.covers.begin(), expected.covers.end(), cover->rows),
+                      expected.covers.end());
+        }
+    }
+    EXPECT_EQ(budget.Used(), 0u);
+}
+
 // The middle band of seven takes the solver several nodes and cut passes: a stop asked for
 // while it works ends it at the next one, and reaches the caller as the stop.
 TEST(CoveringMipTest, AStopEndsTheSolverAndReachesTheCaller) {
