@@ -163,16 +163,6 @@ QWidget* OpenMain(MainWindow& w) {
     return &w;
 }
 
-QWidget* OpenManual(MainWindow& w) {
-    w.ShowManual();
-    return w.Manual();
-}
-
-QWidget* OpenCircuit(MainWindow& w) {
-    w.ShowCircuit();
-    return w.CircuitDiagram();
-}
-
 // The comparator of the numbers ab and cd, run, as the system window shows it.
 QWidget* OpenSystem(MainWindow& w) {
     w.SetCount(4);

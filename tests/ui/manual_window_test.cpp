@@ -1,27 +1,39 @@
 // "Руководство": the menu item opens the manual in the language in force; each language's page
-// has every section, links that all lead somewhere, and no word of the other language.
+// has every section, links that all lead somewhere, no word of the other language, and quotes
+// every caption of the windows as the windows of its language show it.
 #include "ui/manual_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/qt_translation.h"
 #include "i18n/language_choice.h"
 #include "tests/support/language_check.h"
+#include "tests/support/test_services.h"
+#include "ui/system_window.h"
 #include "window_fixture.h"
+#include "window_openers.h"
 
 namespace bulex::ui::test {
 namespace {
@@ -126,6 +138,123 @@ TEST(ManualPagesTest, BothLanguagesHaveTheSameSections) {
     EXPECT_EQ(LinksOf(russian).anchors, LinksOf(english).anchors);
     EXPECT_EQ(LinksOf(russian).links, LinksOf(english).links);
 }
+
+// A caption as the manual quotes it: without the access key's "&", on one line.
+QString Quoted(QString caption) {
+    return caption.remove('&').replace('\n', ' ').simplified();
+}
+
+using Captions = std::set<QString>;
+
+void AddCaption(Captions& captions, const QString& caption) {
+    if (!caption.trimmed().isEmpty())
+        captions.insert(Quoted(caption));
+}
+
+void AddItemCaptions(Captions& captions, const QList<QAction*>& items) {
+    for (const QAction* item : items) {
+        AddCaption(captions, item->text());
+        if (const QMenu* menu = item->menu())
+            AddItemCaptions(captions, menu->actions());
+    }
+}
+
+void AddControlCaptions(Captions& captions, const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        AddCaption(captions, button->text());
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        AddCaption(captions, frame->title());
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+        AddCaption(captions, label->text());
+    if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            AddCaption(captions, tabs->tabText(tab));
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+        for (int item = 0; item < list->count(); ++item)
+            AddCaption(captions, list->itemText(item));
+    }
+    if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
+        AddItemCaptions(captions, bar->actions());
+}
+
+// Every caption of `window` its user finds a control by: the title, the menus and their items,
+// the buttons, check boxes and options, the frames, the tabs, the items of the lists to choose
+// from, and the labels that name a box.
+Captions CaptionsOf(const QWidget* window) {
+    Captions captions;
+    AddCaption(captions, window->windowTitle());
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window))
+            AddControlCaptions(captions, widget);
+    }
+    return captions;
+}
+
+// Each window the main window opens, shown as its command shows it.
+struct CaptionedWindow {
+    const char* name;
+    std::function<QWidget*(MainWindow&)> open;
+};
+
+const CaptionedWindow kCaptionedWindows[] = {
+    {"main", [](MainWindow& w) -> QWidget* { return &w; }},
+    {"names", OpenNames},
+    {"process", OpenProcess},
+    {"options", OpenOptions},
+    {"karnaugh", OpenKarnaugh},
+    {"formula", OpenFormula},
+    {"check", OpenCheck},
+    {"circuit", OpenCircuit},
+    {"system",
+     [](MainWindow& w) -> QWidget* {
+         w.ShowSystem();
+         return w.SystemOfFunctions();
+     }},
+    {"system circuit",
+     [](MainWindow& w) -> QWidget* {
+         w.ShowSystem();
+         w.SystemOfFunctions()->CmdCircuit()->click();
+         return w.SystemOfFunctions()->CircuitDiagram();
+     }},
+    {"help", OpenHelp},
+    {"manual", OpenManual},
+    {"about", OpenAbout},
+};
+
+class ManualQuotesTest : public testing::TestWithParam<Language> {
+protected:
+    void SetUp() override { ASSERT_TRUE(UseWindowLanguage(*qApp, GetParam())); }
+    void TearDown() override { UseWindowLanguage(*qApp, Language::Russian); }
+};
+
+TEST_P(ManualQuotesTest, EveryCaptionOfTheWindowsIsQuotedAsTheWindowsShowIt) {
+    QTextDocument document;
+    document.setHtml(PageText(GetParam()));
+    const QString page = document.toPlainText().simplified();
+    const bool english = GetParam() == Language::English;
+    for (const CaptionedWindow& shown : kCaptionedWindows) {
+        SCOPED_TRACE(shown.name);
+        // The windows take their texts when made: after the language.
+        const QTemporaryDir directory;
+        TestServices services(directory.path());
+        MainWindow window(services.Services());
+        window.show();
+        QWidget* opened = shown.open(window);
+        ASSERT_NE(opened, nullptr);
+        const Captions captions = CaptionsOf(opened);
+        EXPECT_FALSE(captions.empty());
+        for (const QString& caption : captions) {
+            const QString quote = english ? '"' + caption + '"' : "«" + caption + "»";
+            EXPECT_TRUE(page.contains(quote)) << quote.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ManualQuotesTest, testing::ValuesIn(kLanguages),
+                         [](const auto& test) {
+                             return test.param == Language::English ? "English" : "Russian";
+                         });
 
 class ManualMenuTest : public WindowTest {
 protected:

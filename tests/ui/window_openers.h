@@ -2,10 +2,12 @@
 
 #include "ui/about_window.h"
 #include "ui/check_window.h"
+#include "ui/circuit_window.h"
 #include "ui/formula_window.h"
 #include "ui/help_window.h"
 #include "ui/karnaugh_window.h"
 #include "ui/main_window.h"
+#include "ui/manual_window.h"
 #include "ui/names_window.h"
 #include "ui/options_window.h"
 #include "ui/process_window.h"
@@ -44,6 +46,14 @@ inline QWidget* OpenFormula(MainWindow& w) {
 inline QWidget* OpenCheck(MainWindow& w) {
     w.ShowCheck();
     return w.Check();
+}
+inline QWidget* OpenManual(MainWindow& w) {
+    w.ShowManual();
+    return w.Manual();
+}
+inline QWidget* OpenCircuit(MainWindow& w) {
+    w.ShowCircuit();
+    return w.CircuitDiagram();
 }
 // "другой..." clicked.
 QWidget* OpenNames(MainWindow& w);
