@@ -10,7 +10,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$build/bulex_${version}_$(dpkg --print-architecture).deb
 
-# Under /tmp, where nobody (below) may enter, whatever TMPDIR says.
+# Under /tmp, where nobody (below) may enter, whatever TMPDIR says. The programs started below
+# get folders of their own, TMPDIR too (where the single-copy socket lies), so that a copy the
+# user already runs does not refuse them, and Russian, whatever the machine's language.
 unpacked=$(mktemp -d /tmp/bulex-package.XXXXXX)
 trap 'chmod -R u+w "$unpacked"; rm -rf "$unpacked"' EXIT
 chmod 755 "$unpacked"
@@ -51,7 +53,8 @@ check_status_file_fallback() {
     else
         chmod a-w "$prefix/libexec/bulex"
     fi
-    "${as[@]}" env HOME="$state" XDG_RUNTIME_DIR="$state" QT_QPA_PLATFORM=offscreen \
+    "${as[@]}" env HOME="$state" XDG_RUNTIME_DIR="$state" TMPDIR="$state" LANGUAGE=ru \
+        QT_QPA_PLATFORM=offscreen \
         "$prefix/bin/bulex" >"$unpacked/bulex.log" 2>&1 &
     pid=$!
     for _ in $(seq 100); do
@@ -74,7 +77,7 @@ check_window_class() {
     local wanted state=$unpacked/class-state
     wanted=$(sed -n 's/^StartupWMClass=//p' "$prefix"/share/applications/*.desktop)
     mkdir -m 700 "$state"
-    HOME="$state" XDG_RUNTIME_DIR="$state" xvfb-run -a sh -c '
+    HOME="$state" XDG_RUNTIME_DIR="$state" TMPDIR="$state" LANGUAGE=ru xvfb-run -a sh -c '
         "$1" >/dev/null 2>&1 &
         window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Булекс\$" | head -1)
         xprop -id "$window" WM_CLASS

@@ -35,7 +35,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-export HOME=$work XDG_RUNTIME_DIR=$work
+# Folders of its own, so that a copy the user already runs does not refuse it; Russian,
+# whatever the machine's language, as the checks look for the Russian captions.
+export HOME=$work XDG_RUNTIME_DIR=$work TMPDIR=$work LANGUAGE=ru
 "$build/bin/Булекс" >"$work/bulex.log" 2>&1 &
 pids+=($!)
 main=$(xdotool search --sync --onlyvisible --name '^Булекс$' | head -1)
