@@ -23,8 +23,11 @@ constexpr int kStopProgramThreshold = 10;
 class SearchBar {
 public:
     SearchBar(ProgressBar& bar, StopCheck& stop) : bar_(bar), stop_(stop) {
-        bar_.SetValue(1);  // first, so that the bar never shows the last stage's end as ours
+        // The bounds first: they are shown with the value, and a first value against the last
+        // stage's bounds would show a share of its own that the search's steps then wait for.
+        bar_.SetMinimum(1);
         bar_.SetMaximum(kSteps + 1);
+        bar_.SetValue(1);
         stop_.SetOnCheck([this] { Show(); });
     }
     ~SearchBar() { stop_.SetOnCheck(nullptr); }
