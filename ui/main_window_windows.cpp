@@ -113,10 +113,9 @@ CheckWindow* MainWindow::Check() {
 
 SystemWindow* MainWindow::SystemOfFunctions() {
     if (!system_) {
-        system_ =
-            std::make_unique<SystemWindow>(SystemWindowServices{{services_}, services_.systemRun});
+        system_ = std::make_unique<SystemWindow>(
+            document_.System(), SystemWindowServices{{services_}, services_.systemRun});
         connect(system_.get(), &SystemWindow::importAsked, this, &MainWindow::ImportSystemPla);
-        system_->Follow(document_);
     }
     return system_.get();
 }
