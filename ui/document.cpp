@@ -76,6 +76,7 @@ bool Document::RunOfTable() const {
 }
 
 void Document::BeginRun() {
+    running_ = true;
     runValid_ = false;
     chosenCover_.reset();
     runData_.gluingLog.clear();
@@ -84,6 +85,7 @@ void Document::BeginRun() {
 }
 
 void Document::TakeRun(RunOutcome outcome) {
+    running_ = false;
     runData_ = std::move(outcome.data);
     processTables_ = std::move(outcome.tables);
     runValid_ = outcome.Normal();

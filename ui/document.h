@@ -64,6 +64,8 @@ public:
     bool RunValid() const { return runValid_; }
     // The last run ended normally and minimised the function now in the table.
     bool RunOfTable() const;
+    // A run works: from BeginRun until TakeRun.
+    bool Running() const { return running_; }
     // A run starts: the last one's results no longer stand, its gluing views are emptied.
     void BeginRun();
     // A run has ended with `outcome`; when normally, its first cover is the chosen one.
@@ -105,6 +107,7 @@ private:
     ProcessTables processTables_;
     RunData runData_;
     bool runValid_ = false;
+    bool running_ = false;
     std::optional<std::size_t> chosenCover_;
     SystemDocument system_;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/circuit/run_circuit.h"
+#include "ui/check_window.h"
 #include "ui/circuit_view.h"
 #include "ui/circuit_window.h"
 #include "ui/karnaugh_colours.h"
@@ -294,6 +295,51 @@ TEST_F(DocumentFollowersTest, TheSystemChangedInTheDocumentReachesItsWindows) {
     EXPECT_EQ(shown.rowCount(), 8);
     EXPECT_FALSE(system.LastRun());
     EXPECT_FALSE(circuit.ShownSystem());
+}
+
+// The check reads the function and the last run in the document and waits for the end of the
+// document's run, its start told as well; a verdict given before the function changed says so,
+// once, and the marks of a check are no change of it.
+TEST_F(DocumentFollowersTest, TheCheckFollowsTheDocumentsRun) {
+    Doc().Rebuild(2, ArgumentNaming::Numbered);
+    Doc().SetValues("0111");
+    window.Action("mnuCheck")->trigger();
+    CheckWindow& check = *window.Check();
+    check.TxtAnswer()->setText("X2 V X1");
+    check.CmdCheck()->click();
+    EXPECT_TRUE(check.Waiting());
+    ASSERT_TRUE(test::WaitForRunEnd(window));
+    EXPECT_FALSE(check.Waiting());
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+
+    // The run the document holds is the table's: the same answer needs none now.
+    check.LblVerdict()->clear();
+    check.CmdCheck()->click();
+    EXPECT_FALSE(check.Waiting());
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+    // Another function in the table: the document's run is no longer its, a new one is started.
+    Doc().SetValues("0110");
+    const QString before =
+        "Ответ верен: форма минимальна.\n"
+        "Ответ сравнивался с функцией, что была в таблице до её изменения.";
+    EXPECT_EQ(check.LblVerdict()->text(), before);
+    Doc().UseLetters();
+    EXPECT_EQ(check.LblVerdict()->text(), before);
+    Doc().UseNumbered();
+    check.TxtAnswer()->setText("(-X2•X1)V(X2•-X1)");
+    check.CmdCheck()->click();
+    EXPECT_TRUE(check.Waiting());
+    ASSERT_TRUE(test::WaitForRunEnd(window));
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+
+    check.TxtAnswer()->setText("X2");
+    check.CmdCheck()->click();
+    const QString wrong = check.LblVerdict()->text();
+    ASSERT_FALSE(Doc().Model().MarkedSets().empty());
+    EXPECT_FALSE(wrong.contains("до её изменения")) << "its own marks change no value";
+    Doc().SetValue(0, "1");
+    EXPECT_EQ(check.LblVerdict()->text(),
+              wrong + "\nОтвет сравнивался с функцией, что была в таблице до её изменения.");
 }
 
 }  // namespace
