@@ -1452,6 +1452,10 @@ at least at one set.</translation>
         <source>Минимизация функции...</source>
         <translation>Minimising the function...</translation>
     </message>
+    <message>
+        <source>Ответ сравнивался с функцией, что была в таблице до её изменения.</source>
+        <translation>The answer was compared with the function that was in the table before it changed.</translation>
+    </message>
 </context>
 <context>
     <name>bulex::ui::CircuitWindow</name>

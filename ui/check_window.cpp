@@ -6,6 +6,7 @@
 
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "document.h"
 #include "engine/formula_parser.h"
 #include "engine/karnaugh_map.h"
 #include "fault_place.h"
@@ -13,8 +14,9 @@
 
 namespace bulex::ui {
 
-CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
+CheckWindow::CheckWindow(const Document& document, CheckWindowServices services, QWidget* parent)
     : EntryWindow(parent),
+      document_(document),
       services_(std::move(services)),
       Label1_(new QLabel(tr("Ответ — ДНФ или КНФ в именах аргументов таблицы:"), this)),
       txtAnswer_(new QLineEdit(this)),
@@ -39,12 +41,19 @@ CheckWindow::CheckWindow(CheckWindowServices services, QWidget* parent)
     connect(cmdCheck_, &QPushButton::clicked, this, &CheckWindow::Check);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::hide);
     SetEntry(txtAnswer_, cmdClose_);
+    connect(&document_, &Document::runChanged, this, &CheckWindow::RunChanged);
+    connect(&document_, &Document::functionChanged, this, &CheckWindow::FunctionChanged);
+    connect(&document_, &Document::namingChanged, this, &CheckWindow::FunctionChanged);
+}
+
+LeastComplexities CheckWindow::KnownLeast() const {
+    return document_.RunOfTable() ? LeastComplexitiesOf(document_.Data()) : LeastComplexities{};
 }
 
 void CheckWindow::Check() {
     if (Waiting())
         return;
-    const TruthTable& table = services_.table();
+    const TruthTable& table = document_.Table();
     const FormulaParse parse = ParseFormula(txtAnswer_->text().toStdString(), table.HeaderNames());
     if (!parse.formula) {
         ShowText(QString::fromStdString(parse.error.message), true);
@@ -53,7 +62,7 @@ void CheckWindow::Check() {
     }
     const AnswerComparison comparison = CompareAnswer(*parse.formula, TableValues(table));
     services_.markSets(comparison.differingSets);
-    const LeastComplexities least = services_.knownLeast();
+    const LeastComplexities least = KnownLeast();
     if (!NeedsLeastComplexity(comparison, least)) {
         ShowVerdict(comparison, least);
         return;
@@ -67,13 +76,22 @@ void CheckWindow::Check() {
     services_.minimise(needsOther);
 }
 
-void CheckWindow::RunEnded() {
-    if (!waiting_)
+void CheckWindow::RunChanged() {
+    // The run's start is told too: the verdict waits for its end.
+    if (!waiting_ || document_.Running())
         return;
     const AnswerComparison comparison = std::move(*waiting_);
     waiting_.reset();
     // A run that did not end normally has found nothing: the verdict says so.
-    ShowVerdict(comparison, services_.knownLeast());
+    ShowVerdict(comparison, KnownLeast());
+}
+
+void CheckWindow::FunctionChanged() {
+    if (!verdictOfTable_)
+        return;
+    verdictOfTable_ = false;
+    lblVerdict_->setText(lblVerdict_->text() + "\n" +
+                         tr("Ответ сравнивался с функцией, что была в таблице до её изменения."));
 }
 
 void CheckWindow::ShowVerdict(const AnswerComparison& comparison, const LeastComplexities& least) {
@@ -81,6 +99,7 @@ void CheckWindow::ShowVerdict(const AnswerComparison& comparison, const LeastCom
         JudgeAnswer(comparison, least,
                     services_.negationMinimised() ? ShownForms::Negation : ShownForms::Function);
     ShowText(QString::fromStdString(verdict.text), !verdict.equivalent);
+    verdictOfTable_ = true;
 }
 
 void CheckWindow::ShowText(const QString& text, bool fault) {
@@ -89,6 +108,7 @@ void CheckWindow::ShowText(const QString& text, bool fault) {
         colours.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
     lblVerdict_->setPalette(colours);
     lblVerdict_->setText(text);
+    verdictOfTable_ = false;
 }
 
 }  // namespace bulex::ui

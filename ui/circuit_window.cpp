@@ -18,6 +18,7 @@
 #include "engine/system/system_text.h"
 #include "engine_texts.h"
 #include "escape_hides.h"
+#include "system_document.h"
 
 namespace bulex::ui {
 namespace {
@@ -189,6 +190,25 @@ void CircuitWindow::Follow(const Document& document) {
 void CircuitWindow::ShowDocument(const Document& document) {
     if (document.RunOfTable())
         ShowRun(document.Data(), document.ChosenCover().value_or(0));
+    else
+        Clear();
+}
+
+void CircuitWindow::FollowSystem(const SystemDocument& system) {
+    connect(&system, &SystemDocument::systemChanged, this,
+            [this, &system] { ShowSystemDocument(system, false); });
+    connect(&system, &SystemDocument::systemRunChanged, this,
+            [this, &system] { ShowSystemDocument(system, true); });
+    ShowSystemDocument(system, true);
+}
+
+void CircuitWindow::ShowSystemDocument(const SystemDocument& system, bool runChanged) {
+    const bool ofRun = system.RunOfSystem();
+    if (ofRun == systemOfRun_ && !runChanged)
+        return;
+    systemOfRun_ = ofRun;
+    if (ofRun)
+        ShowSystem(system.LastRun()->system, *system.LastRun()->forms, system.LastRun()->negation);
     else
         Clear();
 }

@@ -22,6 +22,7 @@ namespace bulex::ui {
 
 class CircuitView;
 class Document;
+class SystemDocument;
 
 // What a circuit window draws: the main table's function, or the system window's outputs.
 enum class CircuitSource { Function, System };
@@ -30,7 +31,7 @@ enum class CircuitSource { Function, System };
 // its inputs direct only or in both polarities, in ГОСТ or US symbols, with its price under it.
 // И, ИЛИ, НЕ and И-НЕ draw the chosen disjunctive form, ИЛИ-НЕ the first conjunctive one; a
 // system's circuit draws every output, a term shared by several outputs one gate.
-// Modeless and resizable; it follows the document, or the system window that draws into it;
+// Modeless and resizable; it follows the document, or the system's;
 // Escape closes it.
 class CircuitWindow : public QWidget {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     // Draws the circuit of `document` now and after each change of its values, run or chosen
     // cover: the chosen cover's while the run is the table's, else the note.
     void Follow(const Document& document);
+    // Draws the circuit of `system`'s last run now and after each change of the system or its
+    // run, while that run is the system's in the table; else the note.
+    void FollowSystem(const SystemDocument& system);
 
     // What the controls choose.
     CircuitChoice Choice() const;
@@ -82,6 +86,9 @@ private:
     };
 
     void ShowDocument(const Document& document);
+    // A redraw lays the whole circuit out: only where the run changed or began or ceased to be
+    // the system's.
+    void ShowSystemDocument(const SystemDocument& system, bool runChanged);
     QLayout* BuildControls();
     void Redraw();
     // The run's circuit in the basis chosen, or its note.
@@ -111,6 +118,7 @@ private:
     std::optional<Circuit> shown_;
     std::optional<SystemCircuitOf> shownSystem_;
     bool resizedByUser_ = false;
+    bool systemOfRun_ = false;  // the system's last run drawn
 };
 
 }  // namespace bulex::ui

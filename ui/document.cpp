@@ -18,6 +18,7 @@ bool Document::Rebuild(int n, ArgumentNaming selected) {
     model_.Reset(BuildTruthTable(n, naming_.NamesOf(n)));
     emit runChanged();
     emit functionChanged();
+    GiveSystemArguments();
     return typedGaveWay;
 }
 
@@ -43,6 +44,12 @@ void Document::WriteHeaderNames() {
     for (int i = 1; i <= argumentCount_; ++i)
         model_.SetHeaderName(i, names[static_cast<std::size_t>(i - 1)]);
     emit namingChanged();
+    GiveSystemArguments();
+}
+
+void Document::GiveSystemArguments() {
+    if (argumentCount_ >= 1)
+        system_.SetArguments(argumentCount_, ArgumentNames());
 }
 
 void Document::UseNumbered() {
@@ -69,6 +76,7 @@ bool Document::RunOfTable() const {
 }
 
 void Document::BeginRun() {
+    running_ = true;
     runValid_ = false;
     chosenCover_.reset();
     runData_.gluingLog.clear();
@@ -77,6 +85,7 @@ void Document::BeginRun() {
 }
 
 void Document::TakeRun(RunOutcome outcome) {
+    running_ = false;
     runData_ = std::move(outcome.data);
     processTables_ = std::move(outcome.tables);
     runValid_ = outcome.Normal();

@@ -11,6 +11,7 @@
 #include "engine/run_data.h"
 #include "engine/run_outcome.h"
 #include "naming_state.h"
+#include "system_document.h"
 #include "truth_table_model.h"
 
 namespace bulex::ui {
@@ -18,9 +19,9 @@ namespace bulex::ui {
 // What the windows show, in one place: the function (the count, the values in the table model,
 // the naming and the header names, the sets a check marked), the last run's results (its data,
 // the process tables, whether it ended normally since the last rebuild), the cover chosen of
-// them, and the arguments the system window takes (the count and the header names). Every
-// change goes through here and is announced once, by the signal of its kind; the windows
-// observe the signals and redraw themselves, none pushes into another.
+// them, and the system of functions (its own part, whose arguments are the count and the header
+// names). Every change goes through here and is announced once, by the signal of its kind; the
+// windows observe the signals and redraw themselves, none pushes into another.
 class Document : public QObject {
     Q_OBJECT
 
@@ -63,6 +64,8 @@ public:
     bool RunValid() const { return runValid_; }
     // The last run ended normally and minimised the function now in the table.
     bool RunOfTable() const;
+    // A run works: from BeginRun until TakeRun.
+    bool Running() const { return running_; }
     // A run starts: the last one's results no longer stand, its gluing views are emptied.
     void BeginRun();
     // A run has ended with `outcome`; when normally, its first cover is the chosen one.
@@ -74,6 +77,11 @@ public:
     // Cover `index` of the last run is highlighted in its cover tables; nothing without a valid
     // run, for an index out of its range, or for the cover chosen already.
     void ChooseCover(int index);
+
+    // --- the system ---
+    // The system of functions over the table's arguments, which it takes at every change.
+    const SystemDocument& System() const { return system_; }
+    SystemDocument& System() { return system_; }
 
 signals:
     // The values, or the whole table rebuilt (the count, the names and the values anew).
@@ -90,6 +98,8 @@ signals:
 private:
     // The naming in force written into the table's header.
     void WriteHeaderNames();
+    // The system takes the count and the names in force.
+    void GiveSystemArguments();
 
     int argumentCount_ = 0;
     NamingState naming_;
@@ -97,7 +107,9 @@ private:
     ProcessTables processTables_;
     RunData runData_;
     bool runValid_ = false;
+    bool running_ = false;
     std::optional<std::size_t> chosenCover_;
+    SystemDocument system_;
 };
 
 }  // namespace bulex::ui

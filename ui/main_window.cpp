@@ -392,7 +392,7 @@ void MainWindow::TakeSystemImport(PlaImport imported) {
     SetCount(imported.n);
     if (!imported.namesText.empty())
         TakeFileNames(ArgumentNaming::Typed, imported.namesText);
-    SystemOfFunctions()->SetOutputs(std::move(imported.outputs), std::move(imported.outputNames));
+    document_.System().SetOutputs(std::move(imported.outputs), std::move(imported.outputNames));
     ShowSystem();
 }
 

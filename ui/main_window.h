@@ -185,7 +185,8 @@ private:
     void ApplyFormula(const FormulaFunction& function);
     // "Импорт PLA..." of the system window: every output of a file.
     void ImportSystemPla();
-    // The file's count and names in the table, its outputs in the system window, shown.
+    // The file's count and names in the table, its outputs in the system's document; the system
+    // window shown.
     void TakeSystemImport(PlaImport imported);
 
     MainWindowServices services_;

@@ -6,7 +6,6 @@
 #include "check_window.h"
 #include "circuit_window.h"
 #include "common/language_setting.h"
-#include "engine/answer_check.h"
 #include "formula_window.h"
 #include "help_window.h"
 #include "i18n/language_choice.h"
@@ -97,26 +96,19 @@ FormulaWindow* MainWindow::Formula() {
 CheckWindow* MainWindow::Check() {
     if (!check_) {
         CheckWindowServices services;
-        services.table = [this]() -> const TruthTable& { return document_.Table(); };
-        services.knownLeast = [this] {
-            return document_.RunOfTable() ? LeastComplexitiesOf(document_.Data())
-                                          : LeastComplexities{};
-        };
         services.negationMinimised = [this] { return checkOtrits_->isChecked(); };
         services.minimise = [this](bool conjunctiveForms) { StartRun(conjunctiveForms); };
         services.markSets = [this](const std::vector<int>& sets) { document_.MarkSets(sets); };
-        check_ = std::make_unique<CheckWindow>(std::move(services));
-        connect(this, &MainWindow::runFinished, check_.get(), &CheckWindow::RunEnded);
+        check_ = std::make_unique<CheckWindow>(document_, std::move(services));
     }
     return check_.get();
 }
 
 SystemWindow* MainWindow::SystemOfFunctions() {
     if (!system_) {
-        system_ =
-            std::make_unique<SystemWindow>(SystemWindowServices{{services_}, services_.systemRun});
+        system_ = std::make_unique<SystemWindow>(
+            document_.System(), SystemWindowServices{{services_}, services_.systemRun});
         connect(system_.get(), &SystemWindow::importAsked, this, &MainWindow::ImportSystemPla);
-        system_->Follow(document_);
     }
     return system_.get();
 }

@@ -21,7 +21,6 @@
 #include "common/file_replace.h"
 #include "common/fonts.h"
 #include "common/twips.h"
-#include "document.h"
 #include "escape_hides.h"
 #include "input_blocker.h"
 #include "key_preview.h"
@@ -39,15 +38,10 @@ namespace {
 
 constexpr QSize kStartSize(1080, 680);  // within a 1366 x 768 screen, frame and panel included
 
-bool SameSystem(const FunctionSystem& a, const FunctionSystem& b) {
-    return a.n == b.n && a.names == b.names && a.outputNames == b.outputNames &&
-           a.outputs == b.outputs;
-}
-
 }  // namespace
 
-SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)) {
+SystemWindow::SystemWindow(SystemDocument& document, SystemWindowServices services, QWidget* parent)
+    : QWidget(parent), document_(document), services_(std::move(services)) {
     setObjectName("frmSystem");
     setWindowTitle(tr("Система функций"));
     setFont(WindowFont());
@@ -79,12 +73,10 @@ SystemWindow::SystemWindow(SystemWindowServices services, QWidget* parent)
     connect(run_.get(), &SystemBackgroundRun::finished, this, &SystemWindow::RunEnded);
     inputBlocker_ = std::make_unique<InputBlocker>();
     SelectFirstValue();
-    // The circuit follows every change of the system: values, names, outputs.
-    const auto changed = [this] { UpdateCircuit(false); };
-    connect(&model_, &QAbstractItemModel::dataChanged, this, changed);
-    connect(&model_, &QAbstractItemModel::modelReset, this, changed);
-    connect(&model_, &SystemTableModel::outputsChanged, this, changed);
-    connect(&model_, &QAbstractItemModel::headerDataChanged, this, changed);
+    // A table rebuilt for a count, or every output replaced: the cursor back on the first value.
+    connect(&Model(), &QAbstractItemModel::modelReset, this, &SystemWindow::SelectFirstValue);
+    connect(&document_, &SystemDocument::systemRunChanged, this, &SystemWindow::ShowStages);
+    ShowStages();
 }
 
 SystemWindow::~SystemWindow() {
@@ -95,7 +87,7 @@ SystemWindow::~SystemWindow() {
 QLayout* SystemWindow::BuildTableSide() {
     table_ = new TruthTableView(this);
     table_->setObjectName("SystemGrid");
-    table_->setModel(&model_);
+    table_->setModel(document_.ModelToShow());
     table_->SizeCells();
     connect(table_, &TruthTableView::characterTyped, this, &SystemWindow::ValueKey);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -103,7 +95,7 @@ QLayout* SystemWindow::BuildTableSide() {
     // A double click on an output's name opens it for renaming below the table.
     connect(table_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int column) {
-                if (const std::optional<int> output = model_.OutputOfColumn(column)) {
+                if (const std::optional<int> output = Model().OutputOfColumn(column)) {
                     SetCurrentOutput(*output);
                     outputName_->setFocus();
                     outputName_->selectAll();
@@ -113,7 +105,7 @@ QLayout* SystemWindow::BuildTableSide() {
     outputName_ = new QLineEdit(this);
     outputName_->setObjectName("TxtOutputName");
     connect(outputName_, &QLineEdit::editingFinished, this, &SystemWindow::ApplyOutputName);
-    connect(&model_, &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
+    connect(&Model(), &SystemTableModel::outputsChanged, this, &SystemWindow::ShowOutputName);
     auto* nameLabel = new QLabel(tr("&Имя выхода:"), this);
     nameLabel->setBuddy(outputName_);
     cmdAddOutput_ = new QPushButton(tr("Добавить выход"), this);
@@ -218,78 +210,54 @@ void SystemWindow::ShowMessage(const QString& text) {
 
 // --- the table and its outputs ----------------------------------------------------------
 
-void SystemWindow::SetArguments(int n, std::vector<std::string> names) {
-    const bool rebuilt = n != System().n;
-    if (rebuilt) {
-        // A rebuilt table: the last run's stages no longer belong to it.
-        lastRun_.reset();
-        stages_->Clear();
-    }
-    model_.SetArguments(n, std::move(names));
-    if (rebuilt || !table_->currentIndex().isValid())
-        SelectFirstValue();
-}
-
-void SystemWindow::Follow(const Document& document) {
-    // Values typed into the main table leave the system's arguments as they are.
-    const auto follow = [this, &document] {
-        if (document.ArgumentCount() != System().n || document.ArgumentNames() != System().names)
-            SetArguments(document.ArgumentCount(), document.ArgumentNames());
-    };
-    connect(&document, &Document::functionChanged, this, follow);
-    connect(&document, &Document::namingChanged, this, follow);
-    SetArguments(document.ArgumentCount(), document.ArgumentNames());
-}
-
 void SystemWindow::SetOutputs(std::vector<std::string> values, std::vector<std::string> names) {
-    model_.SetOutputs(std::move(values), std::move(names));
-    SelectFirstValue();
+    document_.SetOutputs(std::move(values), std::move(names));
 }
 
 // The cursor on the first output's first value, so that a digit typed at once goes there.
 void SystemWindow::SelectFirstValue() {
     SetCurrentOutput(0);
-    table_->setCurrentIndex(model_.index(0, model_.OutputColumn(0)));
+    table_->setCurrentIndex(Model().index(0, Model().OutputColumn(0)));
 }
 
 void SystemWindow::SetCurrentOutput(int output) {
-    currentOutput_ = std::clamp(output, 0, model_.OutputCount() - 1);
-    model_.SetMarkedOutput(currentOutput_);
+    currentOutput_ = std::clamp(output, 0, Model().OutputCount() - 1);
+    document_.MarkOutput(currentOutput_);
     ShowOutputName();
 }
 
 void SystemWindow::ShowOutputName() {
-    currentOutput_ = std::min(currentOutput_, model_.OutputCount() - 1);
-    model_.SetMarkedOutput(currentOutput_);
+    currentOutput_ = std::min(currentOutput_, Model().OutputCount() - 1);
+    document_.MarkOutput(currentOutput_);
     outputName_->setText(QString::fromStdString(
-        model_.System().outputNames[static_cast<std::size_t>(currentOutput_)]));
-    cmdAddOutput_->setEnabled(model_.OutputCount() < kMaxWindowSystemOutputs);
-    cmdRemoveOutput_->setEnabled(model_.OutputCount() > 1);
+        Model().System().outputNames[static_cast<std::size_t>(currentOutput_)]));
+    cmdAddOutput_->setEnabled(Model().OutputCount() < kMaxWindowSystemOutputs);
+    cmdRemoveOutput_->setEnabled(Model().OutputCount() > 1);
     // An output's column is wide enough for its name.
     QHeaderView* header = table_->horizontalHeader();
     const int least = Twips(TruthTableView::kColumnWidthTwips);
-    for (int o = 0; o < model_.OutputCount(); ++o) {
+    for (int o = 0; o < Model().OutputCount(); ++o) {
         const QString name =
-            QString::fromStdString(model_.System().outputNames[static_cast<std::size_t>(o)]);
+            QString::fromStdString(Model().System().outputNames[static_cast<std::size_t>(o)]);
         QFont bold = header->font();
         bold.setBold(true);
-        header->resizeSection(model_.OutputColumn(o),
+        header->resizeSection(Model().OutputColumn(o),
                               std::max(least, QFontMetrics(bold).horizontalAdvance(name) + 12));
     }
 }
 
 void SystemWindow::CurrentCellChanged(const QModelIndex& current) {
-    if (const std::optional<int> output = model_.OutputOfColumn(current.column()))
+    if (const std::optional<int> output = Model().OutputOfColumn(current.column()))
         SetCurrentOutput(*output);
 }
 
 void SystemWindow::ApplyOutputName() {
     const std::string name = outputName_->text().trimmed().toStdString();
     const std::string& present =
-        model_.System().outputNames[static_cast<std::size_t>(currentOutput_)];
+        Model().System().outputNames[static_cast<std::size_t>(currentOutput_)];
     if (name == present)
         return;
-    const std::optional<std::string> refused = model_.RenameOutput(currentOutput_, name);
+    const std::optional<std::string> refused = document_.RenameOutput(currentOutput_, name);
     if (!refused)
         return;
     // The box shows the name in force before the message takes the focus, so that losing the
@@ -299,37 +267,37 @@ void SystemWindow::ApplyOutputName() {
 }
 
 void SystemWindow::AddOutput() {
-    if (!model_.AddOutput())
+    if (!document_.AddOutput())
         return;
-    SetCurrentOutput(model_.OutputCount() - 1);
-    table_->setCurrentIndex(model_.index(0, model_.OutputColumn(currentOutput_)));
+    SetCurrentOutput(Model().OutputCount() - 1);
+    table_->setCurrentIndex(Model().index(0, Model().OutputColumn(currentOutput_)));
 }
 
 void SystemWindow::RemoveOutput() {
-    if (model_.RemoveOutput(currentOutput_))
+    if (document_.RemoveOutput(currentOutput_))
         SetCurrentOutput(currentOutput_);
 }
 
 void SystemWindow::ValueKey(QChar key) {
     const QModelIndex current = table_->currentIndex();
-    const std::optional<int> output = model_.OutputOfColumn(current.column());
+    const std::optional<int> output = Model().OutputOfColumn(current.column());
     if (!current.isValid() || !output)
         return;
-    const std::string value(1, model_.Value(current.row(), *output));
+    const std::string value(1, Model().Value(current.row(), *output));
     if (const std::optional<std::string> typed = ValueAfterKey(value, key))
-        model_.SetValue(current.row(), *output, typed->front());
+        document_.SetValue(current.row(), *output, typed->front());
 }
 
 void SystemWindow::FillZeros() {
-    model_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '0'));
+    document_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '0'));
 }
 
 void SystemWindow::FillOnes() {
-    model_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '1'));
+    document_.SetOutputValues(currentOutput_, std::string(std::size_t{1} << System().n, '1'));
 }
 
 void SystemWindow::FillRandom() {
-    model_.SetOutputValues(currentOutput_, RandomValues(1 << System().n));
+    document_.SetOutputValues(currentOutput_, RandomValues(1 << System().n));
 }
 
 // --- the run ------------------------------------------------------------------------------
@@ -338,16 +306,11 @@ bool SystemWindow::Running() const {
     return run_->Running();
 }
 
-bool SystemWindow::RunOfSystem() const {
-    return lastRun_ && SameSystem(lastRun_->system, System());
-}
-
 void SystemWindow::Minimize() {
     if (Running())
         return;
-    lastRun_.reset();
     result_->Clear();
-    stages_->Clear();
+    document_.BeginRun();
     inputBlocker_->SetActive(true);
     SystemRunParams params;
     params.search.cost = optionTerms_->isChecked() ? SystemCost::Terms : SystemCost::Price;
@@ -358,17 +321,21 @@ void SystemWindow::Minimize() {
 void SystemWindow::RunEnded() {
     SystemOutcome outcome = run_->TakeOutcome();
     inputBlocker_->SetActive(false);
-    if (outcome.Normal() && outcome.forms) {
+    if (outcome.Normal() && outcome.forms)
         result_->Append(outcome.resultText);
-        stages_->ShowRun(outcome.system, *outcome.forms);
-        lastRun_ = std::move(outcome);
-    }
-    UpdateCircuit(true);
+    document_.TakeRun(std::move(outcome));
     if (hideAfterRun_) {
         hideAfterRun_ = false;
         hide();
     }
     emit runFinished();
+}
+
+void SystemWindow::ShowStages() {
+    if (const std::optional<SystemOutcome>& run = LastRun())
+        stages_->ShowRun(run->system, *run->forms);
+    else
+        stages_->Clear();
 }
 
 void SystemWindow::closeEvent(QCloseEvent* event) {
@@ -389,7 +356,7 @@ void SystemWindow::RequestStop() {
 
 void SystemWindow::ExportPla() {
     const std::optional<PlaExport> file =
-        AskSystemPlaExport(this, System(), RunOfSystem() ? &*lastRun_->forms : nullptr,
+        AskSystemPlaExport(this, System(), RunOfSystem() ? &*LastRun()->forms : nullptr,
                            *services_.files, *services_.choices);
     if (file)
         WriteFile(file->path, file->bytes);
@@ -407,23 +374,9 @@ void SystemWindow::ShowCircuit() {
     if (!circuit_) {
         circuit_ = std::make_unique<CircuitWindow>(nullptr, AvailableArea{}, CircuitSource::System);
         circuit_->setWindowTitle(tr("Схема системы"));
-        UpdateCircuit(true);
+        circuit_->FollowSystem(document_);
     }
     ShowBeside(circuit_.get(), this);
-}
-
-void SystemWindow::UpdateCircuit(bool runChanged) {
-    if (!circuit_)
-        return;
-    // A redraw lays the whole circuit out: only when what it shows changes.
-    const bool ofRun = RunOfSystem();
-    if (ofRun == circuitOfRun_ && !runChanged)
-        return;
-    circuitOfRun_ = ofRun;
-    if (ofRun)
-        circuit_->ShowSystem(lastRun_->system, *lastRun_->forms, lastRun_->negation);
-    else
-        circuit_->Clear();
 }
 
 }  // namespace bulex::ui

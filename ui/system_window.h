@@ -8,6 +8,7 @@
 
 #include "engine/system/system_run.h"
 #include "system_background_run.h"
+#include "system_document.h"
 #include "system_table_model.h"
 #include "window_services.h"
 
@@ -22,7 +23,6 @@ class QRadioButton;
 namespace bulex::ui {
 
 class CircuitWindow;
-class Document;
 class InputBlocker;
 class ResultBox;
 class SystemStages;
@@ -39,27 +39,29 @@ struct SystemWindowServices : WindowServices {
 // main table; outputs are added, removed and named below it. "Минимизировать" runs the system
 // (and its negation, for the circuit of ИЛИ-НЕ) on a thread of its own for the cost chosen;
 // the result box shows the forms, the shared terms and the cost, the pages beside the table
-// show the stages, and "Схема..." the circuit in a circuit window of the system's own. The
-// main window owns it and does its PLA import; it follows the document's arguments. Escape
-// hides it, and its contents stay for the next showing.
+// show the stages, and "Схема..." the circuit in a circuit window of the system's own. It shows
+// and edits the system's document, whose arguments are the main table's, and follows its
+// changes; the main window owns it and does its PLA import into the document. Escape hides it,
+// and its contents stay for the next showing.
 class SystemWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SystemWindow(SystemWindowServices services, QWidget* parent = nullptr);
+    SystemWindow(SystemDocument& document, SystemWindowServices services,
+                 QWidget* parent = nullptr);
     ~SystemWindow() override;
 
-    const SystemTableModel& Model() const { return model_; }
-    const FunctionSystem& System() const { return model_.System(); }
+    const SystemTableModel& Model() const { return document_.Model(); }
+    const FunctionSystem& System() const { return document_.System(); }
     // The output the fills, the name box and "Удалить выход" act on.
     int CurrentOutput() const { return currentOutput_; }
     void SetCurrentOutput(int output);
     void SelectFirstValue();
     bool Running() const;
     // The last run, when it ended normally; nullopt before it and after any other ending.
-    const std::optional<SystemOutcome>& LastRun() const { return lastRun_; }
+    const std::optional<SystemOutcome>& LastRun() const { return document_.LastRun(); }
     // The last run minimised the system now in the table.
-    bool RunOfSystem() const;
+    bool RunOfSystem() const { return document_.RunOfSystem(); }
     const std::string& ResultText() const;
 
     TruthTableView* Table() const { return table_; }
@@ -77,11 +79,7 @@ public:
     CircuitWindow* CircuitDiagram() const { return circuit_.get(); }
     QAction* Action(const QString& objectName) const;
 
-    // The arguments, when the window is made and whenever they change.
-    void SetArguments(int n, std::vector<std::string> names);
-    // Takes `document`'s count and names now and whenever they change.
-    void Follow(const Document& document);
-    // From an import: every output replaced, of the arguments in force.
+    // Every output replaced in the document, of the arguments in force.
     void SetOutputs(std::vector<std::string> values, std::vector<std::string> names);
 
 public slots:
@@ -116,18 +114,15 @@ private:
     void ApplyOutputName();
     void ShowOutputName();
     void RunEnded();
-    // The circuit window, when there is one, draws the last run while it is the table's, else
-    // its note; `runChanged` redraws it even where that stays so.
-    void UpdateCircuit(bool runChanged);
+    // The stages of the document's last run, or none.
+    void ShowStages();
     void ShowMessage(const QString& text);
     void WriteFile(const QString& path, const std::string& bytes);
 
+    SystemDocument& document_;
     SystemWindowServices services_;
-    SystemTableModel model_;
     int currentOutput_ = 0;
-    std::optional<SystemOutcome> lastRun_;
     bool hideAfterRun_ = false;
-    bool circuitOfRun_ = false;  // the circuit window draws the last run
 
     TruthTableView* table_ = nullptr;
     QLineEdit* outputName_ = nullptr;

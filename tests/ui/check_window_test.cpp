@@ -138,6 +138,16 @@ TEST_F(CheckWindowTest, AConjunctiveAnswerGetsTheConjunctiveFormsRun) {
         << window.ResultText();
 }
 
+// The longest verdict and the line that the function has changed since both fit the label.
+TEST_F(CheckWindowTest, AVerdictOfTheFunctionBeforeAChangeFitsWithItsNote) {
+    window.CheckOtrits()->setChecked(true);
+    EXPECT_EQ(Verdict("-X2 -X1 + X3 X1"), kMinimalAgainstF);
+    window.Doc().SetValue(0, "0");
+    const QLabel& verdict = *window.Check()->LblVerdict();
+    EXPECT_TRUE(verdict.text().endsWith("до её изменения.")) << verdict.text().toStdString();
+    EXPECT_LE(verdict.heightForWidth(verdict.width()), verdict.height());
+}
+
 TEST_F(CheckWindowTest, AFormulaOfAnotherShapeIsOnlyJudgedEquivalent) {
     EXPECT_EQ(Verdict("-(X2 ∨ X1) ∨ X3 ∧ X1"),
               "Ответ равносилен функции, но это не ДНФ и не КНФ: минимальность оценивается "

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/circuit/run_circuit.h"
+#include "ui/check_window.h"
 #include "ui/circuit_view.h"
 #include "ui/circuit_window.h"
 #include "ui/karnaugh_colours.h"
@@ -23,7 +25,10 @@
 #include "ui/main_window.h"
 #include "ui/process_window.h"
 #include "ui/rgb_colour.h"
+#include "ui/system_document.h"
+#include "ui/system_table_model.h"
 #include "ui/system_window.h"
+#include "ui/truth_table_view.h"
 #include "ui/up_down.h"
 #include "window_fixture.h"
 
@@ -100,6 +105,44 @@ TEST(DocumentTest, TypedNamesOfAnotherCountRebuildTheTable) {
     EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_TRUE(document.Rebuild(4, ArgumentNaming::Typed));
     EXPECT_EQ(document.ArgumentNames(), (std::vector<std::string>{"X4", "X3", "X2", "X1"}));
+}
+
+// The system takes the table's count and names with every change of them, and nothing else:
+// values typed leave it be; a rebuild for another count drops its run.
+TEST(DocumentTest, TheSystemTakesTheArgumentsOfTheTable) {
+    Document document;
+    QSignalSpy system(&document.System(), &SystemDocument::systemChanged);
+    QSignalSpy systemRun(&document.System(), &SystemDocument::systemRunChanged);
+    document.Rebuild(2, ArgumentNaming::Numbered);
+    EXPECT_EQ(document.System().System().n, 2);
+    EXPECT_EQ(document.System().System().outputs, (std::vector<std::string>{"0000", "0000"}));
+    document.System().SetOutputs({"0110", "0001"}, {"S", "C"});
+    EXPECT_EQ(system.count(), 2);
+    document.SetValues("0111");
+    document.Rebuild(2, ArgumentNaming::Numbered);
+    EXPECT_EQ(system.count(), 2) << "the same arguments: the outputs stay";
+    EXPECT_EQ(document.System().System().outputs, (std::vector<std::string>{"0110", "0001"}));
+    document.UseLetters();
+    EXPECT_EQ(system.count(), 3);
+    EXPECT_EQ(document.System().System().names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(document.System().System().outputs, (std::vector<std::string>{"0110", "0001"}));
+    EXPECT_EQ(systemRun.count(), 0);
+
+    SystemOutcome outcome;
+    outcome.ending = RunEnding::Normal;
+    outcome.system = document.System().System();
+    outcome.forms.emplace();
+    document.System().TakeRun(std::move(outcome));
+    EXPECT_EQ(systemRun.count(), 1);
+    EXPECT_TRUE(document.System().RunOfSystem());
+    document.System().SetValue(0, 1, '1');
+    EXPECT_FALSE(document.System().RunOfSystem());
+    EXPECT_TRUE(document.System().LastRun()) << "the run stays until the next or a rebuild";
+    document.Rebuild(3, ArgumentNaming::Letters);
+    EXPECT_EQ(systemRun.count(), 2);
+    EXPECT_FALSE(document.System().LastRun());
+    EXPECT_EQ(document.System().System().outputs,
+              (std::vector<std::string>{"00000000", "00000000"}));
 }
 
 // Every open window follows what is changed through the document alone: the map's cells and
@@ -211,6 +254,92 @@ TEST_F(DocumentFollowersTest, ValuesAndCoversChangedInTheDocumentReachEveryWindo
     EXPECT_EQ(window.Process()->Combo1()->count(), 0);
     EXPECT_FALSE(window.Process()->Combo1()->isEnabled());
     EXPECT_FALSE(Doc().ChosenCover());
+}
+
+// Outputs set in the document reach the system window's table and its cursor; the system's
+// circuit draws the run while it is the system's in the document, and its note otherwise.
+TEST_F(DocumentFollowersTest, TheSystemChangedInTheDocumentReachesItsWindows) {
+    Doc().Rebuild(2, ArgumentNaming::Letters);
+    SystemWindow& system = *window.SystemOfFunctions();
+    system.CmdCircuit()->click();
+    CircuitWindow& circuit = *system.CircuitDiagram();
+    EXPECT_FALSE(circuit.ShownSystem());
+    system.SetCurrentOutput(1);
+
+    Doc().System().SetOutputs({"0110", "0001", "0111"}, {"S", "C", "P"});
+    const QAbstractItemModel& shown = *system.Table()->model();
+    std::string header;
+    for (int column = 0; column < shown.columnCount(); ++column)
+        header += shown.headerData(column, Qt::Horizontal).toString().toStdString() + " ";
+    EXPECT_EQ(header, "a b S C P ");
+    EXPECT_EQ(shown.index(1, 2).data().toString(), "1");
+    EXPECT_EQ(shown.index(3, 3).data().toString(), "1");
+    EXPECT_EQ(system.CurrentOutput(), 0);
+    EXPECT_EQ(system.Table()->currentIndex(), shown.index(0, 2)) << "the cursor on S at set 0";
+    EXPECT_EQ(system.OutputName()->text(), "S");
+
+    system.CmdMinimize()->click();
+    ASSERT_TRUE(test::WaitFor([&] { return !system.Running(); }));
+    ASSERT_TRUE(Doc().System().RunOfSystem());
+    ASSERT_TRUE(circuit.ShownSystem());
+    EXPECT_EQ(circuit.ShownSystem()->netlist.outputs.size(), 3u);
+
+    Doc().System().SetValue(0, 2, '1');
+    EXPECT_EQ(shown.index(0, 4).data().toString(), "1");
+    EXPECT_FALSE(circuit.ShownSystem());
+    EXPECT_TRUE(circuit.Note()->isVisibleTo(&circuit));
+    Doc().System().SetValue(0, 2, '0');
+    EXPECT_TRUE(circuit.ShownSystem()) << "the system is the run's again";
+
+    Doc().Rebuild(3, ArgumentNaming::Letters);
+    EXPECT_EQ(shown.rowCount(), 8);
+    EXPECT_FALSE(system.LastRun());
+    EXPECT_FALSE(circuit.ShownSystem());
+}
+
+// The check reads the function and the last run in the document and waits for the end of the
+// document's run, its start told as well; a verdict given before the function changed says so,
+// once, and the marks of a check are no change of it.
+TEST_F(DocumentFollowersTest, TheCheckFollowsTheDocumentsRun) {
+    Doc().Rebuild(2, ArgumentNaming::Numbered);
+    Doc().SetValues("0111");
+    window.Action("mnuCheck")->trigger();
+    CheckWindow& check = *window.Check();
+    check.TxtAnswer()->setText("X2 V X1");
+    check.CmdCheck()->click();
+    EXPECT_TRUE(check.Waiting());
+    ASSERT_TRUE(test::WaitForRunEnd(window));
+    EXPECT_FALSE(check.Waiting());
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+
+    // The run the document holds is the table's: the same answer needs none now.
+    check.LblVerdict()->clear();
+    check.CmdCheck()->click();
+    EXPECT_FALSE(check.Waiting());
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+    // Another function in the table: the document's run is no longer its, a new one is started.
+    Doc().SetValues("0110");
+    const QString before =
+        "Ответ верен: форма минимальна.\n"
+        "Ответ сравнивался с функцией, что была в таблице до её изменения.";
+    EXPECT_EQ(check.LblVerdict()->text(), before);
+    Doc().UseLetters();
+    EXPECT_EQ(check.LblVerdict()->text(), before);
+    Doc().UseNumbered();
+    check.TxtAnswer()->setText("(-X2•X1)V(X2•-X1)");
+    check.CmdCheck()->click();
+    EXPECT_TRUE(check.Waiting());
+    ASSERT_TRUE(test::WaitForRunEnd(window));
+    EXPECT_EQ(check.LblVerdict()->text(), "Ответ верен: форма минимальна.");
+
+    check.TxtAnswer()->setText("X2");
+    check.CmdCheck()->click();
+    const QString wrong = check.LblVerdict()->text();
+    ASSERT_FALSE(Doc().Model().MarkedSets().empty());
+    EXPECT_FALSE(wrong.contains("до её изменения")) << "its own marks change no value";
+    Doc().SetValue(0, "1");
+    EXPECT_EQ(check.LblVerdict()->text(),
+              wrong + "\nОтвет сравнивался с функцией, что была в таблице до её изменения.");
 }
 
 }  // namespace

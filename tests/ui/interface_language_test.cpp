@@ -409,6 +409,9 @@ void CheckVerdicts(StateScene& s) {
         EXPECT_TRUE(WaitForRunEnd(s.window));
         s.Read(check);
     }
+    // A verdict given before the function changed says so.
+    s.window.Doc().SetValue(0, "0");
+    s.Read(check);
 }
 
 // Each page of the stages, and the system's circuit in every basis.
