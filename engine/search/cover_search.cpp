@@ -136,7 +136,7 @@ public:
           solver_(problem_, watch, budget_, params.partsBeforeSolver) {}
 
     SearchResult Run() {
-        auto tied = FindTiedFamilyOrGiveWay();
+        auto tied = FindTiedFamilyQuickly();
         SearchResult result = tied ? FromFamily(*tied) : FromLeastCosts();
         stats_.solverCalls = solver_.SolverCalls();
         return result;
@@ -173,6 +173,12 @@ private:
         } else {
             count = CountCovers(least);
         }
+        if (!count) {
+            if (auto tied = FindTiedFamilyOrGiveWay()) {
+                Release(first.covers);
+                return FromFamily(*tied);
+            }
+        }
         SearchResult result =
             Order({problem_, question_.rowTerms, least.additiveLeast, count,
                    [&](const auto& visit) { ForEachListed(least, first, visit); }});
@@ -197,30 +203,52 @@ private:
     }
 
     // Most tables have few covers of least cost: the search that keeps every tie finds them all
-    // at once, in a diagram that counts and lists them. It gives up on tables with many alike.
+    // at once, in a diagram that counts and lists them. It gives up on tables with many alike,
+    // after filling a diagram that takes longer than the least cost, the listing and the count
+    // together. So it is tried first with a small diagram; where that gives up, the other
+    // phases take the table, and only where their count gives up is the search tried as
+    // below (the family and the other phases find the same covers; the count is the
+    // family's or none).
+    std::optional<TiedFamily> FindTiedFamilyQuickly() {
+        watch_.Enter(SearchPhase::Tied, 0, FirstTryEnd());
+        const std::size_t nodes = std::min(params_.tiedNodes, params_.tiedQuickNodes);
+        auto family = FindTiedFamily(FirstTryWork(), nodes);
+        // The same try with a larger diagram would go the same way, up to the same end.
+        quickTryAsFirst_ = !family && (nodes == params_.tiedNodes ||
+                                       stats_.tiedGaveUp.back() == GiveUpReason::WorkSpent);
+        return family;
+    }
+
     // A first try with a part of the work settles nearly all the tables it can settle; where
     // it gives up and the frontier count can take every part, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
     std::optional<TiedFamily> FindTiedFamilyOrGiveWay() {
-        // Each try has the bar's share of its work: a try fills its share, and the next one
-        // needs room of its own.
-        const double firstTryEnd =
-            kTiedPhaseEnd / static_cast<double>(1 + params_.tiedFirstTryShare);
-        watch_.Enter(SearchPhase::Tied, 0, firstTryEnd);
-        if (auto family = FindTiedFamily(params_.tiedWork / params_.tiedFirstTryShare))
-            return family;
+        // These tries come after the count, on its share of the bar.
+        if (!quickTryAsFirst_) {
+            watch_.Enter(SearchPhase::Tied, kListingPhaseEnd, kCountPhaseEnd);
+            if (auto family = FindTiedFamily(FirstTryWork(), params_.tiedNodes))
+                return family;
+        }
         const bool countable =
             std::all_of(reduced_.parts.begin(), reduced_.parts.end(),
                         [&](const CoverPart& c) { return FitsFrontierCount(problem_, c); });
         if (countable)
             return std::nullopt;
-        watch_.Enter(SearchPhase::Tied, firstTryEnd, kTiedPhaseEnd);
-        return FindTiedFamily(params_.tiedWork);
+        watch_.Enter(SearchPhase::Tied, kListingPhaseEnd, kCountPhaseEnd);
+        return FindTiedFamily(params_.tiedWork, params_.tiedNodes);
     }
 
-    std::optional<TiedFamily> FindTiedFamily(long work) {
-        TiedFamily tied{FamilyDiagram(problem_.RowCount(), params_.tiedNodes),
-                        FamilyDiagram::kEmpty, reduced_.forcedCost, CoverCount(0)};
+    long FirstTryWork() const { return params_.tiedWork / params_.tiedFirstTryShare; }
+
+    // The first try has the bar's share of its work: a try fills its share, and a later one
+    // needs room of its own.
+    double FirstTryEnd() const {
+        return kTiedPhaseEnd / static_cast<double>(1 + params_.tiedFirstTryShare);
+    }
+
+    std::optional<TiedFamily> FindTiedFamily(long work, std::size_t nodes) {
+        TiedFamily tied{FamilyDiagram(problem_.RowCount(), nodes), FamilyDiagram::kEmpty,
+                        reduced_.forcedCost, CoverCount(0)};
         FamilyDiagram::Node family = tied.diagram.Single(reduced_.forced);
         std::optional<GiveUpReason> gaveUp;
         ForEachPart([&](std::size_t c, auto progress) {
@@ -429,6 +457,7 @@ private:
     const std::size_t listLimit_;
     const ReducedCoverProblem reduced_;
     LeastCostSolver solver_;
+    bool quickTryAsFirst_ = false;  // the quick try ended as the first one would have
 };
 
 }  // namespace

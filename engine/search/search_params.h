@@ -19,6 +19,9 @@ struct SearchParams {
     long tiedFirstTryShare = 4;
     // Nodes of the family of tied covers past which that search gives way too.
     std::size_t tiedNodes = std::size_t{1} << 18;
+    // The nodes of its quick try, before the least cost: the tables it settles need few, and
+    // filling the whole diagram takes longer than the phases that then follow.
+    std::size_t tiedQuickNodes = std::size_t{1} << 12;
     // Parts our own branch and bound may split for one question before the
     // integer-programming solver takes it.
     long partsBeforeSolver = 100;

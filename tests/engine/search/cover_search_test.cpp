@@ -191,6 +191,58 @@ TEST(SearchCoversTest, EveryReasonForGivingUpIsReported) {
     }
 }
 
+// A quick try of the tie-keeping search that gives up changes nothing found: the covers and
+// the count are those found when the quick try has the whole diagram, whether the count then
+// comes from the other phases, from the tie-keeping search once those gave up, or from none.
+TEST(SearchCoversTest, AQuickTryGivingUpChangesNothingFound) {
+    const CoverQuestion small = BesideACore(RingOfFive());
+    const CoverQuestion band = BesideACore(MiddleBandOfSeven());
+    const auto quick = [](auto change) {
+        SearchParams params;
+        params.listedCount = 1;  // so that neither listing counts the small table
+        params.tiedQuickNodes = 1;
+        change(params);
+        return params;
+    };
+    struct Case {
+        const char* name;
+        const CoverQuestion& question;
+        SearchParams params;
+        SettledBy settledBy;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"counted by the frontier", small, quick([](SearchParams&) {}), SettledBy::LeastCost, true},
+        {"counted by the family", small, quick([](SearchParams& p) {
+             p.countShare = std::size_t{1} << 40;
+             p.countedParts = 0;
+         }),
+         SettledBy::Tied, true},
+        {"counted by none", band, quick([](SearchParams& p) {
+             p.tiedNodes = 64;
+             p.tiedQuickNodes = 8;
+         }),
+         SettledBy::LeastCost, false},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t listLimit : {std::size_t{1}, std::size_t{3}}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << listLimit);
+            SearchParams params = c.params;
+            params.listLimit = listLimit;
+            SearchParams whole = params;
+            whole.tiedQuickNodes = whole.tiedNodes;
+            NoStop monitor;
+            MemoryBudget budget(std::size_t{256} << 20);
+            const SearchResult result = Search(c.question, params, monitor, budget);
+            const SearchResult expected = Search(c.question, whole, monitor, budget);
+            EXPECT_EQ(result.stats.settledBy, c.settledBy);
+            EXPECT_EQ(result.count.has_value(), c.counted);
+            EXPECT_EQ(result.count, expected.count);
+            EXPECT_EQ(result.listed, expected.listed);
+        }
+    }
+}
+
 TEST(SearchCoversTest, AStopEndsTheSearchInEveryPhase) {
     const CoverQuestion question = BesideACore(MiddleBandOfSeven());
     SearchParams params;
