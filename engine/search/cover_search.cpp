@@ -28,6 +28,10 @@ constexpr double kReductionsPhaseEnd = 0.01;
 constexpr double kTiedPhaseEnd = 0.15;
 constexpr double kCostPhaseEnd = 0.3;
 constexpr double kListingPhaseEnd = 0.45;
+// Where the count gives up, the tie-keeping search is tried again after it, on a share of
+// its own: the bar may already stand at the count's end.
+constexpr double kCountGivenUpEnd = 0.8;
+constexpr double kLateTiedFirstTryEnd = 0.83;
 constexpr double kCountPhaseEnd = 0.95;
 constexpr std::size_t kCapShown = 100000;  // listings beyond this show no progress
 
@@ -223,9 +227,9 @@ private:
     // it gives up and the frontier count can take every part, that count is quicker than
     // the rest of the work. Otherwise the search is tried again with all of it.
     std::optional<TiedFamily> FindTiedFamilyOrGiveWay() {
-        // These tries come after the count, on its share of the bar.
+        // These tries come after the count has given up, on the share it leaves them.
         if (!quickTryAsFirst_) {
-            watch_.Enter(SearchPhase::Tied, kListingPhaseEnd, kCountPhaseEnd);
+            watch_.Enter(SearchPhase::Tied, kCountGivenUpEnd, kLateTiedFirstTryEnd);
             if (auto family = FindTiedFamily(FirstTryWork(), params_.tiedNodes))
                 return family;
         }
@@ -234,7 +238,7 @@ private:
                         [&](const CoverPart& c) { return FitsFrontierCount(problem_, c); });
         if (countable)
             return std::nullopt;
-        watch_.Enter(SearchPhase::Tied, kListingPhaseEnd, kCountPhaseEnd);
+        watch_.Enter(SearchPhase::Tied, kLateTiedFirstTryEnd, kCountPhaseEnd);
         return FindTiedFamily(params_.tiedWork, params_.tiedNodes);
     }
 
@@ -324,7 +328,7 @@ private:
     // The number of covers of least additive cost: the product of the parts' counts, unknown
     // from the first part none of the ways counts.
     std::optional<CoverCount> CountCovers(const LeastCosts& least) {
-        watch_.Enter(SearchPhase::Count, kListingPhaseEnd, kCountPhaseEnd);
+        watch_.Enter(SearchPhase::Count, kListingPhaseEnd, kCountGivenUpEnd);
         std::optional<CoverCount> count = CoverCount(1);
         ForEachPart([&](std::size_t c, auto progress) {
             if (!count)
