@@ -11,6 +11,7 @@
 #include "engine/run_error.h"
 
 #include "cover_brute_force.h"
+#include "tests/engine/no_stop.h"
 
 namespace bulex {
 namespace {
@@ -19,10 +20,7 @@ using test::MiddleBandOfSeven;
 using test::RandomProblem;
 using test::TryEverySubset;
 
-class NoStop : public SearchMonitor {
-public:
-    void Poll() override {}
-};
+using test::NoStop;
 
 // Asks for a stop at its `stopAt`-th poll, and counts the polls after that.
 class StopAfter : public SearchMonitor {

@@ -13,14 +13,12 @@
 #include "engine/search/tied_covers.h"
 
 #include "cover_brute_force.h"
+#include "tests/engine/no_stop.h"
 
 namespace bulex {
 namespace {
 
-class NoStop : public SearchMonitor {
-public:
-    void Poll() override {}
-};
+using test::NoStop;
 
 // The frontier count with the search's own limits: its count, or why it gave up.
 Attempt<CoverCount> FrontierCount(const CoverProblem& problem, const CoverPart& part, int least,

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "tests/engine/cover_brute_force.h"
+#include "tests/engine/no_stop.h"
 
 namespace bulex {
 namespace {
@@ -19,10 +20,7 @@ using test::MiddleBandOfSeven;
 using test::RandomProblem;
 using test::TryEverySubset;
 
-class NoStop : public SearchMonitor {
-public:
-    void Poll() override {}
-};
+using test::NoStop;
 
 // Stops at the given poll.
 class StopAt : public SearchMonitor {

@@ -12,13 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/no_stop.h"
+
 namespace bulex {
 namespace {
 
-class NoStop : public SearchMonitor {
-public:
-    void Poll() override {}
-};
+using test::NoStop;
 
 class StopAtOnce : public SearchMonitor {
 public:
