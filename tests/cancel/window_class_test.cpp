@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
+
+#include "tests/support/desktop_entry.h"
 
 namespace bulex::cancel {
 namespace {
 
-// The value of `key` in the main program's desktop entry.
 QString DesktopEntryValue(const QString& key) {
-    QFile entry(BULEX_DESKTOP_ENTRY);
-    if (!entry.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpression line("^" + key + "=(.*)$", QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(entry.readAll())).captured(1);
+    return bulex::test::DesktopEntryValue(BULEX_DESKTOP_ENTRY, key);
 }
 
 // A task bar groups windows by class and desktop entry: the stop window's are the main

@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
+
+#include "tests/support/desktop_entry.h"
 
 namespace bulex::ui::test {
 namespace {
 
-// The value of `key` in the desktop entry the package installs.
 QString DesktopEntryValue(const QString& key) {
-    QFile entry(BULEX_DESKTOP_ENTRY);
-    if (!entry.open(QIODevice::ReadOnly))
-        return {};
-    const QRegularExpression line("^" + key + "=(.*)$", QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(entry.readAll())).captured(1);
+    return bulex::test::DesktopEntryValue(BULEX_DESKTOP_ENTRY, key);
 }
 
 TEST(DesktopIdentityTest, TheWindowsNameTheDesktopEntryAndCarryTheIcon) {
